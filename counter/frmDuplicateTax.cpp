@@ -56,10 +56,8 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
     setFocusHighlight(false);
     m_cmdDupprint->setEnabled(false);
     // Coming into the receipt box selects it and empties the results.
-    ui::onFocusIn(m_txtReceiptNo, [this] {
-        m_txtReceiptNo->selectAll();
-        clearResults();
-    });
+    ui::selectAllOnFocusIn(m_txtReceiptNo);
+    ui::onFocusIn(m_txtReceiptNo, [this] { clearResults(); });
     addLeaveCheck(m_txtReceiptNo, [this] {
         bool passed = false;
         app::guarded([&] { passed = lookUp(); });

@@ -63,10 +63,12 @@ frmHSRPExempt::frmHSRPExempt(QWidget *parent)
     ui::chainTabOrder({m_txtReg, m_txtNo, m_txtUpldDt, m_txtUpldBy, m_txtRemarks, m_cmdProceed,
                        m_cmdCancel});
 
-    // The boxes are coloured while focused, but for the two locked ones; Enter moves on only
-    // where this window says.
+    // The boxes are coloured while focused, but for the two locked ones, and no text is
+    // selected (remarks typed before the check stay when it brings the focus there); Enter
+    // moves on only where this window says.
     setEnterMovesFocus(false);
     setEscapeCloses(false);
+    setFocusSelectsText(false);
     setFocusStyle(m_txtUpldDt, FocusStyle::Plain);
     setFocusStyle(m_txtUpldBy, FocusStyle::Plain);
     m_cmdProceed->setEnabled(false);

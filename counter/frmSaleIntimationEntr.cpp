@@ -93,7 +93,8 @@ bool frmSaleIntimationEntr::leaveRegistration()
     CounterSaleGateway gateway(db::cnnMain());
     if (const auto name = gateway.ownerName(typed))
         m_lblOname->setText(*name);
-    if (typed.isEmpty())
+    // Only an empty box passes; blanks are a number too short.
+    if (m_txtRegn->text().isEmpty())
         return true;
     if (typed.trimmed().size() < 10) {
         ui::Messages::information(QStringLiteral("Enter Correct Regn. No.   "),
@@ -111,7 +112,8 @@ bool frmSaleIntimationEntr::leaveRegistration()
 void frmSaleIntimationEntr::save()
 {
     const QString typed = app::regnNoKeyOf(m_txtRegn->text());
-    if (typed.isEmpty()) {
+    // Blanks count as a number, one not registered.
+    if (m_txtRegn->text().isEmpty()) {
         ui::Messages::information(QStringLiteral("Enter Regn No."), windowTitle());
         m_txtRegn->setFocus();
         return;

@@ -4,12 +4,12 @@
 #include "app/ValueText.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,29 +82,16 @@ public:
     ConnectorGap(QWidget *frame, QWidget *parent)
         : QWidget(parent)
     {
-        frame->installEventFilter(this);
+        // The panel's layout sizes the frame and the gap in no fixed order, so the lines are
+        // placed again whenever either changes; the frame's own layout has placed its boxes by
+        // the time the frame hears of its new size.
+        ui::onGeometryChange(frame, this, [this] { place(); });
     }
 
     /// @p line stands level with @p box, a box of the frame.
     void add(QFrame *line, const QWidget *box) { m_lines.append({line, box}); }
 
 protected:
-    // The panel's layout sizes the frame and the gap in no fixed order, so the lines are placed
-    // again whenever either changes; the frame's own layout has placed its boxes by the time
-    // the frame hears of its new size.
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::LayoutRequest:
-            place();
-            break;
-        default:
-            break;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
     void moveEvent(QMoveEvent *event) override
     {
         QWidget::moveEvent(event);

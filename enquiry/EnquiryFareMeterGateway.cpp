@@ -12,7 +12,7 @@ TextRows EnquiryFareMeterGateway::meters(const QString &regnNo)
                        " WHERE f_reg_no = ? AND fare_mtr_no IS NOT NULL"
                        " UNION SELECT fare_mtr_no, fit_chk_dt FROM fitness_past"
                        " WHERE f_reg_no = ? AND fare_mtr_no IS NOT NULL"
-                       " ORDER BY fit_chk_dt DESC NULLS LAST, fare_mtr_no"),
+                       " ORDER BY fit_chk_dt DESC NULLS LAST"),
         {regnNo, regnNo}));
 }
 
@@ -21,7 +21,8 @@ db::Recordset EnquiryFareMeterGateway::currentMeter(const QString &regnNo)
     return m_cnn.query(
         QStringLiteral("SELECT fare_mtr_no, fit_chk_dt FROM fitness_info"
                        " WHERE f_reg_no = ? AND fare_mtr_no IS NOT NULL"
-                       " ORDER BY fit_chk_dt DESC NULLS LAST, fare_mtr_no LIMIT 1"),
+                       // The latest check: the slip names the meter now fitted.
+                       " ORDER BY fit_chk_dt DESC NULLS LAST LIMIT 1"),
         {regnNo});
 }
 
@@ -31,8 +32,7 @@ db::Recordset EnquiryFareMeterGateway::earlierMeters(const QString &regnNo)
         QStringLiteral("SELECT fare_mtr_no, fit_chk_dt FROM fitness_past"
                        " WHERE f_reg_no = ? AND fare_mtr_no IS NOT NULL"
                        " AND fit_chk_dt = (SELECT max(fit_chk_dt) FROM fitness_past"
-                       "  WHERE fare_mtr_no IS NOT NULL AND f_reg_no = ?)"
-                       " ORDER BY fare_mtr_no"),
+                       "  WHERE fare_mtr_no IS NOT NULL AND f_reg_no = ?)"),
         {regnNo, regnNo});
 }
 

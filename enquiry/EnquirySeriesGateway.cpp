@@ -3,7 +3,6 @@
 
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/LikePattern.h"
 
 namespace qeb::enquiry {
 
@@ -76,16 +75,14 @@ QStringList EnquirySeriesGateway::freeSpecialNumbers(const QString &series)
 {
     return firstColumn(m_cnn.query(
         QStringLiteral("SELECT a.regn_no FROM block_veh a LEFT JOIN owner b ON b.regn_no = a.regn_no"
-                       " WHERE btrim(substr(a.regn_no, 1, 6)) = ? AND b.regn_no IS NULL"
-                       " ORDER BY a.regn_no"),
+                       " WHERE btrim(substr(a.regn_no, 1, 6)) = ? AND b.regn_no IS NULL"),
         {series}));
 }
 
 QStringList EnquirySeriesGateway::bookedFancyNumbers(const QString &series)
 {
     return firstColumn(m_cnn.query(QStringLiteral("SELECT regn_no FROM fancy_register"
-                                                  " WHERE btrim(substr(regn_no, 1, 6)) = ?"
-                                                  " ORDER BY regn_no"),
+                                                  " WHERE btrim(substr(regn_no, 1, 6)) = ?"),
                                    {series}));
 }
 
@@ -110,15 +107,14 @@ QStringList EnquirySeriesGateway::runningSeries()
 
 db::Recordset EnquirySeriesGateway::fancyNumber(const QString &regnNo)
 {
-    return m_cnn.query(kFancyColumns + QStringLiteral(" WHERE regn_no = ? ORDER BY recp_dt"),
-                       {regnNo});
+    return m_cnn.query(kFancyColumns + QStringLiteral(" WHERE regn_no = ?"), {regnNo});
 }
 
 db::Recordset EnquirySeriesGateway::fancyNumbersFrom(const QString &prefix)
 {
-    return m_cnn.query(kFancyColumns
-                           + QStringLiteral(" WHERE regn_no LIKE ? ESCAPE '\\' ORDER BY regn_no"),
-                       {db::likeStartsWith(prefix)});
+    // The series is the pattern's beginning as it stands: a "%" or "_" in it is a wildcard.
+    return m_cnn.query(kFancyColumns + QStringLiteral(" WHERE regn_no LIKE ? ESCAPE ''"),
+                       {prefix + QLatin1Char('%')});
 }
 
 } // namespace qeb::enquiry

@@ -35,18 +35,20 @@ public:
     bool hasVehicles(const QString &series);
     /// The current number of @p series in the series master (the first row), if any.
     std::optional<QString> currentNumber(const QString &series);
-    /// Special numbers of @p series that no vehicle carries yet.
+    /// Special numbers of @p series that no vehicle carries yet, as the database gives them.
     QStringList freeSpecialNumbers(const QString &series);
-    /// Fancy numbers booked in @p series, registered or not.
+    /// Fancy numbers booked in @p series, registered or not, as the database gives them.
     QStringList bookedFancyNumbers(const QString &series);
     /// Whether a vehicle carries the key @p regnNo.
     bool isRegistered(const QString &regnNo);
 
     /// The running series of the state's series master, but those whose letters are "T".
     QStringList runningSeries();
-    /// The booked fancy number @p regnNo: regn_no, recp_no, recp_dt, amount, deal_cd.
+    /// The booked fancy number @p regnNo: regn_no, recp_no, recp_dt, amount, deal_cd, in the
+    /// order the database gives.
     db::Recordset fancyNumber(const QString &regnNo);
-    /// Every booked fancy number beginning with @p prefix, with the same columns.
+    /// Every booked fancy number beginning with @p prefix ("%" and "_" in it wildcards), with
+    /// the same columns, in the order the database gives.
     db::Recordset fancyNumbersFrom(const QString &prefix);
 
 private:

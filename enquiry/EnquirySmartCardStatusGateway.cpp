@@ -13,12 +13,12 @@ EnquirySmartCardStatusGateway::Status EnquirySmartCardStatusGateway::status(cons
     s.fees = textRows(m_cnn.query(
         QStringLiteral("SELECT a.recp_no, a.fees, a.recp_dt, b.a_desc"
                        " FROM account a JOIN transaction_mast b ON a.pur_cd = b.pur_cd"
-                       " WHERE a.a_reg_no = ? ORDER BY a.recp_dt, a.recp_no"),
+                       " WHERE a.a_reg_no = ? ORDER BY a.recp_dt"),
         key));
     s.approvals = textRows(m_cnn.query(
         QStringLiteral("SELECT a.rcpt_no, b.a_desc, a.verified_flag, a.verified_on"
                        " FROM verify_dtls a JOIN transaction_mast b ON b.pur_cd = a.pur_cd"
-                       " WHERE a.regn_no = ? ORDER BY a.verified_on, a.rcpt_no"),
+                       " WHERE a.regn_no = ? ORDER BY a.verified_on"),
         key));
     s.beToBo = textRows(m_cnn.query(
         QStringLiteral("SELECT vehregno, rcpt_no, op_dt, status, pur_cd FROM rc_be_to_bo"
@@ -55,11 +55,10 @@ EnquirySmartCardStatusGateway::Status EnquirySmartCardStatusGateway::status(cons
 
 QString EnquirySmartCardStatusGateway::purposeText(const QString &code)
 {
-    // The code is compared as the text it is, so a code that is no number finds nothing.
+    // The code is compared as the text it is, so a code that is no number finds nothing; of
+    // a code's rows (one per class) the first the database gives.
     return app::valueText(m_cnn.scalar(
-        QStringLiteral("SELECT a_desc FROM action WHERE a_code::text = ?"
-                       " ORDER BY vh_class NULLS FIRST LIMIT 1"),
-        {code}));
+        QStringLiteral("SELECT a_desc FROM action WHERE a_code::text = ? LIMIT 1"), {code}));
 }
 
 } // namespace qeb::enquiry

@@ -14,10 +14,13 @@ QString numberColumn(bool byNewNumber)
 
 } // namespace
 
+// None of these statements asks for an order: a list, or its first row, comes as the database
+// gives it.
+
 db::Recordset EnquiryVehicleHistoryGateway::reassignment(bool byNewNumber, const QString &number)
 {
     return m_cnn.query(QStringLiteral("SELECT old_regn_no, new_regn_no, op_dt, deal_cd, rcpt_no,"
-                                      " reason FROM re_assign WHERE %1 = ? ORDER BY op_dt LIMIT 1")
+                                      " reason FROM re_assign WHERE %1 = ? LIMIT 1")
                            .arg(numberColumn(byNewNumber)),
                        {number});
 }
@@ -28,7 +31,7 @@ db::Recordset EnquiryVehicleHistoryGateway::replacement(bool byNewNumber, const 
         QStringLiteral("SELECT a.new_regn_no, a.old_regn_no, a.conv_dt, a.perm_ref_no, a.perm_dt,"
                        " a.perm_by, a.deal_cd, a.op_dt, b.rcpt_no"
                        " FROM veh_conversion a JOIN owner b ON b.regn_no = a.new_regn_no"
-                       " WHERE a.%1 = ? ORDER BY a.conv_dt LIMIT 1")
+                       " WHERE a.%1 = ? LIMIT 1")
             .arg(numberColumn(byNewNumber)),
         {number});
 }
@@ -36,11 +39,12 @@ db::Recordset EnquiryVehicleHistoryGateway::replacement(bool byNewNumber, const 
 db::Recordset EnquiryVehicleHistoryGateway::blackList(const QString &regnNo)
 {
     return m_cnn.query(
-        QStringLiteral("SELECT a.complain_dt, c.complain_desc, a.complain, a.deal_cd,"
-                       " a.action_taken, a.action_dt, a.action_deal_cd"
-                       " FROM veh_black_list a"
-                       " LEFT JOIN black_list_cd c ON c.complain_type = a.complain_type"
-                       " WHERE a.regn_no = ? ORDER BY a.complain_dt, a.ctid"),
+        // The type's text is read per entry, so the entries keep the list's own order.
+        QStringLiteral("SELECT a.complain_dt,"
+                       " (SELECT c.complain_desc FROM black_list_cd c"
+                       "  WHERE c.complain_type = a.complain_type LIMIT 1) AS complain_desc,"
+                       " a.complain, a.deal_cd, a.action_taken, a.action_dt, a.action_deal_cd"
+                       " FROM veh_black_list a WHERE a.regn_no = ?"),
         {regnNo});
 }
 
@@ -48,7 +52,7 @@ db::Recordset EnquiryVehicleHistoryGateway::nocApproval(const QString &regnNo)
 {
     return m_cnn.query(QStringLiteral("SELECT rcpt_no, verified_by, verified_on FROM verify_dtls"
                                       " WHERE regn_no = ? AND pur_cd = 1"
-                                      " AND verified_flag = 'Y' ORDER BY verified_on LIMIT 1"),
+                                      " AND verified_flag = 'Y' LIMIT 1"),
                        {regnNo});
 }
 
@@ -69,14 +73,14 @@ QVariant EnquiryVehicleHistoryGateway::taxPaidUpto(const QString &regnNo)
 db::Recordset EnquiryVehicleHistoryGateway::feeReceipt(const QString &regnNo)
 {
     return m_cnn.query(QStringLiteral("SELECT recp_no, recp_dt FROM account WHERE a_reg_no = ?"
-                                      " ORDER BY recp_dt, recp_no LIMIT 1"),
+                                      " LIMIT 1"),
                        {regnNo});
 }
 
 db::Recordset EnquiryVehicleHistoryGateway::nocCertificate(const QString &regnNo)
 {
     return m_cnn.query(QStringLiteral("SELECT noc_no, noc_dat, stat_to, rto_to, ncbr_ref, dsp_no"
-                                      " FROM noc WHERE regn_no = ? ORDER BY noc_dat LIMIT 1"),
+                                      " FROM noc WHERE regn_no = ? LIMIT 1"),
                        {regnNo});
 }
 

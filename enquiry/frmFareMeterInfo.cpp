@@ -41,14 +41,15 @@ frmFareMeterInfo::frmFareMeterInfo(QWidget *parent)
     addContent(meters);
     resize(520, 420);
 
+    connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
+        if (control == m_txtEngNo)
+            tabFrom(control);
+    });
     addLeaveCheck(m_txtEngNo, [this] {
         bool leaves = false;
         app::guarded([&] { leaves = lookUp(); });
         return leaves;
     });
-    // The look-up refuses an empty box: Exit leaves without it, or the window opened could
-    // never be closed by Exit.
-    setSkipsLeaveChecks(button(QStringLiteral("cmdExit")));
     m_txtEngNo->setFocus();
 }
 
@@ -70,9 +71,13 @@ app::ReportDeclaration frmFareMeterInfo::declaration()
     d.caption = QStringLiteral("Fare Meter Information.");
     d.actions = {print};
     d.exitCaption = QStringLiteral("&Exit");
-    // Enter in the box moves on, which looks the number up; Esc does nothing.
+    // The look-up refuses an empty box: Exit leaves without it, or the window opened could
+    // never be closed by Exit.
+    d.exitSkipsChecks = true;
+    // Enter in the box moves on, which looks the number up; no other key of the window's own,
+    // and Esc does nothing.
     d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = true;
+    d.enterMovesFocus = false;
     d.focusHighlight = false;
     return d;
 }

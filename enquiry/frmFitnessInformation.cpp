@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qeb::enquiry {
@@ -75,15 +74,9 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
     layout->addLayout(ui::buttonRow({clear, exit}));
     ui::chainTabOrder({m_txtReceiptNo, m_txtRegNo, m_txtFitBy, m_txtInspDate, clear, exit});
 
-    // Taking the focus, the box selects its whole text (once a click has placed the cursor)
-    // and the answer empties.
-    ui::onFocusIn(m_txtReceiptNo, [this] {
-        clearAnswer();
-        QTimer::singleShot(0, m_txtReceiptNo, [box = m_txtReceiptNo] {
-            if (box->hasFocus())
-                box->selectAll();
-        });
-    });
+    // Taking the focus, the box selects its whole text and the answer empties.
+    ui::selectAllOnFocusIn(m_txtReceiptNo);
+    ui::onFocusIn(m_txtReceiptNo, [this] { clearAnswer(); });
     addLeaveCheck(m_txtReceiptNo, [this] {
         bool leaves = false;
         app::guarded([&] { leaves = lookUp(); });

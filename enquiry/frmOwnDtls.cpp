@@ -28,6 +28,8 @@ frmOwnDtls::frmOwnDtls(QWidget *parent)
     auto *frame = new QGroupBox(QStringLiteral("Enter Regn.No. ::"), this);
     m_txtRegn = ui::named(new QLineEdit(frame), QStringLiteral("txtRegn"));
     ui::makeUpperCase(m_txtRegn);
+    // Taking the focus selects nothing, on Tab neither.
+    setFocusStyle(m_txtRegn, FocusStyle::Plain);
     (new QHBoxLayout(frame))->addWidget(m_txtRegn);
     m_cmdGO = ui::addButton(this, QStringLiteral("cmdGO"), QStringLiteral("GO>>"));
     m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));

@@ -74,6 +74,10 @@ frmOwner::frmOwner(QWidget *parent)
     for (int row = 0; row < ComparisonPanel::kRows; ++row)
         order << m_panel->box(Side::Owner, row);
     ui::chainTabOrder(order);
+    // No box selects its text as it takes the focus, on Tab neither.
+    setFocusStyle(m_txtRegnNo, FocusStyle::Plain);
+    for (int row = 0; row < ComparisonPanel::kRows; ++row)
+        setFocusStyle(m_panel->box(Side::Owner, row), FocusStyle::Plain);
 
     // A failing step disables its button without a message; the reason goes to the log.
     connect(m_cmdPrev, &QPushButton::clicked, this, [this] {

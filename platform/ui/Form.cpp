@@ -528,6 +528,9 @@ void Form::syncHighlight()
 
 bool Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
 {
+    // The focus this form hands a box itself, on its way to the box's own filters.
+    if (m_deliveringFocusIn)
+        return false;
     syncHighlight();
     if (isFocusReturning(event->reason()))
         return false;
@@ -541,8 +544,12 @@ bool Form::handleFocusIn(QWidget *receiver, QFocusEvent *event)
         return false;
     if (!selects || (hasOwnStyle(receiver) && event->reason() != Qt::MouseFocusReason)) {
         // A text box decides its selection itself on Tab (all of it, or none in a masked
-        // box): let it take the focus first, then select as this box is meant to.
-        static_cast<QObject *>(receiver)->event(event);
+        // box): let it take the focus first, through its own event filters too (a window's
+        // action on taking the focus), then select as this box is meant to.
+        {
+            const QScopedValueRollback delivering(m_deliveringFocusIn, true);
+            QCoreApplication::sendEvent(receiver, event);
+        }
         if (selects)
             selectText(edit);
         else

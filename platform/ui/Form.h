@@ -158,9 +158,9 @@ public:
         HighlightedSelected ///< coloured and its text selected
     };
     /// @p box (a text box or combo box) takes the focus as @p style says, whatever the
-    /// window's switches; a refusal still selects its text. The form hands such a box its
-    /// focus itself, so an event filter of the box's own sees no FocusIn: a window that acts
-    /// when the box takes the focus selects there instead of giving it a style.
+    /// window's switches; a refusal still selects its text. The box's own event filters see
+    /// the focus come in as usual (an action of ui::onFocusIn() runs), before the style's
+    /// selection is made.
     void setFocusStyle(QWidget *box, FocusStyle style);
 
     /**
@@ -270,6 +270,7 @@ private:
     bool m_checkRunning = false;
     /// While Enter (or tabFrom()) is moving the focus on.
     bool m_enterRunning = false;
+    bool m_deliveringFocusIn = false;
     quint64 m_lastPressTimestamp = 0;
     bool m_lastPressSwallowed = false;
     QPointer<QWidget> m_mouseLeftBox;

@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace qeb::ui {
 
@@ -239,6 +241,57 @@ void onMouseEvent(QWidget *control, std::initializer_list<QEvent::Type> types,
             return types.contains(event.type());
         },
         std::move(action), false);
+}
+
+namespace {
+
+/// The filter of onGeometryChange().
+class GeometryAction : public QObject
+{
+public:
+    GeometryAction(QWidget *watched, QObject *context, std::function<void()> action)
+        : QObject(context)
+        , m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            m_action();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void onGeometryChange(QWidget *watched, QObject *context, std::function<void()> action)
+{
+    new GeometryAction(watched, context, std::move(action));
+}
+
+void selectAllOnFocusIn(QLineEdit *box)
+{
+    onFocusIn(box, [box] {
+        box->selectAll();
+        // A click places the cursor after the focus came in, undoing the selection.
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus())
+                box->selectAll();
+        });
+    });
 }
 
 } // namespace qeb::ui

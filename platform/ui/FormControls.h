@@ -10,6 +10,8 @@
 
 class QComboBox;
 class QKeyEvent;
+class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace qeb::ui {
@@ -89,5 +91,19 @@ void onFocusOut(QWidget *control, std::function<void()> action);
 /// A double-click of the left button anywhere on @p widget (a list's viewport: also where no
 /// entry is) runs @p action and goes no further. Lives as long as @p widget.
 void onDoubleClick(QWidget *widget, std::function<void()> action);
+
+/**
+ * @brief @p box has its whole text selected each time it takes the focus from another control,
+ * as onFocusIn() sees it; after a click once the click has placed the cursor, so a click
+ * selects as Tab and code do.
+ */
+void selectAllOnFocusIn(QLineEdit *box);
+
+/**
+ * @brief Runs @p action each time @p watched moves, is resized or asks for its layout again:
+ * for a widget that places what it draws level with the children of another (a line beside a
+ * neighbouring frame's box). The action runs while @p context lives.
+ */
+void onGeometryChange(QWidget *watched, QObject *context, std::function<void()> action);
 
 } // namespace qeb::ui

@@ -195,6 +195,14 @@ TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
         EXPECT_EQ(focused(), child("txtRegn"));
     }
 
+    // Blanks alone are a number too short on leaving, and no registered number at Save.
+    type("txtRegn", QStringLiteral("   "), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
+    EXPECT_EQ(focused(), child("txtRegn"));
+    child<QPushButton>("cmdSave")->click(); // by code: the box's check would keep a click off
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The Registration Number is not available in DORUM"));
+
     child("txtRegn")->clear();
     QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Regn No."));
@@ -400,6 +408,25 @@ TEST_F(HsrpExemptWindow, EditingTheRegistrationDropsTheCheck)
     EXPECT_EQ(child("txtUpldBy")->text(), QStringLiteral("CLERK1"));
     EXPECT_TRUE(child<QPushButton>("cmdProceed")->isEnabled());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
+}
+
+// A box taking the focus turns green and keeps its text unselected: the remarks typed before
+// the check stay as they are when the check puts the focus there, and typing goes on after them.
+TEST_F(HsrpExemptWindow, RemarksTypedBeforeTheCheckAreNotReplacedByTyping)
+{
+    type("txtRemarks", QStringLiteral("Plates delayed"), Qt::Key_unknown);
+    enterVehicle(QStringLiteral("DC"), QStringLiteral("15"));
+    ASSERT_EQ(focused(), child("txtRemarks"));
+    EXPECT_EQ(child("txtRemarks")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    EXPECT_TRUE(child("txtRemarks")->selectedText().isEmpty());
+    QTest::keyClick(child("txtRemarks"), Qt::Key_End);
+    QTest::keyClicks(child("txtRemarks"), QStringLiteral(" by the vendor"));
+    EXPECT_EQ(child("txtRemarks")->text(), QStringLiteral("Plates delayed by the vendor"));
+    QTest::keyClick(child("txtRemarks"), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(child("txtUpldBy"), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(child("txtUpldDt"), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), child("txtNo"));
+    EXPECT_TRUE(child("txtNo")->selectedText().isEmpty());
 }
 
 TEST_F(HsrpExemptWindow, PlatesFittedAfterTheCheckRefuseTheExemptionAtYes)

@@ -18,6 +18,7 @@
 #include "tests/counter/CounterFixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -315,6 +316,14 @@ TEST_F(LookupWindows, DuplicateTokenRefusesThenPrintsAnApprovedReceipt)
     EXPECT_EQ(child("txtClearTo")->text(), QStringLiteral("Life Time"));
     child("txtReceiptNo")->setFocus();
     EXPECT_TRUE(child("txtClearTo")->text().isEmpty()) << "coming back empties the results";
+    // Coming back by a click selects the whole receipt too, once the click has placed the cursor.
+    type("txtReceiptNo", QStringLiteral("DR000011"), Qt::Key_Tab);
+    ASSERT_EQ(focused(), print);
+    QTest::mouseClick(child("txtReceiptNo"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focused(), child("txtReceiptNo"));
+    EXPECT_EQ(child("txtReceiptNo")->selectedText(), QStringLiteral("DR000011"));
+    EXPECT_TRUE(child("txtClearTo")->text().isEmpty());
 
     const int shownBefore = m_messages.count();
     type("txtReceiptNo", QStringLiteral("DR000010"), Qt::Key_Tab);

@@ -6,6 +6,8 @@
 #include "platform/db/DbError.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
 
+#include <utility>
+
 namespace qeb::enquiry::test {
 namespace {
 
@@ -221,6 +223,25 @@ TEST_F(Series, CurrentNumberSpecialAndFancyNumbersOfASeries)
     EXPECT_FALSE(m_gateway.isRegistered(dv("DV01", 555)));
 }
 
+// The special and fancy numbers of a series come as the database gives them, here in the
+// order they were written.
+TEST_F(Series, NumbersOfASeriesComeAsTheDatabaseGivesThem)
+{
+    const QStringList written = {dv("DV95", 9), dv("DV95", 1)};
+    const auto forget = [] {
+        for (const char *table : {"block_veh", "fancy_register"})
+            cnn().exec(QStringLiteral("DELETE FROM %1 WHERE regn_no LIKE 'DV95%'").arg(QLatin1String(table)));
+    };
+    forget();
+    for (const char *table : {"block_veh", "fancy_register"}) {
+        for (const QString &number : written)
+            cnn().exec(QStringLiteral("INSERT INTO %1 (regn_no) VALUES (?)").arg(QLatin1String(table)), {number});
+    }
+    EXPECT_EQ(m_gateway.freeSpecialNumbers(QStringLiteral("DV95")), written);
+    EXPECT_EQ(m_gateway.bookedFancyNumbers(QStringLiteral("DV95")), written);
+    forget();
+}
+
 TEST_F(Series, RunningSeriesAndFancyNumbersByKeyOrPrefix)
 {
     const QStringList running = m_gateway.runningSeries();
@@ -229,13 +250,32 @@ TEST_F(Series, RunningSeriesAndFancyNumbersByKeyOrPrefix)
     EXPECT_TRUE(running.contains(QStringLiteral("DV01AB")));
     EXPECT_FALSE(running.contains(QStringLiteral("DV01T")));
 
-    EXPECT_EQ(recordColumn(m_gateway.fancyNumbersFrom(QStringLiteral("DV01A")), QStringLiteral("regn_no")),
+    // In the order the database gives them.
+    QStringList fromDv01a =
+        recordColumn(m_gateway.fancyNumbersFrom(QStringLiteral("DV01A")), QStringLiteral("regn_no"));
+    fromDv01a.sort();
+    EXPECT_EQ(fromDv01a,
               (QStringList{dv("DV01A", 7), dv("DV01A", 777), dv("DV01AA", 9), dv("DV01AB", 1)}));
-    EXPECT_TRUE(m_gateway.fancyNumbersFrom(QStringLiteral("DV0_")).isEmpty());
+    // The series is the pattern's beginning: a "_" in it stands for any one character.
+    EXPECT_EQ(recordColumn(m_gateway.fancyNumbersFrom(QStringLiteral("DV01_A")), QStringLiteral("regn_no")),
+              QStringList{dv("DV01AA", 9)});
     db::Recordset one = m_gateway.fancyNumber(dv("DV01A", 777));
     ASSERT_EQ(one.recordCount(), 1);
     EXPECT_TRUE(one.isNull(QStringLiteral("amount")));
     EXPECT_TRUE(m_gateway.fancyNumber(QStringLiteral("DV01A0777")).isEmpty());
+
+    // A number booked twice: both bookings as the database gives them, not by fee date.
+    const QString twice = dv("DV01Z", 555);
+    const auto forget = [&] {
+        cnn().exec(QStringLiteral("DELETE FROM fancy_register WHERE regn_no = ?"), {twice});
+    };
+    forget();
+    cnn().exec(QStringLiteral("INSERT INTO fancy_register (regn_no, recp_no, recp_dt) VALUES"
+                              " (?, 'F11000098', current_date - 1), (?, 'F11000099', current_date - 9)"),
+               {twice, twice});
+    EXPECT_EQ(recordColumn(m_gateway.fancyNumber(twice), QStringLiteral("recp_no")),
+              (QStringList{QStringLiteral("F11000098"), QStringLiteral("F11000099")}));
+    forget();
 }
 
 class History : public OwnerEnquiryFixture
@@ -290,6 +330,50 @@ TEST_F(History, BlackListNocAndClearances)
                            QStringLiteral("TCR/11/1")}));
     EXPECT_TRUE(m_gateway.taxClearances(QString()).isEmpty());
     EXPECT_TRUE(m_gateway.taxClearances(QStringLiteral("DV01' OR ''='")).isEmpty());
+}
+
+// The re-assignment, replacement, black-list and NOC look-ups ask for no order: of two rows
+// the one the database gives first is shown (here the one written first, the later of the
+// two), and the black list comes as the database gives it.
+TEST_F(History, RowsComeAsTheDatabaseGivesThem)
+{
+    const QString number = dv("DV97", 1);
+    const auto forget = [&] {
+        for (const auto &[table, column] :
+             {std::pair{"re_assign", "new_regn_no"}, std::pair{"veh_conversion", "old_regn_no"},
+              std::pair{"veh_black_list", "regn_no"}, std::pair{"verify_dtls", "regn_no"},
+              std::pair{"account", "a_reg_no"}, std::pair{"noc", "regn_no"}})
+            cnn().exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                           .arg(QLatin1String(table), QLatin1String(column)),
+                       {number});
+    };
+    forget();
+    const QStringList writes = {
+        QStringLiteral("INSERT INTO re_assign (old_regn_no, new_regn_no, op_dt) VALUES"
+                       " ('DV96  0001', :n, current_date - 1), ('DV96  0002', :n, current_date - 9)"),
+        QStringLiteral("INSERT INTO veh_conversion (old_regn_no, new_regn_no, conv_dt) VALUES"
+                       " (:n, 'DV01  0003', current_date - 1), (:n, 'DV01  0001', current_date - 9)"),
+        QStringLiteral("INSERT INTO veh_black_list (regn_no, complain_type, complain, complain_dt)"
+                       " VALUES (:n, 3, 'LATER', current_date - 1), (:n, 3, 'EARLIER', current_date - 9)"),
+        QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_flag, verified_by,"
+                       " verified_on) VALUES (:n, 'R97000002', 1, 'Y', 'LATER', current_date - 1),"
+                       " (:n, 'R97000001', 1, 'Y', 'EARLIER', current_date - 9)"),
+        QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt) VALUES"
+                       " ('R97000002', :n, 1, current_date - 1), ('R97000001', :n, 1, current_date - 9)"),
+        QStringLiteral("INSERT INTO noc (regn_no, noc_no, noc_dat) VALUES"
+                       " (:n, 'NOC/97/2', current_date - 1), (:n, 'NOC/97/1', current_date - 9)"),
+    };
+    for (QString write : writes)
+        cnn().exec(write.replace(QStringLiteral(":n"), QLatin1Char('\'') + number + QLatin1Char('\'')));
+
+    EXPECT_EQ(m_gateway.reassignment(true, number).text(QStringLiteral("old_regn_no")), dv("DV96", 1));
+    EXPECT_EQ(m_gateway.replacement(false, number).text(QStringLiteral("new_regn_no")), dv("DV01", 3));
+    EXPECT_EQ(recordColumn(m_gateway.blackList(number), QStringLiteral("complain")),
+              (QStringList{QStringLiteral("LATER"), QStringLiteral("EARLIER")}));
+    EXPECT_EQ(m_gateway.nocApproval(number).text(QStringLiteral("verified_by")), QStringLiteral("LATER"));
+    EXPECT_EQ(m_gateway.feeReceipt(number).text(QStringLiteral("recp_no")), QStringLiteral("R97000002"));
+    EXPECT_EQ(m_gateway.nocCertificate(number).text(QStringLiteral("noc_no")), QStringLiteral("NOC/97/2"));
+    forget();
 }
 
 } // namespace

@@ -14,14 +14,17 @@
 #include "tests/enquiry/OwnerEnquiryFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeView>
 
 #include <memory>
+#include <string>
 
 namespace qeb::enquiry::test {
 namespace {
@@ -85,6 +88,47 @@ TEST_F(OwnerWindowWidths, EveryOwnerEnquiryKeepsItsKeys)
         if (QWidget *focus = QApplication::focusWidget())
             QTest::keyClick(focus, Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
+        window->close();
+    }
+}
+
+// The boxes whose descriptions say they select no text as they take the focus keep their text
+// unselected on Tab and Shift+Tab too, where a text box would select it all; the change-data
+// number box still empties the panel as it is entered.
+TEST_F(OwnerWindowWidths, BoxesThatSelectNothingOnTakingTheFocus)
+{
+    registerOwnerEnquiryWindows();
+    struct Case
+    {
+        const char *window;
+        const char *box;
+        const char *after; ///< the control Shift+Tab comes back from
+    };
+    for (const Case &c : {Case{"frmNameInfo", "txtName", "ListView1"},
+                          Case{"frmOwner", "txtRegnNo", "cmdSearch"},
+                          Case{"frmOwnDtls", "txtRegn", "cmdGO"}}) {
+        SCOPED_TRACE(c.window);
+        std::unique_ptr<QWidget> window(
+            ui::WindowRegistry::instance().showModeless(QString::fromLatin1(c.window)));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(activate(window.get()));
+        QWidget *control = window->findChild<QWidget *>(QString::fromLatin1(c.box));
+        ASSERT_NE(control, nullptr);
+        auto *combo = qobject_cast<QComboBox *>(control);
+        QLineEdit *box = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(control);
+        ASSERT_NE(box, nullptr);
+        box->setText(QStringLiteral("DV01  0001"));
+        if (c.window == std::string("frmOwner"))
+            window->findChild<QTextEdit *>(QStringLiteral("txtOwnerAdmin"))->setText(QStringLiteral("x"));
+        QWidget *after = window->findChild<QWidget *>(QString::fromLatin1(c.after));
+        ASSERT_NE(after, nullptr);
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(focused() == control || focused() == box) << focused()->objectName().toStdString();
+        EXPECT_FALSE(box->hasSelectedText());
+        EXPECT_EQ(box->text(), QStringLiteral("DV01  0001"));
+        if (c.window == std::string("frmOwner"))
+            EXPECT_TRUE(window->findChild<QTextEdit *>(QStringLiteral("txtOwnerAdmin"))->toPlainText().isEmpty());
         window->close();
     }
 }

@@ -213,6 +213,35 @@ TEST_F(StatusGateways, SmartCardStatusShowsEveryStageAndTheVerdict)
     EXPECT_EQ(gateway.purposeText(QStringLiteral("X")), QString());
 }
 
+// Lines of one day, and a purpose code's rows, come as the database gives them: here in the
+// order they were written, not by receipt number or class.
+TEST_F(StatusGateways, SmartCardStatusKeepsTheDatabasesOrderWithinADay)
+{
+    const QString vehicle = ds(77);
+    const auto forget = [&] {
+        cnn().exec(QStringLiteral("DELETE FROM account WHERE a_reg_no = ?"), {vehicle});
+        cnn().exec(QStringLiteral("DELETE FROM verify_dtls WHERE regn_no = ?"), {vehicle});
+        cnn().exec(QStringLiteral("DELETE FROM action WHERE a_code = 777"));
+    };
+    forget();
+    cnn().exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, fees)"
+                              " VALUES ('DS000772', ?, 20, current_date - 5, 300),"
+                              " ('DS000771', ?, 20, current_date - 5, 300)"),
+               {vehicle, vehicle});
+    cnn().exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
+                              " verified_flag) VALUES (?, 'DS000772', 20, current_date - 4, 'Y'),"
+                              " (?, 'DS000771', 20, current_date - 4, 'Y')"),
+               {vehicle, vehicle});
+    cnn().exec(QStringLiteral("INSERT INTO action (a_code, a_desc, vh_class) VALUES"
+                              " (777, 'SEVENS OF CLASS 7', '7'), (777, 'SEVENS OF ANY CLASS', NULL)"));
+    EnquirySmartCardStatusGateway gateway(cnn());
+    const auto status = gateway.status(vehicle);
+    EXPECT_EQ(column(status.fees, 0), (QStringList{"DS000772", "DS000771"}));
+    EXPECT_EQ(column(status.approvals, 0), (QStringList{"DS000772", "DS000771"}));
+    EXPECT_EQ(gateway.purposeText(QStringLiteral("777")), QStringLiteral("SEVENS OF CLASS 7"));
+    forget();
+}
+
 TEST_F(StatusGateways, PushesAndActivationsAreCountedPerDayAndPurpose)
 {
     onlyOwnRows(QStringLiteral("smart_card"), QStringLiteral("rcpt_no"));
@@ -290,6 +319,24 @@ TEST_F(StatusGateways, FareMetersAndTheirCertificate)
     EXPECT_TRUE(FareMeterReport::fill(gateway, ds(10)).has_value());
     EXPECT_FALSE(FareMeterReport::fill(gateway, ds(11)).has_value());
     EXPECT_FALSE(FareMeterReport::fill(gateway, ds(9)).has_value());
+
+    // Two earlier checks on the latest day come as the database gives them; the slip takes
+    // the first.
+    const QString vehicle = ds(78);
+    const auto forget = [&] {
+        cnn().exec(QStringLiteral("DELETE FROM fitness_past WHERE f_reg_no = ?"), {vehicle});
+    };
+    forget();
+    cnn().exec(QStringLiteral("INSERT INTO fitness_past (f_reg_no, fee_rcpt_no, fit_chk_dt,"
+                              " fare_mtr_no) VALUES (?, 'DS000781', current_date - 30, 'FM-Z'),"
+                              " (?, 'DS000782', current_date - 30, 'FM-A')"),
+               {vehicle, vehicle});
+    db::Recordset earlier = gateway.earlierMeters(vehicle);
+    QStringList earlierMeters;
+    for (earlier.moveFirst(); !earlier.eof(); earlier.moveNext())
+        earlierMeters << earlier.text(QStringLiteral("fare_mtr_no"));
+    EXPECT_EQ(earlierMeters, (QStringList{"FM-Z", "FM-A"}));
+    forget();
 }
 
 TEST_F(StatusGateways, FitnessCheckedByAKnownUser)

@@ -414,6 +414,10 @@ TEST_F(StatusWindows, FareMeterListsAndRefusesACertificateWithoutBothChecks)
     type("txtEngNo", ds(11));
     EXPECT_EQ(rows("ListView1"), 1);
     EXPECT_EQ(cell("ListView1", 0, 0), QStringLiteral("FM-PAST-0011"));
+    // Enter moves on from the number box only.
+    EXPECT_EQ(focused(), child<ui::ReportListView>("ListView1"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), child<ui::ReportListView>("ListView1"));
     click("cmdPrint");
     expectMessage(Kind::Information, QString(ui::kApplicationTitle),
                   QStringLiteral("Not Enough Value"));

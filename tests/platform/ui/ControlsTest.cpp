@@ -152,6 +152,30 @@ TEST(Controls, TakingTheFocusRunsTheBoxsAction)
     }
 }
 
+// A widget's moves, new sizes and layout requests run the action while its context lives;
+// other events do not, and nothing runs once the context is gone.
+TEST(Controls, AGeometryChangeRunsTheActionWhileItsContextLives)
+{
+    QWidget watched;
+    auto context = std::make_unique<QObject>();
+    int runs = 0;
+    onGeometryChange(&watched, context.get(), [&runs] { ++runs; });
+    for (QEvent::Type type : {QEvent::Move, QEvent::Resize, QEvent::LayoutRequest, QEvent::Show,
+                              QEvent::FontChange}) {
+        SCOPED_TRACE(int(type));
+        runs = 0;
+        QEvent event(type);
+        QApplication::sendEvent(&watched, &event);
+        EXPECT_EQ(runs, type == QEvent::Show || type == QEvent::FontChange ? 0 : 1);
+    }
+    context.reset();
+    runs = 0;
+    watched.resize(300, 200);
+    QEvent layout(QEvent::LayoutRequest);
+    QApplication::sendEvent(&watched, &layout);
+    EXPECT_EQ(runs, 0);
+}
+
 // Every key that types a character runs the action and goes no further; Tab, Enter and the keys
 // that type nothing keep their work.
 TEST(Controls, ACharacterKeyOfOneControlRunsItsAction)

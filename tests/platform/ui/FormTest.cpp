@@ -2,6 +2,7 @@
 // The keyboard and focus conventions every window gets from Form.
 #include "TestWindow.h"
 
+#include "platform/ui/FormControls.h"
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextBoxes.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace qeb::ui::test {
@@ -412,6 +414,41 @@ TEST_F(FormTest, ABoxCanBeColouredWithoutSelectingItsText)
     EXPECT_EQ(focused(), window.txtSecond);
     EXPECT_EQ(baseOf(window.txtSecond), kWhite);
     EXPECT_FALSE(window.txtSecond->hasSelectedText());
+}
+
+// A box with a style of its own, or in a window that selects no text, still lets its own event
+// filters see the focus come in on Tab: its action on taking the focus runs, and the style
+// decides the selection.
+TEST_F(FormTest, ABoxWithAFocusLookOfItsOwnStillRunsItsFocusAction)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(TestWindow &)> look;
+        bool selected;
+    };
+    const Case cases[] = {
+        {"plain", [](TestWindow &w) { w.setFocusStyle(w.txtSecond, Form::FocusStyle::Plain); },
+         false},
+        {"selected",
+         [](TestWindow &w) { w.setFocusStyle(w.txtSecond, Form::FocusStyle::Selected); }, true},
+        {"coloured, no text selected", [](TestWindow &w) { w.setFocusSelectsText(false); },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWindow fresh;
+        ASSERT_TRUE(showActive(&fresh));
+        int runs = 0;
+        onFocusIn(fresh.txtSecond, [&runs] { ++runs; });
+        c.look(fresh);
+        fresh.txtSecond->setText(QStringLiteral("abc"));
+        fresh.txtFirst->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), fresh.txtSecond);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(fresh.txtSecond->hasSelectedText(), c.selected);
+    }
 }
 
 TEST_F(FormTest, ClickedTextBoxEndsWithItsTextSelected)
