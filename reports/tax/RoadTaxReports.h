@@ -46,11 +46,13 @@ class CancelledTaxTokens
 {
 public:
     /// Every cancelled line, within the range of cancellation days, of the vehicles with two
-    /// or more such lines, each line once, by number and cancellation time.
+    /// or more such lines, each line once, by number; one vehicle's lines as the database gives
+    /// them.
     static db::Recordset repeated(db::Connection &connection, const QDate &from, const QDate &to);
     /// Every cancelled line of the range dealt with by a known user: r_reg_no, cancel_dt,
     /// comments (the user's name) and paid_on, the earliest road-tax receipt of the vehicle
-    /// from the cancellation day to sixty days later (NULL when none).
+    /// from the cancellation day to sixty days later (NULL when none); the lines as the database
+    /// gives them.
     static db::Recordset monitor(db::Connection &connection, const QDate &from, const QDate &to);
 };
 

@@ -357,6 +357,20 @@ TEST_F(TaxRecords, CancelledTokensListRepeatedVehiclesOnceInOneStatement)
     // One day: the lines of that day whatever their time.
     EXPECT_EQ(CancelledTaxTokens::repeated(cnn(), QDate(1999, 5, 2), QDate(1999, 5, 2)).recordCount(), 2);
     EXPECT_TRUE(CancelledTaxTokens::repeated(cnn(), QDate(1999, 5, 1), QDate(1999, 5, 1)).isEmpty());
+
+    // Ordered by number alone: one vehicle's lines come as the database gives them, here the
+    // later receipt number first, as it was stored.
+    exec(QStringLiteral("INSERT INTO rd_tax_cancel (recp_no, r_reg_no, tax_amt, fine, recp_dt,"
+                        " deal_cd, cancel_dt) VALUES"
+                        " ('RQ12C102', 'DQ12  0031', 10, 0, DATE '1999-07-01', 'CASHIER1',"
+                        "  DATE '1999-07-01'),"
+                        " ('RQ12C101', 'DQ12  0031', 10, 0, DATE '1999-07-01', 'CASHIER1',"
+                        "  DATE '1999-07-01')"));
+    QStringList receipts;
+    for (const db::Recordset::Row &row :
+         CancelledTaxTokens::repeated(cnn(), QDate(1999, 7, 1), QDate(1999, 7, 1)).rows())
+        receipts << row.value(3).toString();
+    EXPECT_EQ(receipts, (QStringList{QStringLiteral("RQ12C102"), QStringLiteral("RQ12C101")}));
 }
 
 TEST_F(TaxRecords, MonitorTakesTheEarliestRepaymentWithinSixtyDays)
@@ -367,10 +381,11 @@ TEST_F(TaxRecords, MonitorTakesTheEarliestRepaymentWithinSixtyDays)
         seen << row.value(0).toString() + QLatin1Char('|') + row.value(2).toString() + QLatin1Char('|')
                     + app::valueText(row.value(3));
     // 30 April is the 60th day; 1 May is not; a receipt of the same day counts; a line by a
-    // user id that is no user is not listed.
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("DQ12  0012|RINA BORA|"),
-                                 QStringLiteral("DQ12  0013|ANIL KUMAR DAS|01.03.1999"),
-                                 QStringLiteral("DQ12  0011|ANIL KUMAR DAS|30.04.1999")}));
+    // user id that is no user is not listed. The lines come in no set order.
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("DQ12  0011|ANIL KUMAR DAS|30.04.1999"),
+                                 QStringLiteral("DQ12  0012|RINA BORA|"),
+                                 QStringLiteral("DQ12  0013|ANIL KUMAR DAS|01.03.1999")}));
 }
 
 TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOnce)
