@@ -49,13 +49,16 @@ inline void expectEnterMovesOnFrom(ui::Form *window, const QStringList &movesOn,
         if (!takesFocus(window, control) || qobject_cast<QPushButton *>(control))
             continue;
         first = first ? first : control;
+        auto *box = qobject_cast<QLineEdit *>(control);
+        const QColor unfocused = box ? box->palette().color(QPalette::Base) : QColor();
         control->setFocus(Qt::OtherFocusReason);
         if (QApplication::focusWidget() != control) {
             ADD_FAILURE() << "cannot focus " << control->objectName().toStdString();
             continue;
         }
-        if (auto *box = qobject_cast<QLineEdit *>(control)) {
-            EXPECT_NE(box->palette().color(QPalette::Base), ui::Form::defaultFocusColour())
+        // Not coloured in any colour: the box looks as it did before it took the focus.
+        if (box) {
+            EXPECT_EQ(box->palette().color(QPalette::Base), unfocused)
                 << box->objectName().toStdString();
         }
         QTest::keyClick(control, Qt::Key_Return);

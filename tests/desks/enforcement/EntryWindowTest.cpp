@@ -248,10 +248,8 @@ TEST_F(EntryWindow, OnlyAnOfficerPickedFromTheListFillsTheGroup)
     EXPECT_EQ(child("txtGroup")->text(), QStringLiteral("NG"));
 }
 
-// A look-up stopped by an empty series or number leaves no vehicle to save a case for, and
-// keeps the key of the vehicle last looked up.
-// A look-up that stops at an empty part still forms its key from the boxes as they stand, and
-// turns Save off.
+// A look-up that stops at an empty series or number still forms its key from the boxes as they
+// stand, and leaves no vehicle to save a case for: Save is off.
 TEST_F(EntryWindow, AHalfTypedVehicleFormsItsKeyAndTurnsSaveOff)
 {
     openEntry();
