@@ -71,10 +71,10 @@ QString unscrambleSetting(const QString &stored)
 
 bool isScrambledForm(const QString &stored)
 {
-    // A random group, one group of a code and a digit per character (an empty group for an
-    // empty text), a random group.
+    // A random group, one group of a code and a digit per character (an empty text has one
+    // empty group instead), a random group: "123|456|" would read as "-".
     static const QRegularExpression form(
-        QStringLiteral("^[0-9]+%1(?:[0-9]{2,}%1)*%1?[0-9]+%1$")
+        QStringLiteral("^[0-9]+%1(?:(?:[0-9]{2,}%1)+|%1)[0-9]+%1$")
             .arg(QRegularExpression::escape(QString(kScrambleSeparator))));
     return form.match(stored).hasMatch();
 }

@@ -92,6 +92,8 @@ TEST(Unscramble, TheStoredFormIsToldFromPlainText)
         {"desk1", false},
         {"000|490|000", false}, // the last group not closed
         {"000|4|000|", false},  // a character group without its random digit
+        {"123|456|", false},    // neither a character nor the empty text's group
+        {"000|490||000|", false},
         {"000|49x|000|", false},
         {"", false},
     };
