@@ -204,12 +204,17 @@ TEST_F(LicenceGateways, LearnerApplicationsOncePerStepAndApprovalsOfThePeriod)
 {
     LicApprovalGateway gateway(db::cnnMain(), schema());
     const db::Recordset apps = gateway.learnerApplications(anchor().addDays(-40), anchor().addDays(-39));
-    EXPECT_EQ(lines(apps, {QStringLiteral("sl_no"), QStringLiteral("appl_no"),
-                           QStringLiteral("appl_name"), QStringLiteral("status")}),
-              QStringList({QStringLiteral("1|16021|KAMAL NATH|Complete"),
-                           QStringLiteral("2|16022|LINA DAS|Pending"),
-                           QStringLiteral("3|16023|MONI  GOGOI|Complete"),
-                           QStringLiteral("4|16023|MONI  GOGOI|Pending")}));
+    // Numbered by application date alone: the two steps of 16023 share it, so they come in
+    // either order.
+    const QStringList numbered = lines(apps, {QStringLiteral("sl_no"), QStringLiteral("appl_no")});
+    EXPECT_EQ(numbered, QStringList({QStringLiteral("1|16021"), QStringLiteral("2|16022"),
+                                     QStringLiteral("3|16023"), QStringLiteral("4|16023")}));
+    const QStringList listed = lines(apps, {QStringLiteral("appl_no"), QStringLiteral("appl_name"),
+                                            QStringLiteral("status")});
+    EXPECT_EQ(listed.mid(0, 2), QStringList({QStringLiteral("16021|KAMAL NATH|Complete"),
+                                             QStringLiteral("16022|LINA DAS|Pending")}));
+    EXPECT_EQ(sorted(listed.mid(2)), QStringList({QStringLiteral("16023|MONI  GOGOI|Complete"),
+                                                  QStringLiteral("16023|MONI  GOGOI|Pending")}));
     const db::Recordset approved = gateway.learnerApprovals(anchor().addDays(-38), anchor().addDays(-38));
     EXPECT_EQ(lines(approved, {QStringLiteral("sl_no"), QStringLiteral("appl_no")}),
               QStringList({QStringLiteral("1|16021"), QStringLiteral("2|16023")}));
@@ -227,9 +232,12 @@ TEST_F(LicenceGateways, SchoolListingsByActivationAndPush)
     SchoolListing all{QString(), true, anchor().addDays(-5), anchor()};
     const QString a2 = app::valueText(anchor().addDays(-2));
     const QString a1 = app::valueText(anchor().addDays(-1));
-    EXPECT_EQ(lines(gateway.licences(all), fields),
-              QStringList({dl(1) + QStringLiteral("|KELMORE DRIVING SCHOOL|ANIL KUMAR DAS|") + a2,
-                           dl(3) + QStringLiteral("|KELMORE DRIVING SCHOOL|CHANDAN BORA|") + a1,
+    // Ordered by issue date and number alone: the two schools of one licence in either order.
+    const QStringList listed = lines(gateway.licences(all), fields);
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(listed.first(), dl(1) + QStringLiteral("|KELMORE DRIVING SCHOOL|ANIL KUMAR DAS|") + a2);
+    EXPECT_EQ(sorted(listed.mid(1)),
+              QStringList({dl(3) + QStringLiteral("|KELMORE DRIVING SCHOOL|CHANDAN BORA|") + a1,
                            dl(3) + QStringLiteral("|SAFE WHEELS DRIVING SCHOOL|CHANDAN BORA|") + a1}));
     SchoolListing one = all;
     one.schoolCode = QStringLiteral("DS2");
