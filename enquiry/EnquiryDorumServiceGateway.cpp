@@ -14,7 +14,7 @@ EnquiryDorumServiceGateway::Trace EnquiryDorumServiceGateway::trace(const QStrin
     const db::Recordset lines = m_cnn.query(
         QStringLiteral("SELECT DISTINCT a.a_reg_no AS r, a.pur_cd AS p, b.a_desc AS d"
                        " FROM account a JOIN %1 b ON a.pur_cd = b.a_code"
-                       " WHERE a.recp_no = ? ORDER BY r, p, d")
+                       " WHERE a.recp_no = ?")
             .arg(kPurposeTexts),
         {receiptNo});
     if (lines.isEmpty()) {
@@ -56,7 +56,8 @@ EnquiryDorumServiceGateway::Trace EnquiryDorumServiceGateway::trace(const QStrin
                        " SELECT v.regn_no, b.a_desc, 'N', v.verified_on"
                        " FROM verify_dtls v JOIN %1 b ON b.a_code = v.pur_cd"
                        " WHERE v.rcpt_no <> ? AND v.verified_flag IS NULL AND v.regn_no = ?"
-                       " ORDER BY 4, 2")
+                       // The old union came back sorted by its columns.
+                       " ORDER BY 1, 2, 3, 4")
             .arg(kPurposeTexts),
         {receiptNo, receiptNo, t.vehicle}));
     if (t.approvals.isEmpty()) {
@@ -70,12 +71,12 @@ EnquiryDorumServiceGateway::Trace EnquiryDorumServiceGateway::trace(const QStrin
 
     t.repushes = textRows(m_cnn.query(
         QStringLiteral("SELECT vehregno, receipt_no, op_dt FROM tpx_sc_repush"
-                       " WHERE vehregno = ? ORDER BY op_dt"),
+                       " WHERE vehregno = ?"),
         {t.vehicle}));
 
     const db::Recordset cards = m_cnn.query(
         QStringLiteral("SELECT DISTINCT vehregno, rcpt_no, pur_cd, op_dt FROM smart_card"
-                       " WHERE vehregno = ? ORDER BY op_dt, rcpt_no"),
+                       " WHERE vehregno = ?"),
         {t.vehicle});
     t.cardData = textRows(cards);
     if (cards.isEmpty())

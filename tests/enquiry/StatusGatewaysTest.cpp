@@ -69,16 +69,24 @@ TEST_F(StatusGateways, ServiceToolFollowsTheReceiptsOwnVehicle)
     const auto full = gateway.trace(QStringLiteral("DS000011"));
     EXPECT_EQ(full.refusal, EnquiryDorumServiceGateway::Refusal::None);
     EXPECT_EQ(full.vehicle, ds(1));
-    // The service and the transaction fee, each once although action has a row per class.
-    EXPECT_EQ(column(full.fees, 1), (QStringList{purpose(20), purpose(100)}));
+    // The service and the transaction fee, each once although action has a row per class, in
+    // no order of their own.
+    QStringList fees = column(full.fees, 1);
+    fees.sort();
+    QStringList expectedFees{purpose(20), purpose(100)};
+    expectedFees.sort();
+    EXPECT_EQ(fees, expectedFees);
     EXPECT_TRUE(full.taxLookedUp);
     EXPECT_EQ(full.taxClearedTo, shown(-100));
-    // This receipt's step with its flag, and the other receipt's step without one as 'N'.
+    // This receipt's step with its flag, and the other receipt's step without one as 'N', sorted
+    // by their columns as the old union came back.
     ASSERT_EQ(full.approvals.size(), 2);
-    EXPECT_EQ(full.approvals.at(0), (QStringList{ds(1), purpose(20), "Y", shown(1195, QTime(15, 0))}));
-    EXPECT_EQ(full.approvals.at(1), (QStringList{ds(1), purpose(20), "N", shown(1193, QTime(15, 0))}));
+    EXPECT_EQ(full.approvals.at(0), (QStringList{ds(1), purpose(20), "N", shown(1193, QTime(15, 0))}));
+    EXPECT_EQ(full.approvals.at(1), (QStringList{ds(1), purpose(20), "Y", shown(1195, QTime(15, 0))}));
     EXPECT_EQ(column(full.repushes, 1), QStringList{"DS000011"});
-    EXPECT_EQ(column(full.cardData, 1), (QStringList{"DS000011", "DS000013"}));
+    QStringList cards = column(full.cardData, 1);
+    cards.sort();
+    EXPECT_EQ(cards, (QStringList{"DS000011", "DS000013"}));
     EXPECT_EQ(full.push, Push::Pushed);
     EXPECT_TRUE(full.activated);
 
