@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "access/frmQuery.h"
+#include "app/ReportWindow.h"
 #include "app/Today.h"
 
 #include "access/GridLineDelegate.h"
@@ -84,9 +85,7 @@ frmQuery::frmQuery(QWidget *parent)
     setSizeGripEnabled(true);
     // No keys of its own: Enter presses a focused button and nothing else, Esc does nothing,
     // and the focused box keeps its ordinary colours.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     buildControls();
     formLoad();
 }

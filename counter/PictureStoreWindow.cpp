@@ -2,6 +2,7 @@
 #include "counter/PictureStoreWindow.h"
 
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "counter/CounterPictureGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/BusyCursor.h"
@@ -54,9 +55,7 @@ PictureStoreWindow::PictureStoreWindow(QWidget *parent)
     grid->addLayout(m_pictures, 3, 0, 1, 2);
     (new QVBoxLayout(this))->addWidget(frame);
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     showStored(false);
     connect(m_cmdBrowse, &QPushButton::clicked, this, [this] { browse(); });
     connect(m_cmdSave, &QPushButton::clicked, this,

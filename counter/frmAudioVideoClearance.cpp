@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportWindow.h"
 #include "app/Today.h"
 #include "counter/CounterClearanceGateway.h"
 #include "platform/db/Connections.h"
@@ -72,9 +73,7 @@ frmAudioVideoClearance::frmAudioVideoClearance(QWidget *parent)
     ui::chainTabOrder({m_txtRegNo, m_optAudioVideo[0], m_optAudioVideo[1], m_dtpFromDate,
                        m_dtpToDate, m_txtReceiptNo, m_cmdSave, m_cmdExit});
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     // The period is judged by the workstation's calendar, as the clerk sees it.
     const QDate today = app::workstationToday();
     m_dtpFromDate->setDate(today);

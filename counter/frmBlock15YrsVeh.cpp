@@ -4,6 +4,7 @@
 #include "app/DayText.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "app/Today.h"
 #include "counter/CounterOldVehicleGateway.h"
 #include "platform/db/Connection.h"
@@ -51,9 +52,7 @@ frmBlock15YrsVeh::frmBlock15YrsVeh(QWidget *parent)
     layout->addLayout(ui::buttonRow({m_cmdCount, m_cmdBlock}));
     layout->addWidget(m_PBarGl);
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     m_cmdBlock->setEnabled(false);
     m_cmdCount->setEnabled(true);
     connect(m_cmdCount, &QPushButton::clicked, this, [this] { app::guarded([this] { count(); }); });

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "app/ValueText.h"
 #include "counter/DuplicateTaxPrinter.h"
 #include "platform/db/Connections.h"
@@ -51,9 +52,7 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
     ui::chainTabOrder({m_txtReceiptNo, m_cmdDupprint, m_cmdcancel, m_cmdexit, m_txtRegNo,
                        m_TxtRcptNo, m_txtRcptDt, m_txtFees, m_txtServiceFee, m_txtClearTo});
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     m_cmdDupprint->setEnabled(false);
     // Coming into the receipt box selects it and empties the results.
     ui::selectAllOnFocusIn(m_txtReceiptNo);

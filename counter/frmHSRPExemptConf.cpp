@@ -2,6 +2,7 @@
 #include "counter/frmHSRPExemptConf.h"
 
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -41,9 +42,7 @@ frmHSRPExemptConf::frmHSRPExemptConf(const CounterHsrpGateway::Exemption &exempt
     layout->addLayout(buttons);
     ui::chainTabOrder({m_cmdNo, m_cmdYes});
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     connect(m_cmdNo, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_cmdYes, &QPushButton::clicked, this, [this] { yes(); });
     m_cmdNo->setFocus();

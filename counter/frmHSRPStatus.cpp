@@ -4,6 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/ReportRefusal.h"
+#include "app/ReportWindow.h"
 #include "app/TextHelpers.h"
 #include "counter/CounterHsrpStatusGateway.h"
 #include "platform/db/Connections.h"
@@ -97,9 +98,7 @@ frmHSRPStatus::frmHSRPStatus(QWidget *parent)
                        m_txtRecptNo, m_optSearch[2], m_mskFrom, m_mskTo, m_cmdSearch,
                        m_cmdClose, m_lvwResult});
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     for (int i = 0; i < 3; ++i) {
         connect(m_optSearch[i], &QRadioButton::clicked, this, [this, i] {
             app::guarded([this, i] {

@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
+#include "app/ReportWindow.h"
 #include "counter/CounterMviGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -59,9 +60,7 @@ frmMviCheckform::frmMviCheckform(QWidget *parent)
     ui::chainTabOrder({m_txtRecptno, m_txtName, m_txtChasisNo, m_cmdsave, m_cmdexit});
 
     // Enter looks the receipt up and moves nowhere; there is no Esc.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     m_cmdsave->setEnabled(false);
 
     connect(m_txtRecptno, &QLineEdit::textChanged, this, [this] {

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportWindow.h"
 #include "counter/CounterReprintGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -42,9 +43,7 @@ frmRCReprint::frmRCReprint(QWidget *parent)
     (new QVBoxLayout(this))->addWidget(frame);
     ui::chainTabOrder({m_txtRegnNo, m_txtRecptNo, m_cmdAllowReprint, m_cmdExit});
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtRegnNo)
             app::guarded([this] { lookup(); });

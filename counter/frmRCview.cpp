@@ -4,6 +4,7 @@
 #include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
+#include "app/ReportWindow.h"
 #include "app/Today.h"
 #include "counter/CounterRegistrationStatusGateway.h"
 #include "platform/db/Connection.h"
@@ -63,9 +64,7 @@ frmRCview::frmRCview(QWidget *parent)
     layout->addLayout(bottom);
     resize(760, 380);
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     m_timerPgbr = ui::named(new QTimer(this), QStringLiteral("timerPgbr"));
     m_timerPgbr->setInterval(500);
     connect(m_timerPgbr, &QTimer::timeout, this, [this] { app::guarded([this] { tick(); }); });

@@ -4,6 +4,7 @@
 #include "app/DayText.h"
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
+#include "app/ReportWindow.h"
 #include "app/ValueText.h"
 #include "counter/CounterReceiptStatusGateway.h"
 #include "platform/db/Connections.h"
@@ -90,9 +91,7 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
     // Enter in the receipt box looks it up; Esc moves to Exit, and in the receipt box it is
     // a key like any other: the display is emptied and the approvals read again. Exit is the
     // only other control that takes the focus, so Esc there leaves it where it is.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     ui::chainTabOrder({m_txtRcptno, m_cmdExit});
     m_txtRcptno->setFocus();
     ui::onKey(m_txtRcptno, Qt::Key_Escape, [this] {

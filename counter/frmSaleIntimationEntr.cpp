@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportWindow.h"
 #include "app/Today.h"
 #include "counter/CounterSaleGateway.h"
 #include "platform/db/Connections.h"
@@ -69,9 +70,7 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     ui::chainTabOrder({m_txtRegn, m_txtSaleTo, m_DTPicker1, m_DTPicker2, m_cmdSave, m_CmdExit});
 
     // No key of the window's own: Enter in a box does nothing, the look-up runs on leaving.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     connect(m_txtRegn, &QLineEdit::textChanged, m_lblOname, &QLabel::clear);
     addLeaveCheck(m_txtRegn, [this] { return leaveRegistration(); });
     connect(m_cmdSave, &QPushButton::clicked, this,

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "counter/CounterPollutionGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -64,9 +65,7 @@ frmUploadCsvFilePl::frmUploadCsvFilePl(QWidget *parent)
     layout->addWidget(m_txtDealCd);
     resize(640, 420);
 
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     m_cmdUploadData->setEnabled(false);
     m_special = app::globals().strCurrentUser == kSpecialUser;
     m_txtDealCd->setVisible(m_special);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/OwnerEnquiryForm.h"
 
+#include "app/ReportWindow.h"
+
 namespace qeb::enquiry {
 
 OwnerEnquiryForm::OwnerEnquiryForm(QWidget *parent)
     : ui::Form(parent)
 {
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 }
 
 } // namespace qeb::enquiry

@@ -3,6 +3,7 @@
 
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportWindow.h"
 #include "app/Today.h"
 #include "enquiry/EnquiryBacklogGateway.h"
 #include "enquiry/EnquiryLists.h"
@@ -47,9 +48,7 @@ frmBacklogDtls::frmBacklogDtls(QWidget *parent)
     setObjectName(QStringLiteral("frmBacklogDtls"));
     setWindowTitle(QStringLiteral(" B A C K L O G     D E T A I L S "));
     // No key handling beyond the upper-case box.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     auto *frame4 = ui::named(new QGroupBox(QStringLiteral("Enter  Regn.No.   :")
                                                + QString(20, QLatin1Char(' ')),

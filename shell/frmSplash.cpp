@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "shell/frmSplash.h"
 
+#include "app/ReportWindow.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormControls.h"
 #include "shell/SmokeHook.h"
@@ -46,9 +47,7 @@ frmSplash::frmSplash(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     // Enter closes it at once; every other key, Esc included, leaves it counting.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     connect(this, &ui::Form::enterPressed, this, &frmSplash::finish);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);

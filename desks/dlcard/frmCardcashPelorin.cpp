@@ -6,6 +6,7 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/ReceiptBooks.h"
+#include "app/ReportWindow.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlCardOnlyPrinter.h"
 #include "desks/dlcard/DlCardEntryControls.h"
@@ -30,9 +31,7 @@ frmCardcashPelorin::frmCardcashPelorin(QWidget *parent)
     setWindowTitle(QStringLiteral("DL Card Cash Collection :"));
     // No key handling of the window's own: Enter in the application box runs its checks
     // without moving on, Esc does nothing, boxes keep their colour.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     m_controls = buildCardEntry(this);
     auto &[txtRecptNo, txtDlno, txtName, txtDOB, txtFees, cmdGenerate, cmdExit] = m_controls;

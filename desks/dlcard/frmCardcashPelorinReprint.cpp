@@ -6,6 +6,7 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/PrintOutcome.h"
+#include "app/ReportWindow.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlReceiptPrinter.h"
 #include "desks/dlcard/DlReceiptQueryGateway.h"
@@ -27,9 +28,7 @@ frmCardcashPelorinReprint::frmCardcashPelorinReprint(QWidget *parent)
     setWindowTitle(QStringLiteral("DL Card Cash Collection (Card Re-print) :"));
     // No key handling of the window's own: Enter in the application box looks it up
     // without moving on, Esc does nothing, boxes keep their colour.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     m_controls = buildCardEntry(this);
     auto &[txtRecptNo, txtDlno, txtName, txtDOB, txtFees, cmdGenerate, cmdExit] = m_controls;

@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
+#include "app/ReportWindow.h"
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/DlReprintMarkGateway.h"
 #include "desks/dlcard/DlLicenceSearchControls.h"
@@ -40,9 +41,7 @@ frmDLReprint::frmDLReprint(QWidget *parent)
     setObjectName(QStringLiteral("frmDLReprint"));
     // Enter moves on in the five boxes only; there is no Esc handling, and boxes keep their
     // colour.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     m_c = buildLicenceSearch(this, false);
     auto *frame6 = m_c.Frame6;

@@ -3,6 +3,7 @@
 
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
+#include "app/ReportWindow.h"
 #include "app/ValueText.h"
 #include "desks/dlcard/DlClassGrid.h"
 #include "desks/dlcard/DlLicenceQueryGateway.h"
@@ -38,9 +39,7 @@ frmDLquery::frmDLquery(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDLquery"));
     // No key handling of its own: Enter in a box and Esc do nothing, boxes keep their colour.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     m_c = buildLicenceSearch(this, true);
     auto *frame6 = m_c.Frame6;

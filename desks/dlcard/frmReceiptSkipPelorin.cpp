@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/frmReceiptSkipPelorin.h"
+#include "app/ReportWindow.h"
 #include "platform/ui/Controls.h"
 
 
@@ -18,9 +19,7 @@ frmReceiptSkipPelorin::frmReceiptSkipPelorin(QWidget *parent)
     setObjectName(QStringLiteral("frmReceiptSkipPelorin"));
     setWindowTitle(QStringLiteral("Receipt Skip Form :"));
     // This window has no key handling of its own.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Select The User :"), this),
                         QStringLiteral("Frame1"));

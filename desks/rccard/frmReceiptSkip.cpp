@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "desks/rccard/RcReceiptSkipGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -24,9 +25,7 @@ frmReceiptSkip::frmReceiptSkip(QWidget *parent)
     setObjectName(QStringLiteral("frmReceiptSkip"));
     setWindowTitle(QStringLiteral("Receipt Skip Form :"));
     // This window has no key handling of its own.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     auto *frame = new QGroupBox(QStringLiteral("Select The User :"), this);
     auto *grid = new QGridLayout(frame);

@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "desks/rccard/RcRevokeForReprintGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -23,9 +24,7 @@ frmRevokeData::frmRevokeData(QWidget *parent)
     setObjectName(QStringLiteral("frmRevokeData"));
     setWindowTitle(QStringLiteral("Revoke Info.(From Printing Side)"));
     // This window has no key handling of its own.
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     auto *frame = new QGroupBox(QStringLiteral("Enter The Card Receipt No.:"), this);
     m_txtAppno = ui::named(new QLineEdit(frame), QStringLiteral("txtAppno"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/tax/LifetimeTaxWindow.h"
 
+#include "app/ReportWindow.h"
 #include "platform/ui/Controls.h"
 
 #include <QGridLayout>
@@ -16,9 +17,7 @@ LifetimeTaxWindow::LifetimeTaxWindow(const QString &name, const QString &title, 
 {
     setObjectName(name);
     setWindowTitle(title);
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
     m_command4 = ui::addButton(this, QStringLiteral("Command4"), QStringLiteral("&Exit"));
     connect(m_command4, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -11,6 +11,7 @@
 #include "app/RecordsetHelpers.h"
 #include "app/RegnNoKey.h"
 #include "app/ReportRefusal.h"
+#include "app/ReportWindow.h"
 #include "desks/tax/TaxAdditionalArrearGateway.h"
 #include "desks/tax/TaxLifetimeGateway.h"
 #include "desks/tax/TaxArrearReceiptPrinter.h"
@@ -48,9 +49,7 @@ frmArrearAddTax::frmArrearAddTax(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmArrearAddTax"));
     setWindowTitle(QStringLiteral("Arrear Of Additional Tax"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Arrear Receipt:"), this),
                             QStringLiteral("Frame1"));

@@ -3,6 +3,7 @@
 
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
+#include "app/ReportWindow.h"
 #include "app/ValueText.h"
 #include "desks/tax/TaxMiscDayGateway.h"
 #include "platform/db/Connections.h"
@@ -31,9 +32,7 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMISCRcptChk"));
     setWindowTitle(QStringLiteral("RECEIPT  CHECKING  FOR  MISC.  COLLECTION"));
-    setEnterMovesFocus(false);
-    setEscapeCloses(false);
-    setFocusHighlight(false);
+    app::handleNamedKeysOnly(*this);
 
     m_optReg = ui::named(new QRadioButton(QStringLiteral("Registration No."), this), QStringLiteral("optReg"));
     m_optRecpt = ui::named(new QRadioButton(QStringLiteral("Receipt No."), this), QStringLiteral("optRecpt"));
