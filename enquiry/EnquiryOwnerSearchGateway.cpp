@@ -2,6 +2,7 @@
 #include "enquiry/EnquiryOwnerSearchGateway.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/LikePattern.h"
 
 namespace qeb::enquiry {
 
@@ -26,7 +27,7 @@ const QString kLike = QStringLiteral(" LIKE ? ESCAPE ''");
 
 QString containing(const QString &text)
 {
-    return QLatin1Char('%') + text.toUpper() + QLatin1Char('%');
+    return db::likeContainsAsTyped(text.toUpper());
 }
 
 } // namespace
