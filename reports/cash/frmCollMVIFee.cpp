@@ -37,7 +37,7 @@ app::ReportDeclaration frmCollMVIFee::declaration()
             .beside(),
     };
     d.actions = {print};
-    cashReportKeys(d); // the area's keys; a window adds what its Part names
+    cashReportKeys(d); // the area's keys; a window adds what its description names
     return d;
 }
 
