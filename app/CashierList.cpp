@@ -13,8 +13,7 @@ ReportCriterion CashierList::criterion(const QString &name, const QString &label
                                        const QString &labelName)
 {
     // Enter in the box moves on, as a Tab would.
-    return ReportCriterion::choice(name, label).labelled(labelName).enterMovesOnWhen(
-        [](const ReportForm &) { return true; });
+    return ReportCriterion::choice(name, label).labelled(labelName).movesOnAtEnter();
 }
 
 void CashierList::fill(QComboBox *box, const QString &title)
