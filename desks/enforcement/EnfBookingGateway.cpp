@@ -5,6 +5,8 @@
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 namespace qeb::enforcement {
@@ -37,25 +39,30 @@ EnfBookingGateway::Result EnfBookingGateway::book(const NewCase &entry,
         result.enfNo = entry.seizureListNo.trimmed();
     }
 
+    // The office's table may keep no unique key on the case number: the number is
+    // checked here, under a lock that every save of that number takes first, so a
+    // number saved meanwhile by another workstation is refused, key or no key.
+    db::lockKey(m_cnn, QStringLiteral("enforcement-case:") + result.enfNo);
+    static const db::Statement kTaken(
+        QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans WHERE enf_no = ?"));
+    if (m_cnn.scalar(kTaken, {result.enfNo}).toLongLong() > 0) {
+        result.outcome = suoMoto ? Outcome::SuoMotoNumberTaken : Outcome::NumberTaken;
+        return result;
+    }
+
     const std::optional<QString> category = EnfLookupGateway(m_cnn).officerCategory(entry.officer);
-    // A number saved meanwhile by another workstation inserts nothing here.
-    const db::Recordset inserted = m_cnn.query(
+    m_cnn.exec(
         QStringLiteral("INSERT INTO tpx_enforcement_trans (enf_no, regn_no, enf_category,"
                        " tax_amnt, penalty, tax_fr, tax_to, fee_amnt, fees_head, fees_from,"
                        " fees_to, fine, service_fee, sl_date, payment_stat, enf_officer, user_cd,"
                        " approved)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                       " coalesce(?, date_trunc('day', localtimestamp)), 'N', ?, ?, 'N')"
-                       " ON CONFLICT (enf_no) DO NOTHING RETURNING enf_no"),
+                       " coalesce(?, date_trunc('day', localtimestamp)), 'N', ?, ?, 'N')"),
         {result.enfNo, entry.regnKey, category.value_or(QString()), amountParam(entry.taxAmnt),
          amountParam(entry.penalty), dateParam(entry.taxFr), dateParam(entry.taxTo),
          amountParam(entry.feeAmnt), entry.feesHead, dateParam(entry.feesFrom),
          dateParam(entry.feesTo), amountParam(entry.fine), entry.serviceFee,
          dateParam(entry.slDate), entry.officer, entry.user});
-    if (inserted.isEmpty()) {
-        result.outcome = suoMoto ? Outcome::SuoMotoNumberTaken : Outcome::NumberTaken;
-        return result;
-    }
 
     if (other) {
         for (const TaxRow &row : other->rows) {

@@ -6,9 +6,12 @@
 #include "desks/enforcement/EnfBookingGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "tests/support/HeldTable.h"
 
 #include <QMutex>
 #include <QSet>
+
+#include <atomic>
 
 namespace qeb::enforcement::test {
 namespace {
@@ -202,6 +205,56 @@ TEST_F(Booking_, ANumberTooLongForTheOtherOfficeRowsFailsTheWholeSave)
               0);
     // Without other-office tax the same number is booked.
     EXPECT_EQ(book(newCase(number)).outcome, Booking::Outcome::Booked);
+}
+
+// The office's case table may keep no unique key on the case number: a save works
+// with or without one, and refuses a number already booked either way.
+TEST_F(Booking_, ATableWithoutAKeyOnTheCaseNumberBooksAndRefusesAsOneWithIt)
+{
+    exec(QStringLiteral("ALTER TABLE tpx_enforcement_trans"
+                        " DROP CONSTRAINT tpx_enforcement_trans_pk"));
+    EXPECT_EQ(book(newCase(QStringLiteral("SL800"))).outcome, Booking::Outcome::Booked);
+    const Booking::Result suo = book(newCase({}));
+    EXPECT_EQ(suo.outcome, Booking::Outcome::Booked);
+    EXPECT_EQ(suo.enfNo, QStringLiteral("E4"));
+
+    EXPECT_EQ(book(newCase(QStringLiteral("SL800"))).outcome, Booking::Outcome::NumberTaken);
+    exec(QStringLiteral("INSERT INTO tpx_enforcement_trans (enf_no, regn_no, payment_stat)"
+                        " VALUES ('E5', 'DK000 0001', 'N')"));
+    EXPECT_EQ(book(newCase({})).outcome, Booking::Outcome::SuoMotoNumberTaken);
+    EXPECT_EQ(counter(), 4) << "a refused suo-moto number is given back";
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
+                                   " WHERE enf_no IN ('SL800', 'E4', 'E5')")),
+              3);
+}
+
+// Two workstations save one typed number at once: the table is held so that both reach
+// their check before either inserts. One case is booked, the other refused, key or no key.
+TEST_F(Booking_, OneNumberSavedAtTwoDesksAtOnceIsBookedOnce)
+{
+    for (const bool keyed : {true, false}) {
+        SCOPED_TRACE(keyed ? "with the key" : "without the key");
+        if (!keyed)
+            exec(QStringLiteral("ALTER TABLE tpx_enforcement_trans"
+                                " DROP CONSTRAINT tpx_enforcement_trans_pk"));
+        const QString number = keyed ? QStringLiteral("SL901") : QStringLiteral("SL902");
+        std::atomic<int> booked = 0;
+        std::atomic<int> taken = 0;
+        qeb::test::whileTableHeld(m_db, QStringLiteral("tpx_enforcement_trans"), 2,
+                                  [&](db::Connection &connection, int) {
+            const Booking::Outcome outcome =
+                Booking(connection).book(newCase(number), std::nullopt).outcome;
+            (outcome == Booking::Outcome::Booked ? booked : taken) += 1;
+            EXPECT_TRUE(outcome == Booking::Outcome::Booked
+                        || outcome == Booking::Outcome::NumberTaken);
+        });
+        EXPECT_EQ(booked, 1);
+        EXPECT_EQ(taken, 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
+                                       " WHERE enf_no = ?"),
+                        {number}),
+                  1);
+    }
 }
 
 TEST_F(Booking_, SuoMotoSavesAtOnceGetDistinctNumbers)
