@@ -122,16 +122,30 @@ bool CounterParticularsGateway::numbersEditable(const QString &chassis, const QS
            || c != fitnessChassis.trimmed();
 }
 
-void CounterParticularsGateway::save(const Correction &c)
+QString CounterParticularsGateway::message(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::NoVehicle:
+        return QStringLiteral("There Is No Such Registration No. Please Check It !!!");
+    case Outcome::Saved:
+        break;
+    }
+    return {};
+}
+
+CounterParticularsGateway::Outcome CounterParticularsGateway::save(const Correction &c)
 {
     const QString key = c.regnKey.trimmed();
     const QString vhClass = QString::number(c.classCode);
     db::Transaction tx(m_cnn);
-    m_cnn.exec(QStringLiteral("UPDATE owner SET chasi_no = ?, eng_no = ?, body_tp = ?,"
+    // A vehicle removed since it was shown is not corrected, not even its fitness rows.
+    const int owners = m_cnn.exec(QStringLiteral("UPDATE owner SET chasi_no = ?, eng_no = ?, body_tp = ?,"
                               " vh_class = ?, vch_catg = ?, ac_fitted = ?, audio_fitted = ?,"
                               " video_fitted = ? WHERE regn_no = ?"),
                {c.chassis, c.engine, c.bodyType, vhClass, c.category, flag(c.ac), flag(c.audio),
                 flag(c.video), key});
+    if (owners == 0)
+        return Outcome::NoVehicle;
     // Only the first row of each fitness table is the vehicle's current one.
     m_cnn.exec(QStringLiteral("UPDATE fitness_fee SET chasi_no = ?, eng_no = ?, vh_class = ?,"
                               " catg = ? WHERE ctid = (SELECT ctid FROM fitness_fee"
@@ -144,6 +158,7 @@ void CounterParticularsGateway::save(const Correction &c)
                {c.chassis, c.engine, vhClass, c.bodyType, flag(c.ac), flag(c.audio),
                 flag(c.video), key});
     tx.commit();
+    return Outcome::Saved;
 }
 
 } // namespace qeb::counter

@@ -74,12 +74,21 @@ public:
     /// "code : description", the way the lists show a code-table row.
     static QString itemText(const QString &code, const QString &description);
 
+    enum class Outcome {
+        Saved,
+        NoVehicle, ///< the owner row is gone: nothing is written
+    };
+
     /**
      * @brief Writes @p correction to the vehicle's owner row and to its first fitness_fee and
-     * fitness_info rows in one transaction; a table without a row is passed over. Throws
-     * DbError (nothing written) when a statement fails.
+     * fitness_info rows in one transaction; a fitness table without a row is passed over, a
+     * vehicle without its owner row is refused with nothing written. Throws DbError (nothing
+     * written) when a statement fails.
      */
-    void save(const Correction &correction);
+    Outcome save(const Correction &correction);
+
+    /// The refusal's text; empty for Saved.
+    static QString message(Outcome outcome);
 
 private:
     QStringList items(const QString &sql, const QString &codeField, const QString &textField);

@@ -210,7 +210,7 @@ void frmUpdBody::show_()
     const auto vehicle = gateway.find(key);
     if (!vehicle) {
         ui::Messages::information(
-            QStringLiteral("There Is No Such Registration No. Please Check It !!!"));
+            CounterParticularsGateway::message(CounterParticularsGateway::Outcome::NoVehicle));
         m_txtregs->setFocus();
         return;
     }
@@ -297,7 +297,8 @@ void frmUpdBody::save()
             return;
         }
     }
-    const bool saved = app::guarded([this] {
+    auto outcome = CounterParticularsGateway::Outcome::Saved;
+    const bool saved = app::guarded([this, &outcome] {
         ONLYCODE();
         CounterParticularsGateway::Correction c;
         c.regnKey = m_shownKey;
@@ -309,10 +310,15 @@ void frmUpdBody::save()
         c.ac = m_chkAC->isChecked();
         c.audio = m_chkAudio->isChecked();
         c.video = m_chkVideo->isChecked();
-        CounterParticularsGateway(db::cnnMain()).save(c);
+        outcome = CounterParticularsGateway(db::cnnMain()).save(c);
     });
     if (!saved)
         return;
+    if (outcome != CounterParticularsGateway::Outcome::Saved) {
+        // Refused like a failed save: the window keeps what it shows.
+        ui::Messages::information(CounterParticularsGateway::message(outcome));
+        return;
+    }
     ui::Messages::information(QStringLiteral("The Changes Has Been Made Succesfully"));
     app::guarded([this] { clear(); });
 }

@@ -183,6 +183,34 @@ TEST_F(UpdBodyWindow, RefusesWithTheFocusOnTheBoxToMend)
     EXPECT_EQ(ownerRow(dc(2)), before);
 }
 
+// A vehicle removed between Show and Save: the save is refused, nothing is written and the
+// window keeps what it shows.
+TEST_F(UpdBodyWindow, AVehicleRemovedAfterShowIsRefusedAndNothingIsWritten)
+{
+    showVehicle(QStringLiteral("DC"), QStringLiteral("1"));
+    ASSERT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+    pickClass(QStringLiteral("9 : MOTOR CAB"));
+    child<QCheckBox>("chkAC")->setChecked(true);
+    exec(QStringLiteral("DELETE FROM owner WHERE regn_no = ?"), {dc(1)});
+    const QStringList fee = snapshot(QStringLiteral("fitness_fee"));
+    const QStringList info = snapshot(QStringLiteral("fitness_info"));
+
+    m_messages.clear();
+    m_messages.answer(true);
+    auto *save = child<QPushButton>("cmdSave");
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
+                      save->mapTo(m_form, save->rect().center()));
+    ASSERT_EQ(m_messages.count(), 2);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("There Is No Such Registration No. Please Check It !!!"));
+    EXPECT_EQ(m_messages.last().kind, Kind::Information);
+    EXPECT_EQ(snapshot(QStringLiteral("fitness_fee")), fee);
+    EXPECT_EQ(snapshot(QStringLiteral("fitness_info")), info);
+    EXPECT_EQ(child<QComboBox>("cmbvhclass")->currentText(), QStringLiteral("9 : MOTOR CAB"));
+    EXPECT_TRUE(child<QCheckBox>("chkAC")->isChecked());
+    EXPECT_FALSE(child("txtregs")->isEnabled());
+}
+
 TEST_F(UpdBodyWindow, EscGoesToExitAndAClassPickBeforeAShowIsAnError)
 {
     child("txtregs")->setFocus();

@@ -91,7 +91,7 @@ TEST_F(ParticularsGateway, SaveCorrectsTheVehicleAndOnlyTheFirstFitnessRows)
     c.classCode = 9;
     c.category = QString();
     c.ac = true;
-    m_gateway.save(c);
+    EXPECT_EQ(m_gateway.save(c), Gateway::Outcome::Saved);
 
     EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', chasi_no, eng_no, body_tp, vh_class,"
                                   " coalesce(vch_catg, '-'), ac_fitted, audio_fitted,"
@@ -114,6 +114,24 @@ TEST_F(ParticularsGateway, SaveCorrectsTheVehicleAndOnlyTheFirstFitnessRows)
               QStringLiteral("NEWCH5|NEWEN5|9|OPN|Y|N|N"));
     EXPECT_EQ(snapshot(QStringLiteral("fitness_fee")).filter(QStringLiteral("DC    0001")),
               otherBefore);
+}
+
+TEST_F(ParticularsGateway, AVehicleRemovedSinceItWasShownIsRefusedWithNothingWritten)
+{
+    exec(QStringLiteral("DELETE FROM owner WHERE regn_no = ?"), {dc(5)});
+    const QStringList fee = snapshot(QStringLiteral("fitness_fee"));
+    const QStringList info = snapshot(QStringLiteral("fitness_info"));
+    Gateway::Correction c;
+    c.regnKey = dc(5);
+    c.chassis = QStringLiteral("NEWCH5");
+    c.engine = QStringLiteral("NEWEN5");
+    c.bodyType = QStringLiteral("OPN");
+    c.classCode = 9;
+    EXPECT_EQ(m_gateway.save(c), Gateway::Outcome::NoVehicle);
+    EXPECT_EQ(Gateway::message(Gateway::Outcome::NoVehicle),
+              QStringLiteral("There Is No Such Registration No. Please Check It !!!"));
+    EXPECT_EQ(snapshot(QStringLiteral("fitness_fee")), fee);
+    EXPECT_EQ(snapshot(QStringLiteral("fitness_info")), info);
 }
 
 TEST_F(ParticularsGateway, AFailedWriteLeavesEveryTableAsItWas)
