@@ -43,26 +43,32 @@ app::ReportDeclaration frmFeeRcpCnt::declaration()
     using app::ReportCriterion;
     app::ReportAction show{QStringLiteral("cmdShow"), QStringLiteral("&SHOW")};
     show.step = [](app::ReportForm &form) -> std::optional<report::Report> {
-        const QStringList counts = CashFeeCountGateway(db::cnnMain())
-                                       .counts(form.date(kCountFrom), form.date(kCountTo),
-                                               app::globals().strDlSchema);
+        auto &window = static_cast<frmFeeRcpCnt &>(form);
+        const QDate from = form.date(kCountFrom);
+        const QDate to = form.date(kCountTo);
+        const QStringList counts =
+            CashFeeCountGateway(db::cnnMain()).counts(from, to, app::globals().strDlSchema);
         const auto &lines = CashFeeCountGateway::lines();
         for (size_t i = 0; i < lines.size(); ++i)
             form.control<QLineEdit>(QString::fromLatin1(lines[i].box))->setText(counts.at(int(i)));
+        window.m_shownFrom = from;
+        window.m_shownTo = to;
         form.button(QStringLiteral("cmdPrint"))->setEnabled(true);
         return std::nullopt;
     };
 
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&PRINT")};
     print.startsDisabled = true;
-    // The printout carries what the boxes hold now, typed over or not.
+    // The printout carries what the boxes hold now, typed over or not, under the days they
+    // were counted for, whatever the pickers hold since.
     print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
+        const auto &window = static_cast<const frmFeeRcpCnt &>(form);
         QHash<QString, QString> counts;
         for (const CashFeeCountGateway::Line &line : CashFeeCountGateway::lines()) {
             const QString box = QString::fromLatin1(line.box);
             counts.insert(box, form.text(box));
         }
-        return FeeCountReport::fill(counts, form.date(kCountFrom), form.date(kCountTo),
+        return FeeCountReport::fill(counts, window.m_shownFrom, window.m_shownTo,
                                     app::globals().strOfficeHead);
     };
     // One Show allows one Print.

@@ -3,6 +3,8 @@
 
 #include "app/ReportWindow.h"
 
+#include <QDate>
+
 namespace qeb::cash {
 
 /// Twenty counts of receipts, cards, certificates, cancellations and permits of a range of
@@ -15,6 +17,11 @@ public:
     explicit frmFeeRcpCnt(QWidget *parent = nullptr);
 
     static app::ReportDeclaration declaration();
+
+private:
+    /// The days of the Show whose counts the boxes hold.
+    QDate m_shownFrom;
+    QDate m_shownTo;
 };
 
 } // namespace qeb::cash

@@ -375,6 +375,39 @@ TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)
     }
 }
 
+// Print heads the counts with the days they were counted for: the pickers moved after Show
+// change neither the counts nor the days printed.
+TEST_F(CashFixture, TheCountsPrintUnderTheDaysTheyWereShownFor)
+{
+    auto *window = open(new frmFeeRcpCnt);
+    const auto press = [window](QPushButton *button) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(window, button->rect().center()));
+    };
+    const QDate from = today().addDays(-40);
+    const QDate to = today().addDays(-10);
+    setDate("DTPicker1", from);
+    setDate("DTPicker2", to);
+    press(button("cmdShow"));
+    ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+    const QString fees = child<QLineEdit>("txtFeeRcpt")->text();
+
+    setDate("DTPicker1", today().addDays(-5));
+    setDate("DTPicker2", today());
+    press(button("cmdPrint"));
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(printed("lblFrDt"), from.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(printed("lblToDt"), to.toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(printed("txtFeeRcpt"), fees);
+
+    // A new Show counts, and prints, the days the pickers hold then.
+    press(button("cmdShow"));
+    press(button("cmdPrint"));
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(printed("lblFrDt"), today().addDays(-5).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(printed("lblToDt"), today().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 TEST_F(CashFixture, MviFeesTotalTheirLinesAndTheFitnessFees)
 {
     open(new frmCollMVIFee);
