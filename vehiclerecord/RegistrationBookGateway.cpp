@@ -111,8 +111,17 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
             for (qsizetype i = 0; i < booksExp.size(); ++i) {
                 if (i >= usersExp.size())
                     throw std::runtime_error("Subscript out of range");
-                if (m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE prefix = ? AND user_id = ?"),
-                               {booksExp.at(i), usersExp.at(i)})
+                // A book without a prefix is named by an empty one, as in the maintenance of
+                // one book; a prefix given is compared as it stands.
+                const QString &prefix = booksExp.at(i);
+                const bool noPrefix = prefix.trimmed().isEmpty();
+                const QString where = noPrefix ? bookCondition(prefix, false) : QStringLiteral("prefix = ?");
+                db::Params values;
+                if (!noPrefix)
+                    values << prefix;
+                values << usersExp.at(i);
+                if (m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE %1 AND user_id = ?").arg(where),
+                               values)
                     == 0)
                     return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no receipt book %1 of %2.")
                                                                    .arg(booksExp.at(i).trimmed(), usersExp.at(i)));

@@ -73,6 +73,31 @@ TEST_F(RegistrationBooks, IssueAndExpiry)
     EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("ALL1"));
 }
 
+// A book stored without a prefix (null, empty or blanks) is named in the expiry list by an
+// empty prefix, so a list holding it is expired whole; an entry naming no book refuses the list.
+TEST_F(RegistrationBooks, TheExpiryListNamesABookWithoutPrefixByAnEmptyOne)
+{
+    book(QStringLiteral("AB"), 1, 1, 100, QStringLiteral("U1"));
+    book(QString(), 101, 101, 200, QStringLiteral("U1"));
+    cnn().exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
+                              " VALUES ('', 1, 1, 50, 'U2', DATE '2024-03-01'),"
+                              " ('  ', 51, 51, 90, 'U3', DATE '2024-03-01')"));
+    book(QStringLiteral("CD"), 1, 1, 100, QStringLiteral("U2"));
+
+    const QStringList before = books();
+    const vehiclerecord::Outcome refused =
+        reg().updateReceiptMaster({"AB", "", "ZZ"}, {"U1", "U1", "U2"}, {}, 0, {}, 0, true);
+    EXPECT_FALSE(refused.done());
+    EXPECT_EQ(refused.refusal, Refusal::NotFound);
+    EXPECT_EQ(refused.detail, QStringLiteral("There is no receipt book ZZ of U2."));
+    EXPECT_EQ(books(), before);
+
+    EXPECT_TRUE(test::doneWith(
+        reg().updateReceiptMaster({"AB", "", " ", "", "CD"}, {"U1", "U1", "U2", "U3", "U2"}, {}, 0, {}, 0, true)));
+    EXPECT_EQ(books(), (QStringList{"- 101-200 101 U1 Y", "AB 1-100 1 U1 Y", " 1-50 1 U2 Y", "CD 1-100 1 U2 Y",
+                                    "   51-90 51 U3 Y"}));
+}
+
 TEST_F(RegistrationBooks, MaintenanceOfOneBook)
 {
     struct Case
