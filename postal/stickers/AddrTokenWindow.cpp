@@ -82,7 +82,8 @@ const std::vector<AddrTokenSpec> &addrTokenWindows()
                                                                    c.to, c.today);
          },
          false, false, ui::MessageKind::Plain},
-        // Reprinted stickers are logged with FLAG 1, so a reprinted card is not offered again.
+        // Reprinted stickers are logged with FLAG 1, so the returns they answer are not offered
+        // again; a later return of the card is.
         {"frmRcActivationAddrTokenRep", QStringLiteral("RC Postal Address Reprint"), kFrameDates,
          QStringLiteral("Re-Print RC Postal Sticker"), Spec::Run::Staged, Spec::DateChecks::Ordered,
          kindOf("RC-REPRINT", kTypeRc, 12, QStringLiteral("1"), StickerRunKind::Serial::RcReprint),

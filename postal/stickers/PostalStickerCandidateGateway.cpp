@@ -119,7 +119,8 @@ QVector<Sticker> PostalStickerCandidateGateway::returnedRcCards(const QDate &fro
             " FROM tpx_card_return a JOIN owner b ON b.regn_no = a.ref_no"
             " WHERE a.edate >= ? AND a.edate < ?"
             " AND NOT EXISTS (SELECT 1 FROM tpx_postal_letter_reprint r"
-            " WHERE r.ref_no = a.ref_no AND r.flag = '1')) c"
+            " WHERE r.ref_no = a.ref_no AND r.flag = '1'"
+            " AND (r.print_date IS NULL OR r.print_date >= a.edate))) c"
             " ORDER BY rn"),
         {from, to.addDays(1)});
     return readStickers(rs, [](const auto &t) {

@@ -43,7 +43,9 @@ public:
                                  const QDate &today);
 
     /// Returned cards entered from @p from to @p to whose number is a registration, one per
-    /// card and owner, less those reprinted already (a reprint-log row with FLAG 1).
+    /// card and owner, less the returns reprinted already: a reprint-log row of the card with
+    /// FLAG 1 printed on or after the day the return was entered (or without a print day)
+    /// answers that return, not one entered on a later day.
     QVector<Sticker> returnedRcCards(const QDate &from, const QDate &to);
 
     /// One blank, then every line after a line feed; a missing line stays an empty line.

@@ -24,7 +24,8 @@ CREATE UNIQUE INDEX IF NOT EXISTS tpx_card_return_ref_date_key
     ON tpx_card_return (ref_no, return_date);
 CREATE INDEX IF NOT EXISTS tpx_card_return_type_date_idx ON tpx_card_return (type, return_date);
 
--- A reprinted returned card is logged with FLAG 1 and not offered again.
+-- A reprinted returned card is logged with FLAG 1: the returns entered until the
+-- day of its reprint are not offered again, a later return is.
 ALTER TABLE tpx_postal_letter_reprint ALTER COLUMN flag SET DEFAULT '1';
 
 -- The dispatch trail of a receipt: the operator who activated a card, the user

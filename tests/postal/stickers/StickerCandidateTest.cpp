@@ -164,6 +164,50 @@ TEST_F(StickerCandidateTest, TheLogKeepsStickeredCandidatesOutAndEmptyKeysExclud
     EXPECT_TRUE(ours(gateway().dlApprovals(schema(), m_today, m_today, m_today)).isEmpty());
 }
 
+// A reprint answers the returns of its card entered until the day it was printed: a return
+// entered on a later day is offered again, and only it.
+TEST_F(StickerCandidateTest, AReprintLeavesOutOnlyTheReturnsItAnswered)
+{
+    const QStringList cards{QStringLiteral("DK022 0201"), QStringLiteral("DK022 0202"),
+                            QStringLiteral("DK022 0203"), QStringLiteral("DK022 0301")};
+    exec(QStringLiteral("DELETE FROM tpx_card_return"));
+    exec(QStringLiteral("DELETE FROM tpx_postal_letter_reprint"));
+    const QDate first = m_today.addDays(-20);
+    const QDate later = m_today.addDays(-10);
+    const auto returned = [&](const QString &card, const QDate &entered) {
+        exec(QStringLiteral("INSERT INTO tpx_card_return (ref_no, type, edate, return_date)"
+                            " VALUES (?, 'RC', ?, ?)"),
+             {card, entered, entered.addDays(-1)});
+    };
+    const auto reprinted = [&](const QString &card, const QVariant &day, const QVariant &flag) {
+        exec(QStringLiteral("INSERT INTO tpx_postal_letter_reprint (slno, type, memo_no, ref_no,"
+                            " print_date, flag) VALUES ('RC/REP/00/1', 'RC', '', ?, ?, ?)"),
+             {card, day, flag});
+    };
+    for (const QString &card : cards)
+        returned(card, first);
+    reprinted(cards[0], first.addDays(2), QStringLiteral("1"));
+    reprinted(cards[1], first, QStringLiteral("1")); // reprinted the day it was entered
+    reprinted(cards[2], QVariant(), QStringLiteral("1")); // marked without a day: every return
+    reprinted(cards[3], first.addDays(2), QVariant());    // no mark: offered again
+    returned(cards[0], later);
+    returned(cards[2], later);
+
+    const auto offered = [&](const QDate &from, const QDate &to) {
+        QStringList refs;
+        for (const Sticker &s : gateway().returnedRcCards(from, to))
+            if (cards.contains(s.refNo))
+                refs << s.refNo;
+        return refs;
+    };
+    EXPECT_EQ(offered(first, first.addDays(5)), QStringList{cards[3]});
+    EXPECT_EQ(offered(first, m_today), (QStringList{cards[0], cards[3]}));
+    EXPECT_EQ(offered(later, later), QStringList{cards[0]});
+    // Reprinted for its later return too, the card is answered.
+    reprinted(cards[0], later.addDays(1), QStringLiteral("1"));
+    EXPECT_EQ(offered(first, m_today), QStringList{cards[3]});
+}
+
 TEST_F(StickerCandidateTest, LicenceCandidatesNeedALicenceSchema)
 {
     for (const QString &bad : {QString(), QStringLiteral("  "), QStringLiteral("x; drop")}) {
