@@ -34,6 +34,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+
 namespace qeb::taxreports::test {
 namespace {
 
@@ -237,21 +239,63 @@ TEST_F(Windows, RefundEntryRefusesAnEmptyPeriodAtTheDatabase)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X1'")), 0);
 
-    // A vehicle with its period, then its series edited: the period goes with the vehicle
-    // shown, so nothing is saved for the vehicle looked up before.
-    type("txtReg", QStringLiteral("DQ12"));
-    type("txtNo", QStringLiteral("1"));
-    ASSERT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("01/01/2020"));
-    child("txtReg")->setFocus();
-    QTest::keyClick(child("txtReg"), Qt::Key_Backspace);
-    EXPECT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("__/__/____"));
-    type("txtOrderNo", QStringLiteral("X2"));
-    typeDate("txtOrderDt", digits(today()));
-    type("txtOrderBy", QStringLiteral("DTO"));
-    type("txtAmt", QStringLiteral("10"));
-    click("cmdSave");
-    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X2'")), 0);
+}
+
+// The vehicle looked up goes with the number shown: once a registration box is edited, or the
+// window cleared, Save stores nothing for it.
+TEST_F(Windows, RefundEntryForgetsTheVehicleWhenItsNumberChanges)
+{
+    auto *window = open(new FrmTaxrefund);
+    const auto pressSave = [window] {
+        auto *save = window->findChild<QPushButton *>(QStringLiteral("cmdSave"));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          save->mapTo(window, save->rect().center()));
+    };
+    const auto lookUpAndOrder = [this](const QString &orderNo, const std::function<void()> &then) {
+        type("txtReg", QStringLiteral("DQ12"));
+        type("txtNo", QStringLiteral("1"));
+        ASSERT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("01/01/2020"));
+        then();
+        // Straight into the order boxes: the number box is not left again.
+        type("txtOrderNo", orderNo);
+        typeDate("txtOrderDt", digits(today()));
+        type("txtOrderBy", QStringLiteral("DTO"));
+        type("txtAmt", QStringLiteral("10"));
+    };
+    const auto stored = [this](const char *orderNo) {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = ?"),
+                     {QString::fromLatin1(orderNo)});
+    };
+
+    // The series edited: Save says so and puts the focus in the series box.
+    lookUpAndOrder(QStringLiteral("X2"), [this] {
+        child("txtReg")->setFocus();
+        QTest::keyClick(child("txtReg"), Qt::Key_Backspace);
+        EXPECT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("__/__/____"));
+    });
+    const int before = m_messages.count();
+    pressSave();
+    ASSERT_EQ(m_messages.count(), before + 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Regn.No. Please ."));
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+    EXPECT_EQ(focused(), child("txtReg"));
+    EXPECT_EQ(stored("X2"), 0);
+
+    // Cleared: Save does nothing, as in a window just opened.
+    lookUpAndOrder(QStringLiteral("X3"), [this] { click("cmdCancel"); });
+    const int cleared = m_messages.count();
+    pressSave();
+    EXPECT_EQ(m_messages.count(), cleared);
+    EXPECT_EQ(stored("X3"), 0);
+
+    // Looked up again, the vehicle is saved.
+    lookUpAndOrder(QStringLiteral("X4"), [] {});
+    pressSave();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Record saved successfully...... "));
+    EXPECT_EQ(stored("X4"), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X4'"
+                                   " AND regn_no = 'DQ12  0001'")),
+              1);
 }
 
 TEST_F(Windows, RefundEntryTakesOnlyWhatItsColumnsStore)
