@@ -50,6 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
 class ParticularsGateway : public CounterFixture
 {
 protected:
+    /// Vehicle DC @p n given new numbers NEWCH<n> and NEWEN<n>, open body, class 9.
+    static Gateway::Correction newNumbers(int n)
+    {
+        Gateway::Correction c;
+        c.regnKey = dc(n);
+        c.chassis = QStringLiteral("NEWCH%1").arg(n);
+        c.engine = QStringLiteral("NEWEN%1").arg(n);
+        c.bodyType = QStringLiteral("OPN");
+        c.classCode = 9;
+        return c;
+    }
+
     Gateway m_gateway{cnn()};
 };
 
@@ -83,12 +95,7 @@ TEST_F(ParticularsGateway, SaveCorrectsTheVehicleAndOnlyTheFirstFitnessRows)
 {
     const QStringList otherBefore = snapshot(QStringLiteral("fitness_fee"))
                                         .filter(QStringLiteral("DC    0001"));
-    Gateway::Correction c;
-    c.regnKey = dc(5);
-    c.chassis = QStringLiteral("NEWCH5");
-    c.engine = QStringLiteral("NEWEN5");
-    c.bodyType = QStringLiteral("OPN");
-    c.classCode = 9;
+    Gateway::Correction c = newNumbers(5);
     c.category = QString();
     c.ac = true;
     EXPECT_EQ(m_gateway.save(c), Gateway::Outcome::Saved);
@@ -121,13 +128,7 @@ TEST_F(ParticularsGateway, AVehicleRemovedSinceItWasShownIsRefusedWithNothingWri
     exec(QStringLiteral("DELETE FROM owner WHERE regn_no = ?"), {dc(5)});
     const QStringList fee = snapshot(QStringLiteral("fitness_fee"));
     const QStringList info = snapshot(QStringLiteral("fitness_info"));
-    Gateway::Correction c;
-    c.regnKey = dc(5);
-    c.chassis = QStringLiteral("NEWCH5");
-    c.engine = QStringLiteral("NEWEN5");
-    c.bodyType = QStringLiteral("OPN");
-    c.classCode = 9;
-    EXPECT_EQ(m_gateway.save(c), Gateway::Outcome::NoVehicle);
+    EXPECT_EQ(m_gateway.save(newNumbers(5)), Gateway::Outcome::NoVehicle);
     EXPECT_EQ(Gateway::message(Gateway::Outcome::NoVehicle),
               QStringLiteral("There Is No Such Registration No. Please Check It !!!"));
     EXPECT_EQ(snapshot(QStringLiteral("fitness_fee")), fee);
