@@ -79,7 +79,7 @@ void frmMVIMaster::save()
         EnfMviGateway mvi(db::cnnMain());
         const QString user = app::globals().strCurrentUser;
         if (!updating()) {
-            // The code is the table's key: of two desks saving one code, the second is refused.
+            // Of two desks saving one code at once, the second is refused.
             if (mvi.exists(inspector.code) || !mvi.add(inspector, user)) {
                 ui::Messages::information(QStringLiteral("The Fee(Define.) Code Is Duplicate"));
                 m_txtCode->setFocus();
