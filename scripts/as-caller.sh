@@ -42,23 +42,31 @@ entries() {
     find . -mindepth 1 -maxdepth 1 -printf '%y %D %U %n %P\0' 2>/dev/null || true
 }
 
+# Splits one of those into type, device, owned_by, links and entry.
+split_entry() {
+    local rest=$1
+    type=${rest%% *}; rest=${rest#* }
+    device=${rest%% *}; rest=${rest#* }
+    owned_by=${rest%% *}; rest=${rest#* }
+    links=${rest%% *}; entry=${rest#* }
+}
+
 # Gives the folder just entered and what is in it on its file system to the caller; NAME
 # names it in a complaint. A file with another name besides may be one of root's from
 # elsewhere that the caller linked in: it is left as it is, and said. False when something
 # could not be handed.
 hand_here() {
-    local name=$1 id dev owner group mode record type rest device links entry ok=0
+    local name=$1 id dev owner group mode record type device owned_by links entry foreign=0 ok=0
     local -a dirs=() files=()
     read -r id dev owner group mode <<<"$here"
-    # Which entries to look at closer: a file seen here now may be gone when acted upon.
-    local foreign=0
+    # What is seen here now tells only whether to look closer: it may change meanwhile.
     while IFS= read -r -d '' record; do
-        type=${record%% *}; rest=${record#* }
-        device=${rest%% *}; rest=${rest#* }
-        [[ $device == "$dev" ]] || continue
-        if [[ $type == d ]]; then
-            dirs+=("${rest#* * }")
-        elif [[ ${rest%% *} != "$uid" ]]; then
+        split_entry "$record"
+        if [[ $device != "$dev" ]]; then
+            continue
+        elif [[ $type == d ]]; then
+            dirs+=("$entry")
+        elif [[ $owned_by != "$uid" ]]; then
             foreign=1
         fi
     done < <(entries)
@@ -66,11 +74,10 @@ hand_here() {
         # Root's alone while its files change hands, then back to the caller as it was.
         chown 0:0 . && chmod 700 . || return 1
         while IFS= read -r -d '' record; do
-            type=${record%% *}; rest=${record#* }
-            device=${rest%% *}; rest=${rest#* }
-            [[ $device == "$dev" && $type != d && ${rest%% *} != "$uid" ]] || continue
-            rest=${rest#* }; links=${rest%% *}; entry=${rest#* }
-            if [[ $links == 1 ]]; then
+            split_entry "$record"
+            if [[ $device != "$dev" || $type == d || $owned_by == "$uid" ]]; then
+                continue
+            elif [[ $links == 1 ]]; then
                 files+=("./$entry")
             else
                 printf '%q has more than one link: left as it is, not handed to %s.\n' \

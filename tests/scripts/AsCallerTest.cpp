@@ -46,6 +46,33 @@ protected:
                                           | QFileDevice::ExeOther);
     }
 
+    /// Lets others pass through @p folder, root's, without reading or changing it.
+    static void openToPass(const QString &folder)
+    {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+    }
+
+    /// Puts in @p shim a stand-in for the command @p name that runs the shell @p lines and
+    /// then the command itself; gives the environment that finds the stand-in first.
+    static QProcessEnvironment standIn(const QTemporaryDir &shim, const QString &name,
+                                       const QString &lines)
+    {
+        const QString real = QStandardPaths::findExecutable(name);
+        EXPECT_FALSE(real.isEmpty()) << name.toStdString();
+        QFile script(shim.filePath(name));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("#!/bin/sh\n%1\nexec '%2' \"$@\"\n").arg(lines, real).toLocal8Bit());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   shim.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        return env;
+    }
+
     /// Starts the script, as root, to run @p command as the caller in @p checkout.
     static void startAsCaller(QProcess &process, const QString &checkout,
                               const QStringList &command,
@@ -140,9 +167,6 @@ TEST_F(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
 // as the hand-over begins.
 TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 {
-    const QString realChown = QStandardPaths::findExecutable(QStringLiteral("chown"));
-    ASSERT_FALSE(realChown.isEmpty());
-
     struct Case
     {
         const char *name;
@@ -176,8 +200,7 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         // root's files under the same names, also under var/ and build/.
         QTemporaryDir scratch;
         ASSERT_TRUE(scratch.isValid());
-        QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        openToPass(scratch.path());
         const QDir top(scratch.path());
         for (const char *file : {"checkout/build/app/made.o", "checkout/var/pg/data/base",
                                  "other/pg/data/base", "other/build/app/made.o",
@@ -192,18 +215,12 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 
         QTemporaryDir shim;
         ASSERT_TRUE(shim.isValid());
-        QFile script(shim.filePath(QStringLiteral("chown")));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\n"
-                                    "if mkdir '%1/swapped' 2>/dev/null; then\n"
-                                    "  (cd '%2' && :; %3)\n"
-                                    "fi\n"
-                                    "exec '%4' \"$@\"\n")
-                         .arg(shim.path(), scratch.path(), QLatin1String(c.swap), realChown)
-                         .toLocal8Bit());
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                              | QFileDevice::ExeOwner);
+        QProcessEnvironment env = standIn(shim, QStringLiteral("chown"),
+                                          QStringLiteral("if mkdir '%1/swapped' 2>/dev/null; then\n"
+                                                         "  (cd '%2' && :; %3)\n"
+                                                         "fi")
+                                              .arg(shim.path(), scratch.path(),
+                                                   QLatin1String(c.swap)));
         // Another server's socket folder, named as this program's servers name theirs.
         QTemporaryDir socket(QStringLiteral("/tmp/qeb-pg.XXXXXX"));
         ASSERT_TRUE(socket.isValid());
@@ -222,9 +239,6 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         }
 
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PATH"),
-                   shim.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         startAsCaller(process, checkout, {QStringLiteral("id"), QStringLiteral("-un")}, env);
         ASSERT_TRUE(process.waitForFinished(60000));
         const QString said = QString::fromUtf8(process.readAllStandardError());
@@ -278,8 +292,7 @@ TEST_F(AsCaller, HandsOverNoFileTheCallerSwapsInMeanwhile)
         SCOPED_TRACE(round);
         QTemporaryDir scratch;
         ASSERT_TRUE(scratch.isValid());
-        QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        openToPass(scratch.path());
         const QDir top(scratch.path());
         // Root's, outside the checkout, open to all to write.
         ASSERT_TRUE(top.mkpath(QStringLiteral("outside")));
@@ -344,8 +357,6 @@ TEST_F(AsCaller, ReadsTheServersSocketFolderFileOnlyAsTheServersAccount)
     passwd *server = nullptr;
     if (::getpwnam_r("postgres", &serverEntry, text, sizeof text, &server) != 0 || !server)
         GTEST_SKIP() << "no server account \"postgres\" here";
-    const QString realRunuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
-    ASSERT_FALSE(realRunuser.isEmpty());
     const auto giveToServer = [&](const QString &path) {
         EXPECT_EQ(::lchown(QFile::encodeName(path).constData(), server->pw_uid, server->pw_gid),
                   0)
@@ -366,8 +377,7 @@ TEST_F(AsCaller, ReadsTheServersSocketFolderFileOnlyAsTheServersAccount)
         SCOPED_TRACE(c.name);
         QTemporaryDir scratch;
         ASSERT_TRUE(scratch.isValid());
-        QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        openToPass(scratch.path());
         const QDir top(scratch.path());
         // The socket folder the file names, and another one only root's file names.
         QTemporaryDir named(QStringLiteral("/tmp/qeb-pg.XXXXXX"));
@@ -410,21 +420,12 @@ TEST_F(AsCaller, ReadsTheServersSocketFolderFileOnlyAsTheServersAccount)
 
         QTemporaryDir shim;
         ASSERT_TRUE(shim.isValid());
-        QFile script(shim.filePath(QStringLiteral("runuser")));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\n"
-                                    "case \"$*\" in *pg_ctl*) F='%1' SECRET='%2'; %3 ;; esac\n"
-                                    "exec '%4' \"$@\"\n")
-                         .arg(socketFile, secret, QLatin1String(c.swap), realRunuser)
-                         .toLocal8Bit());
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                              | QFileDevice::ExeOwner);
+        const QProcessEnvironment env = standIn(
+            shim, QStringLiteral("runuser"),
+            QStringLiteral("case \"$*\" in *pg_ctl*) F='%1' SECRET='%2'; %3 ;; esac")
+                .arg(socketFile, secret, QLatin1String(c.swap)));
 
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PATH"),
-                   shim.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         startAsCaller(process, checkout, {QStringLiteral("id"), QStringLiteral("-un")}, env);
         const bool finished = process.waitForFinished(30000);
         if (!finished) {
