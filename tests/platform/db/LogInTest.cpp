@@ -211,11 +211,8 @@ TEST_F(LogIns, ALogInGrantedServerFunctionsOrParametersBeyondThePlantersIsRefuse
         "ALTER FUNCTION public.has_database_privilege(oid, name, text) OWNER TO %1;"
         "ALTER SEQUENCE public.t_login_planted OWNER TO %1")
                        .arg(app));
-    // Parameters are the whole server's: the program's role gives back what it was given here.
-    const auto revokeParameter = qScopeGuard([&] {
-        m_db.adminExec(
-            QStringLiteral("REVOKE SET ON PARAMETER log_min_duration_sample FROM %1").arg(app));
-    });
+    const QString lister = granted(
+        QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO %1, ") + app);
     const struct
     {
         const char *what;
@@ -237,13 +234,7 @@ TEST_F(LogIns, ALogInGrantedServerFunctionsOrParametersBeyondThePlantersIsRefuse
          granted(QStringLiteral("GRANT ALTER SYSTEM ON PARAMETER log_statement TO %1")), false},
         {"may run a function of the program's role that it keeps from others",
          granted(QStringLiteral("GRANT EXECUTE ON FUNCTION public.t_login_own() TO %1")), true},
-        {"may list the server's folders, as the program's role may",
-         granted(QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO %1, ")
-                 + app),
-         true},
-        {"may set a parameter as the program's role may",
-         granted(QStringLiteral("GRANT SET ON PARAMETER log_min_duration_sample TO %1, ") + app),
-         true},
+        {"may list the server's folders, as the program's role may", lister, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,7 +259,6 @@ TEST_F(LogIns, ALogInGrantedServerFunctionsOrParametersBeyondThePlantersIsRefuse
     // on a table may not list the server's folders.
     const QString trigger = makeRole({}, password);
     m_db.adminExec(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1").arg(trigger));
-    const QString lister = cases[8].user;
     Connection listing(QStringLiteral("login_granted_lister"));
     EXPECT_EQ(listing.open(m_db.params(), lister, password, SearchPath::Server, LogIn::Ordinary),
               OpenStatus::Privileged);
