@@ -50,17 +50,22 @@ if ! enter_dir; then
 fi
 
 # The socket folder that DIR/socket-dir names (DIR/sock without that file), when it is one this
-# script makes; otherwise nothing, and said.
+# script makes; otherwise nothing, and said (quoted: the name is the server's account's, and
+# its bytes reach the terminal). The file is read as the server's account, never through a
+# link, never waiting on a pipe, and no more than a name's length of it.
 socket_dir() {
     local sock=$dir/sock
-    if [[ -f socket-dir ]]; then sock=$(as_owner cat "$dir/socket-dir"); fi
+    if [[ -f socket-dir ]]; then
+        sock=$(as_owner dd if="$dir/socket-dir" iflag=nofollow,nonblock bs=4096 count=1 \
+                   status=none 2>/dev/null) || sock=
+    fi
     if [[ ($sock =~ ^/tmp/qeb-pg\.[A-Za-z0-9]+$
            || ($sock == /* && $(realpath -m -- "$sock") == "$dir/sock"))
           && -d $sock && ! -L $sock && $(stat -c %U -- "$sock") == "$account" ]]; then
         echo "$sock"
     else
-        echo "$dir/socket-dir names $sock, which is not a socket folder of this script's" \
-             "for the $account account: it is left as it is." >&2
+        printf '%s/socket-dir names %q, which is not a socket folder of this script'\''s for'\
+' the %s account: it is left as it is.\n' "$dir" "$sock" "$account" >&2
         return 1
     fi
 }

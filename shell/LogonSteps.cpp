@@ -17,10 +17,11 @@ QString privilegedLogInMessage()
     return QStringLiteral("This program works only with its own database log-in. The log-in "
                           "in the settings may do more (the server's superuser, the database's "
                           "owner, a role that may create roles or databases, replicate the "
-                          "server or bypass row security, or a member of one of the server's "
-                          "predefined roles), so the connection was closed before anything "
-                          "ran.\nAsk the administrator for the program's log-in and enter it "
-                          "in the settings.");
+                          "server or bypass row security, a member of one of the server's "
+                          "predefined roles, or a role given server functions or parameters "
+                          "beyond the program's own), so the connection was closed before "
+                          "anything ran.\nAsk the administrator for the program's log-in and "
+                          "enter it in the settings.");
 }
 
 bool connectWithSettings(const app::RcSettings &settings)

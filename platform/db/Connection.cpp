@@ -134,22 +134,59 @@ struct Outcome
     std::shared_ptr<const FieldNames> fields;
 };
 
-/// Whether the log-in may do more than the program's own: it is, or is a member of (directly
-/// or through others, inheriting or not, so it could become), a role with an attribute beyond
-/// logging in, or one of the server's predefined roles (named pg_...: reading or writing every
-/// table, files or programs on the server, other sessions' statements and settings, signals,
-/// checkpoints, the database's ownership). It asks about the session's user, the one that
-/// logged in: a setting of the role or the database may start the session as a weaker role,
-/// which the session can leave again. It names only the server's catalogue and uses no
-/// operator, so nothing another log-in could create takes part in it.
+/// Whether the log-in may do more than the program's own. Refused: a log-in that is, or is a
+/// member of (directly or through others, inheriting or not, so it could become), a role with
+/// an attribute beyond logging in, or one of the server's predefined roles (named pg_...:
+/// reading or writing every table, files or programs on the server, other sessions' statements
+/// and settings, signals, checkpoints, the database's ownership). Refused too: a log-in that
+/// may, itself or through a role it could become, run a function whose rights differ from the
+/// server's defaults, or set a parameter or change it for the whole server by a grant, where
+/// another log-in that could plant something in its way may not. Such a log-in (the program's
+/// own role among them) may create in the database or in one of its schemas, or owns a schema,
+/// a table or a function there, or may put triggers on a table there, itself or through a role
+/// it could become; what it planted would run with the stronger log-in's rights.
+/// It asks about the session's user, the one that logged in: a setting of the role or the
+/// database may start the session as a weaker role, which the session can leave again. It
+/// names only the server's catalogue, its functions and operators by their schema, so nothing
+/// another log-in could create takes part in it.
 const Statement &rightsCheck()
 {
-    static const Statement check(QStringLiteral(
-        "SELECT pg_catalog.bool_or(r.rolsuper OR r.rolcreaterole OR r.rolcreatedb"
-        " OR r.rolreplication OR r.rolbypassrls"
-        " OR pg_catalog.starts_with(r.rolname::pg_catalog.text, 'pg_'))"
-        " FROM pg_catalog.pg_roles r"
-        " WHERE pg_catalog.pg_has_role(session_user, r.oid, 'MEMBER')"));
+    // Whether the role m holds the right x, one of those that differ from the defaults.
+    static const QString holds = QStringLiteral(
+        "CASE WHEN x.fn IS NOT NULL"
+        " THEN pg_catalog.has_function_privilege(m.oid, x.fn, 'EXECUTE')"
+        " ELSE pg_catalog.has_parameter_privilege(m.oid, x.parameter, x.privilege) END");
+    static const Statement check(
+        QStringLiteral(
+            "WITH rights AS ("
+            "SELECT f.oid AS fn, NULL::pg_catalog.text AS parameter,"
+            " NULL::pg_catalog.text AS privilege"
+            " FROM pg_catalog.pg_proc f WHERE f.proacl IS NOT NULL"
+            " UNION ALL SELECT NULL, a.parname, v.privilege FROM pg_catalog.pg_parameter_acl a,"
+            " (VALUES ('SET'), ('ALTER SYSTEM')) v(privilege)),"
+            " own AS (SELECT x.* FROM rights x WHERE EXISTS (SELECT FROM pg_catalog.pg_roles m"
+            " WHERE pg_catalog.pg_has_role(session_user, m.oid, 'MEMBER') AND %1))"
+            " SELECT EXISTS (SELECT FROM pg_catalog.pg_roles r"
+            " WHERE pg_catalog.pg_has_role(session_user, r.oid, 'MEMBER')"
+            " AND (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication"
+            " OR r.rolbypassrls OR pg_catalog.starts_with(r.rolname::pg_catalog.text, 'pg_')))"
+            " OR EXISTS (SELECT FROM own x, pg_catalog.pg_roles p WHERE p.rolcanlogin"
+            " AND NOT EXISTS (SELECT FROM pg_catalog.pg_roles m"
+            " WHERE pg_catalog.pg_has_role(p.oid, m.oid, 'MEMBER') AND %1)"
+            " AND EXISTS (SELECT FROM pg_catalog.pg_roles o"
+            " WHERE pg_catalog.pg_has_role(p.oid, o.oid, 'MEMBER')"
+            " AND (pg_catalog.has_database_privilege(o.oid, pg_catalog.current_database(),"
+            " 'CREATE')"
+            " OR EXISTS (SELECT FROM pg_catalog.pg_namespace n"
+            " WHERE NOT pg_catalog.starts_with(n.nspname::pg_catalog.text, 'pg_')"
+            " AND (n.nspowner OPERATOR(pg_catalog.=) o.oid"
+            " OR pg_catalog.has_schema_privilege(o.oid, n.oid, 'CREATE')))"
+            " OR EXISTS (SELECT FROM pg_catalog.pg_class c"
+            " WHERE c.relowner OPERATOR(pg_catalog.=) o.oid"
+            " OR pg_catalog.has_table_privilege(o.oid, c.oid, 'TRIGGER'))"
+            " OR EXISTS (SELECT FROM pg_catalog.pg_proc g"
+            " WHERE g.proowner OPERATOR(pg_catalog.=) o.oid))))")
+            .arg(holds));
     return check;
 }
 
@@ -220,8 +257,11 @@ public:
             m_refusal = QStringLiteral("The log-in \"%1\" may do more than the program's own: "
                                        "it is the server's superuser, owns the database, may "
                                        "create roles or databases, bypasses row security, may "
-                                       "replicate the server, or is a member of one of the "
-                                       "server's predefined roles or of such a role.")
+                                       "replicate the server, is a member of one of the "
+                                       "server's predefined roles or of such a role, or may "
+                                       "run a function or set a parameter of the server that "
+                                       "a log-in which may create or own objects in the "
+                                       "database may not.")
                             .arg(QString::fromUtf8(PQuser(m_pg)));
         } else {
             return true;

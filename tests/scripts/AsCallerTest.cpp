@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qeb::test {
@@ -40,6 +44,33 @@ protected:
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                           | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                           | QFileDevice::ExeOther);
+    }
+
+    /// Lets others pass through @p folder, root's, without reading or changing it.
+    static void openToPass(const QString &folder)
+    {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+    }
+
+    /// Puts in @p shim a stand-in for the command @p name that runs the shell @p lines and
+    /// then the command itself; gives the environment that finds the stand-in first.
+    static QProcessEnvironment standIn(const QTemporaryDir &shim, const QString &name,
+                                       const QString &lines)
+    {
+        const QString real = QStandardPaths::findExecutable(name);
+        EXPECT_FALSE(real.isEmpty()) << name.toStdString();
+        QFile script(shim.filePath(name));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("#!/bin/sh\n%1\nexec '%2' \"$@\"\n").arg(lines, real).toLocal8Bit());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"),
+                   shim.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        return env;
     }
 
     /// Starts the script, as root, to run @p command as the caller in @p checkout.
@@ -136,9 +167,6 @@ TEST_F(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
 // as the hand-over begins.
 TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 {
-    const QString realChown = QStandardPaths::findExecutable(QStringLiteral("chown"));
-    ASSERT_FALSE(realChown.isEmpty());
-
     struct Case
     {
         const char *name;
@@ -172,8 +200,7 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         // root's files under the same names, also under var/ and build/.
         QTemporaryDir scratch;
         ASSERT_TRUE(scratch.isValid());
-        QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        openToPass(scratch.path());
         const QDir top(scratch.path());
         for (const char *file : {"checkout/build/app/made.o", "checkout/var/pg/data/base",
                                  "other/pg/data/base", "other/build/app/made.o",
@@ -188,18 +215,12 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 
         QTemporaryDir shim;
         ASSERT_TRUE(shim.isValid());
-        QFile script(shim.filePath(QStringLiteral("chown")));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\n"
-                                    "if mkdir '%1/swapped' 2>/dev/null; then\n"
-                                    "  (cd '%2' && :; %3)\n"
-                                    "fi\n"
-                                    "exec '%4' \"$@\"\n")
-                         .arg(shim.path(), scratch.path(), QLatin1String(c.swap), realChown)
-                         .toLocal8Bit());
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                              | QFileDevice::ExeOwner);
+        QProcessEnvironment env = standIn(shim, QStringLiteral("chown"),
+                                          QStringLiteral("if mkdir '%1/swapped' 2>/dev/null; then\n"
+                                                         "  (cd '%2' && :; %3)\n"
+                                                         "fi")
+                                              .arg(shim.path(), scratch.path(),
+                                                   QLatin1String(c.swap)));
         // Another server's socket folder, named as this program's servers name theirs.
         QTemporaryDir socket(QStringLiteral("/tmp/qeb-pg.XXXXXX"));
         ASSERT_TRUE(socket.isValid());
@@ -218,9 +239,6 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         }
 
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PATH"),
-                   shim.path() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         startAsCaller(process, checkout, {QStringLiteral("id"), QStringLiteral("-un")}, env);
         ASSERT_TRUE(process.waitForFinished(60000));
         const QString said = QString::fromUtf8(process.readAllStandardError());
@@ -249,6 +267,182 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
                                   ? top.filePath(QStringLiteral("checkout.old/build/app/made.o"))
                                   : top.filePath(QStringLiteral("checkout/build/app/made.o"));
         EXPECT_EQ(QFileInfo(build).ownerId(), caller->pw_uid);
+    }
+}
+
+// The caller owns his checkout's folders and may rename in them at any moment: between the
+// look at a file of root's and its change of hands he puts under its name a hard link to a
+// file of root's elsewhere that he may write (the kernel lets him link such a file). While he
+// swaps names back and forth as fast as he can, that file never changes hands.
+TEST_F(AsCaller, HandsOverNoFileTheCallerSwapsInMeanwhile)
+{
+    const QString perl = QStandardPaths::findExecutable(QStringLiteral("perl"));
+    if (perl.isEmpty())
+        GTEST_SKIP() << "the caller's swapping is written in perl";
+    constexpr int kRounds = 4;
+    constexpr int kFiles = 200;
+    // Renames each file of root's away and a link in under its name, then back, and again,
+    // until told to stop (or two minutes pass); a rename the folder refuses is tried again.
+    const QString swapper = QStringLiteral(
+        "my ($stop, $n) = @ARGV; my $end = time + 120;"
+        "until (-e $stop || time > $end) {"
+        " for my $i (0 .. $n - 1) { rename \"f$i\", \"p$i\" and rename \"l$i\", \"f$i\" }"
+        " for my $i (0 .. $n - 1) { rename \"f$i\", \"l$i\" and rename \"p$i\", \"f$i\" } }");
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        openToPass(scratch.path());
+        const QDir top(scratch.path());
+        // Root's, outside the checkout, open to all to write.
+        ASSERT_TRUE(top.mkpath(QStringLiteral("outside")));
+        const QString target = top.filePath(QStringLiteral("outside/target"));
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+        // The caller's build folder, with root's files from a run as root and the caller's
+        // links to that file.
+        const QString checkout = top.filePath(QStringLiteral("checkout"));
+        const QString app = top.filePath(QStringLiteral("checkout/build/app"));
+        ASSERT_TRUE(top.mkpath(app));
+        for (int i = 0; i < kFiles; ++i) {
+            QFile made(app + QStringLiteral("/f%1").arg(i));
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                             QFile::encodeName(app + QStringLiteral("/l%1").arg(i)).constData()),
+                      0);
+        }
+        for (const QString &folder : {checkout, checkout + QStringLiteral("/build"), app})
+            giveToCaller(folder);
+        const QFile::Permissions appMode = QFileInfo(app).permissions();
+
+        const QString stop = top.filePath(QStringLiteral("stop"));
+        QProcess swapping;
+        swapping.setWorkingDirectory(app);
+        swapping.start(QStringLiteral("runuser"),
+                       {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                        perl, QStringLiteral("-e"), swapper, stop, QString::number(kFiles)});
+        ASSERT_TRUE(swapping.waitForStarted());
+        QProcess process;
+        startAsCaller(process, checkout, {QStringLiteral("true")});
+        const bool finished = process.waitForFinished(60000);
+        {
+            QFile told(stop);
+            EXPECT_TRUE(told.open(QIODevice::WriteOnly));
+        }
+        EXPECT_TRUE(swapping.waitForFinished(60000));
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+        EXPECT_EQ(QFileInfo(target).ownerId(), 0u) << "root's file elsewhere changed hands";
+        // The caller's folder is his again, as it was.
+        EXPECT_EQ(QFileInfo(app).ownerId(), caller->pw_uid);
+        EXPECT_EQ(QFileInfo(app).permissions(), appMode);
+    }
+}
+
+// A demo server a run as root started runs as the server's account, which writes the file
+// that names the server's socket folder, and may put anything in its place once the script
+// has looked at it: a link to a file only root may read (naming another socket folder of that
+// account, so that a read shows as that folder changing hands), or a pipe nobody writes to.
+// Root reads neither: the run goes on, and only a folder the file itself names changes hands.
+// The stand-in runuser makes the swap as the server is stopped.
+TEST_F(AsCaller, ReadsTheServersSocketFolderFileOnlyAsTheServersAccount)
+{
+    // Not in getpwnam's own storage, which holds the caller's entry.
+    passwd serverEntry{};
+    char text[4096];
+    passwd *server = nullptr;
+    if (::getpwnam_r("postgres", &serverEntry, text, sizeof text, &server) != 0 || !server)
+        GTEST_SKIP() << "no server account \"postgres\" here";
+    const auto giveToServer = [&](const QString &path) {
+        EXPECT_EQ(::lchown(QFile::encodeName(path).constData(), server->pw_uid, server->pw_gid),
+                  0)
+            << path.toStdString();
+    };
+    const struct
+    {
+        const char *name;
+        const char *swap; ///< shell lines run as the server stops, on the file "$F"
+        bool named;       ///< the socket folder the file named is handed over
+    } cases[] = {
+        {"the file as the server wrote it", "", true},
+        {"a link to a file only root may read",
+         "rm -f \"$F\" && ln -s \"$SECRET\" \"$F\" && chown -h postgres \"$F\"", false},
+        {"a pipe", "rm -f \"$F\" && mkfifo \"$F\" && chown postgres \"$F\"", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        openToPass(scratch.path());
+        const QDir top(scratch.path());
+        // The socket folder the file names, and another one only root's file names.
+        QTemporaryDir named(QStringLiteral("/tmp/qeb-pg.XXXXXX"));
+        QTemporaryDir other(QStringLiteral("/tmp/qeb-pg.XXXXXX"));
+        for (const QTemporaryDir *socket : {&named, &other}) {
+            ASSERT_TRUE(socket->isValid());
+            QFile lock(socket->filePath(QStringLiteral(".s.PGSQL.5432.lock")));
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+            giveToServer(lock.fileName());
+            giveToServer(socket->path());
+        }
+        const QString secret = top.filePath(QStringLiteral("secret"));
+        QFile secretFile(secret);
+        ASSERT_TRUE(secretFile.open(QIODevice::WriteOnly));
+        secretFile.write(other.path().toLocal8Bit() + '\n');
+        secretFile.close();
+        QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        // The checkout, with a stopped server of the server's account in var/pg.
+        const QString checkout = top.filePath(QStringLiteral("checkout"));
+        const QString pg = top.filePath(QStringLiteral("checkout/var/pg"));
+        ASSERT_TRUE(top.mkpath(pg + QStringLiteral("/data")));
+        const QString socketFile = pg + QStringLiteral("/socket-dir");
+        for (const auto &[path, text] :
+             {std::pair{pg + QStringLiteral("/data/PG_VERSION"), QByteArray("15\n")},
+              std::pair{socketFile, named.path().toLocal8Bit() + '\n'}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+            file.close();
+            giveToServer(path);
+        }
+        for (const QString &folder : {pg, pg + QStringLiteral("/data")}) {
+            giveToServer(folder);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner);
+        }
+        giveToCaller(checkout);
+        giveToCaller(checkout + QStringLiteral("/var"));
+
+        QTemporaryDir shim;
+        ASSERT_TRUE(shim.isValid());
+        const QProcessEnvironment env = standIn(
+            shim, QStringLiteral("runuser"),
+            QStringLiteral("case \"$*\" in *pg_ctl*) F='%1' SECRET='%2'; %3 ;; esac")
+                .arg(socketFile, secret, QLatin1String(c.swap)));
+
+        QProcess process;
+        startAsCaller(process, checkout, {QStringLiteral("id"), QStringLiteral("-un")}, env);
+        const bool finished = process.waitForFinished(30000);
+        if (!finished) {
+            // Lets a reader that waits on the pipe go, so that nothing is left behind.
+            const int pipe = ::open(QFile::encodeName(socketFile).constData(),
+                                    O_WRONLY | O_NONBLOCK);
+            if (pipe >= 0)
+                ::close(pipe);
+            process.kill();
+            process.waitForFinished();
+        }
+        ASSERT_TRUE(finished) << "the run waits on the pipe";
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.readAllStandardOutput(), QByteArray("nobody\n"));
+        EXPECT_EQ(QFileInfo(other.path()).ownerId(), server->pw_uid)
+            << "a folder only root's file names changed hands";
+        EXPECT_EQ(QFileInfo(named.path()).ownerId(), c.named ? caller->pw_uid : server->pw_uid);
     }
 }
 

@@ -148,17 +148,31 @@ TEST_F(ServerFolder, StartChangesNoSocketFolderButItsOwn)
     ASSERT_NO_FATAL_FAILURE(startServer(QStringLiteral("made"), &socket));
     const QString made = scratch(QStringLiteral("made"));
     ASSERT_EQ(runScript(QStringLiteral("pg.sh"), {QStringLiteral("stop"), made}).exitCode, 0);
-    for (const QString &named : {roots.path(), roots.throughSocketLike()}) {
-        SCOPED_TRACE(named.toStdString());
+    // The name is the server's account's: what reaches root's terminal is quoted, so that no
+    // control character in it acts there.
+    const struct
+    {
+        QString named;
+        QString said;
+    } refused[] = {
+        {roots.path(), roots.path()},
+        {roots.throughSocketLike(), roots.throughSocketLike()},
+        {QStringLiteral("\x1b]2;taken\x07") + roots.path() + QStringLiteral("\r\x1b[2K"),
+         QStringLiteral("$'\\E]2;taken\\a") + roots.path() + QStringLiteral("\\r\\E[2K'")},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.named.toStdString());
         ASSERT_NO_FATAL_FAILURE(
-            writeFile(made + QStringLiteral("/socket-dir"), named.toLocal8Bit()));
+            writeFile(made + QStringLiteral("/socket-dir"), c.named.toLocal8Bit()));
         const Ran ran = runScript(QStringLiteral("pg.sh"), {QStringLiteral("start"), made});
         EXPECT_EQ(ran.exitCode, 1);
         EXPECT_TRUE(ran.said.contains(
             QStringLiteral("/socket-dir names %1, which is not a socket folder of this script's "
                            "for the postgres account: it is left as it is.")
-                .arg(named)))
+                .arg(c.said)))
             << ran.said.toStdString();
+        for (const QChar control : {QChar(0x1b), QChar(0x07), QChar(u'\r')})
+            EXPECT_FALSE(ran.said.contains(control)) << ran.said.toStdString();
         roots.expectUntouched();
     }
 

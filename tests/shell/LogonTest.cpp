@@ -397,6 +397,27 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
     const auto dropReader = qScopeGuard([&] {
         db.adminExec(QStringLiteral("DROP OWNED BY %1; DROP ROLE %1").arg(reader));
     });
+    // May read and write the server's files through those two functions, granted one by one,
+    // and write what the licence log-in may; the second one is a member of the everyday role.
+    QStringList fileRoles;
+    const auto dropFileRoles = qScopeGuard([&] {
+        for (const QString &role : fileRoles)
+            db.adminExec(QStringLiteral("DROP OWNED BY %1; DROP ROLE %1").arg(role));
+    });
+    for (const QString &memberOf : {QString(), TestDatabase::appUser()}) {
+        const QString role =
+            QStringLiteral("t_files_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        db.adminExec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2';"
+                                    "GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text),"
+                                    " pg_catalog.lo_export(oid, text) TO %1;"
+                                    "GRANT SELECT, INSERT, UPDATE, DELETE ON tpx_misc_cd,"
+                                    " tpx_menu_master TO %1;"
+                                    "GRANT SELECT, UPDATE ON tpx_cardfeesmaster TO %1")
+                         .arg(role, readerPassword));
+        if (!memberOf.isEmpty())
+            db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(memberOf, role));
+        fileRoles << role;
+    }
     // A superuser whose own setting starts its sessions as the everyday role.
     const QString disguised =
         QStringLiteral("t_super_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
@@ -419,6 +440,10 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
         {"the server's superuser", QStringLiteral("postgres"), {}}, // let in by peer
         {"a member of pg_read_all_data", reader, readerPassword},
         {"a superuser that starts as the everyday role", disguised, readerPassword},
+        {"a log-in granted the functions that read and write the server's files",
+         fileRoles.at(0), readerPassword},
+        {"a member of the everyday role granted those functions", fileRoles.at(1),
+         readerPassword},
     };
     for (const auto &logIn : logIns) {
         const struct

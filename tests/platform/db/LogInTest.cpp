@@ -30,8 +30,9 @@ protected:
     {
         // A role that owns the database cannot go.
         m_db.adminExec(QStringLiteral("ALTER DATABASE %1 OWNER TO CURRENT_USER").arg(m_db.name()));
+        // Its rights on functions of this database and on the server's parameters go first.
         for (const QString &role : m_roles)
-            m_db.adminExec(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+            m_db.adminExec(QStringLiteral("DROP OWNED BY %1; DROP ROLE %1").arg(role));
     }
 
     /// A role that logs in with @p password and has @p attributes; @p memberOf: a role it
@@ -54,9 +55,10 @@ protected:
     {
         return QStringLiteral("The log-in \"%1\" may do more than the program's own: it is the "
                               "server's superuser, owns the database, may create roles or "
-                              "databases, bypasses row security, may replicate the server, or "
+                              "databases, bypasses row security, may replicate the server, "
                               "is a member of one of the server's predefined roles or of such a "
-                              "role.")
+                              "role, or may run a function or set a parameter of the server that "
+                              "a log-in which may create or own objects in the database may not.")
             .arg(user);
     }
 
@@ -170,6 +172,102 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
         EXPECT_EQ(any.open(params, c.user, c.password), OpenStatus::Opened)
             << any.openError().toStdString();
     }
+}
+
+// The powers of the server's predefined roles may also be granted function by function or
+// parameter by parameter. What the program's role planted (a trigger on a table the upkeep
+// writes) would run them: a log-in that may run a function or set a parameter that a log-in
+// which may plant something for it may not is refused; what all of those may is no more.
+TEST_F(LogIns, ALogInGrantedServerFunctionsOrParametersBeyondThePlantersIsRefused)
+{
+    const QString password = QStringLiteral("Pw-3f");
+    const QString app = TestDatabase::appUser();
+    const auto granted = [&](const QString &grants, const QString &memberOf = {}) {
+        const QString role = makeRole({}, password, memberOf);
+        m_db.adminExec(grants.arg(role));
+        return role;
+    };
+    const QString fileFunctions = QStringLiteral(
+        "GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text), pg_catalog.lo_export(oid, text)"
+        " TO %1");
+    // A group the log-in may become without inheriting its rights.
+    const QString reading = makeRole({}, password);
+    m_db.adminExec(QStringLiteral("ALTER ROLE %1 NOLOGIN;"
+                                  "GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text) TO %1")
+                       .arg(reading));
+    // A function of the program's role that it keeps from everybody else.
+    m_db.adminExec(QStringLiteral("CREATE FUNCTION public.t_login_own() RETURNS integer"
+                                  " LANGUAGE sql AS 'SELECT 1';"
+                                  "ALTER FUNCTION public.t_login_own() OWNER TO %1;"
+                                  "REVOKE EXECUTE ON FUNCTION public.t_login_own() FROM PUBLIC")
+                       .arg(app));
+    // The program's role plants a better fit for a call that needs a cast (of the database's
+    // name to text); it notes every call, whoever makes it.
+    m_db.adminExec(QStringLiteral(
+        "CREATE SEQUENCE public.t_login_planted;"
+        "GRANT USAGE ON SEQUENCE public.t_login_planted TO PUBLIC;"
+        "CREATE FUNCTION public.has_database_privilege(oid, name, text) RETURNS boolean"
+        " LANGUAGE sql AS 'SELECT pg_catalog.nextval(''public.t_login_planted'') < 0';"
+        "ALTER FUNCTION public.has_database_privilege(oid, name, text) OWNER TO %1;"
+        "ALTER SEQUENCE public.t_login_planted OWNER TO %1")
+                       .arg(app));
+    const QString lister = granted(
+        QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO %1, ") + app);
+    const struct
+    {
+        const char *what;
+        QString user;
+        bool kept;
+    } cases[] = {
+        {"may read and write the server's files", granted(fileFunctions), false},
+        {"may read the server's files", granted(QStringLiteral(
+             "GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text) TO %1")), false},
+        {"may write the server's files", granted(QStringLiteral(
+             "GRANT EXECUTE ON FUNCTION pg_catalog.lo_export(oid, text) TO %1")), false},
+        {"may read and write the server's files, a member of the program's role",
+         granted(fileFunctions, app), false},
+        {"may become a role that may read the server's files", makeRole({}, password, reading),
+         false},
+        {"may set a parameter that only the superuser may",
+         granted(QStringLiteral("GRANT SET ON PARAMETER log_statement TO %1")), false},
+        {"may change a parameter for the whole server",
+         granted(QStringLiteral("GRANT ALTER SYSTEM ON PARAMETER log_statement TO %1")), false},
+        {"may run a function of the program's role that it keeps from others",
+         granted(QStringLiteral("GRANT EXECUTE ON FUNCTION public.t_login_own() TO %1")), true},
+        {"may list the server's folders, as the program's role may", lister, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Connection cnn(QStringLiteral("login_granted"));
+        const OpenStatus status =
+            cnn.open(m_db.params(), c.user, password, SearchPath::Server, LogIn::Ordinary);
+        if (c.kept) {
+            EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
+            continue;
+        }
+        EXPECT_EQ(status, OpenStatus::Privileged);
+        EXPECT_EQ(cnn.openError(), refusalOf(c.user));
+    }
+    // The program's own log-in is kept with what it was given here.
+    Connection own(QStringLiteral("login_granted_own"));
+    EXPECT_EQ(own.open(m_db.params(), app, TestDatabase::appPassword(), SearchPath::Server,
+                       LogIn::Ordinary),
+              OpenStatus::Opened)
+        << own.openError().toStdString();
+
+    // Every log-in that may plant counts, not only the program's: one that may put triggers
+    // on a table may not list the server's folders.
+    const QString trigger = makeRole({}, password);
+    m_db.adminExec(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1").arg(trigger));
+    Connection listing(QStringLiteral("login_granted_lister"));
+    EXPECT_EQ(listing.open(m_db.params(), lister, password, SearchPath::Server, LogIn::Ordinary),
+              OpenStatus::Privileged);
+    EXPECT_EQ(listing.openError(), refusalOf(lister));
+
+    Connection admin(QStringLiteral("login_granted_admin"));
+    m_db.connect(admin);
+    EXPECT_FALSE(admin.scalar(QStringLiteral("SELECT is_called FROM public.t_login_planted"))
+                     .toBool());
 }
 
 // A setting of the database may start every session as the program's role: the session's
