@@ -3,6 +3,7 @@
 
 #include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
@@ -113,14 +114,16 @@ PostalCardReturnGateway::Refusal PostalCardReturnGateway::save(Kind kind, const 
                                                                const QDate &returnDate)
 {
     db::Transaction tx(m_cnn);
-    // The unique key on card and return day settles two workstations saving at once.
-    const int stored = m_cnn.exec(
-        QStringLiteral("INSERT INTO tpx_card_return (ref_no, reason, type, deal_cd, edate,"
-                       " return_date) VALUES (?, ?, ?, ?, ?, ?)"
-                       " ON CONFLICT (ref_no, return_date) DO NOTHING"),
-        {ref, reason, typeCode(kind), user, m_cnn.serverToday(), returnDate});
-    if (stored == 0)
+    // The office's table may keep no key on card and return day: the pair is checked here,
+    // under a lock that every save of it takes first, so a return saved meanwhile by another
+    // workstation is refused, key or no key.
+    db::lockKey(m_cnn, QStringLiteral("card-return:%1:%2")
+                           .arg(ref, returnDate.toString(Qt::ISODate)));
+    if (isDuplicate(ref, returnDate))
         return Refusal::Duplicate;
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_card_return (ref_no, reason, type, deal_cd, edate,"
+                              " return_date) VALUES (?, ?, ?, ?, ?, ?)"),
+               {ref, reason, typeCode(kind), user, m_cnn.serverToday(), returnDate});
     tx.commit();
     return Refusal::None;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "postal/returns/PostalCardReturnGateway.h"
+#include "tests/support/HeldTable.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDate>
@@ -86,16 +87,27 @@ TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceEvenFromTwoConnections)
                          {day}),
               QStringLiteral("RC|CASHIER1|") + db::cnnMain().serverToday().toString(Qt::ISODate));
 
-    std::atomic<int> stored{0};
-    atOnce(2, [&](db::Connection &cnn, int) {
-        if (PostalCardReturnGateway(cnn, QString())
-                .save(Kind::Permit, QStringLiteral("PMT/DK/2201"), QStringLiteral("Addresse Left"),
-                      QStringLiteral("CASHIER1"), day)
-            == PostalCardReturnGateway::Refusal::None)
-            ++stored;
-    });
-    EXPECT_EQ(stored.load(), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE ref_no = 'PMT/DK/2201'")), 1);
+    // Two workstations save one card and day at once, both past the window's test: it is
+    // stored once, whether or not the office's table keeps the pair unique.
+    for (const bool keyed : {true, false}) {
+        SCOPED_TRACE(keyed ? "with the key" : "without the key");
+        if (!keyed)
+            exec(QStringLiteral("DROP INDEX tpx_card_return_ref_date_key"));
+        const QString card = keyed ? QStringLiteral("PMT/DK/2201") : QStringLiteral("PMT/DK/2202");
+        std::atomic<int> stored{0};
+        qeb::test::whileTableHeld(m_db, QStringLiteral("tpx_card_return"), 2,
+                                  [&](db::Connection &cnn, int) {
+            if (PostalCardReturnGateway(cnn, QString())
+                    .save(Kind::Permit, card, QStringLiteral("Addresse Left"),
+                          QStringLiteral("CASHIER1"), day)
+                == PostalCardReturnGateway::Refusal::None)
+                ++stored;
+        });
+        EXPECT_EQ(stored.load(), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE ref_no = ?"),
+                        {card}),
+                  1);
+    }
     EXPECT_EQ(PostalCardReturnGateway::message(PostalCardReturnGateway::Refusal::Duplicate),
               QStringLiteral("Duplicate Entry ..."));
 }
