@@ -2,6 +2,8 @@
 #include "desks/enforcement/EnfMviGateway.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/KeyLock.h"
+#include "platform/db/Transaction.h"
 
 namespace qeb::enforcement {
 
@@ -14,13 +16,19 @@ bool EnfMviGateway::exists(const QString &code)
 
 bool EnfMviGateway::add(const Inspector &i, const QString &user)
 {
-    return m_cnn.exec(QStringLiteral("INSERT INTO tpx_mvimaster (slno, mvi_name, mvi_desg, status,"
-                                     " mvi_usr_id, op_dt) VALUES (?, ?, ?, ?, ?,"
-                                     " date_trunc('day', localtimestamp))"
-                                     " ON CONFLICT (slno) DO NOTHING"),
-                      {i.code.trimmed(), i.name.trimmed(), i.designation.trimmed(),
-                       i.status.trimmed(), user})
-           == 1;
+    db::Transaction tx(m_cnn);
+    // The office's table may keep no key on the code: the code is checked here, under a lock
+    // that every add of it takes first, so a code added meanwhile elsewhere is refused.
+    db::lockKey(m_cnn, QStringLiteral("inspector-code:") + i.code.trimmed());
+    if (exists(i.code))
+        return false;
+    m_cnn.exec(QStringLiteral("INSERT INTO tpx_mvimaster (slno, mvi_name, mvi_desg, status,"
+                              " mvi_usr_id, op_dt) VALUES (?, ?, ?, ?, ?,"
+                              " date_trunc('day', localtimestamp))"),
+               {i.code.trimmed(), i.name.trimmed(), i.designation.trimmed(), i.status.trimmed(),
+                user});
+    tx.commit();
+    return true;
 }
 
 bool EnfMviGateway::update(const Inspector &i, const QString &user)

@@ -11,6 +11,7 @@
 #include "desks/enforcement/EnfStatementReport.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
+#include "tests/support/HeldTable.h"
 
 #include <QLocale>
 #include <QMutex>
@@ -191,20 +192,31 @@ TEST_F(Readers, InspectorsAreKeyedByTheirCode)
     EXPECT_EQ(list.recordCount(), 4);
 }
 
+// The desks all reach their check before any of them inserts: one code is saved once,
+// whether or not the office's table keeps the code unique.
 TEST_F(Readers, SameInspectorCodeFromTwoDesksAtOnceIsSavedOnce)
 {
-    int saved = 0;
-    QMutex mutex;
-    atOnce(4, [&](db::Connection &connection, int desk) {
-        const bool ok = EnfMviGateway(connection)
-                            .add({QStringLiteral("77"), QStringLiteral("DESK %1").arg(desk),
-                                  QStringLiteral("MVI"), QStringLiteral("ACTIVE")},
-                                 QStringLiteral("ADMIN"));
-        QMutexLocker lock(&mutex);
-        saved += ok;
-    });
-    EXPECT_EQ(saved, 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_mvimaster WHERE slno = '77'")), 1);
+    for (const bool keyed : {true, false}) {
+        SCOPED_TRACE(keyed ? "with the key" : "without the key");
+        if (!keyed)
+            exec(QStringLiteral("ALTER TABLE tpx_mvimaster DROP CONSTRAINT tpx_mvimaster_pkey"));
+        const QString code = keyed ? QStringLiteral("77") : QStringLiteral("78");
+        int saved = 0;
+        QMutex mutex;
+        qeb::test::whileTableHeld(m_db, QStringLiteral("tpx_mvimaster"), 4,
+                                  [&](db::Connection &connection, int desk) {
+            const bool ok = EnfMviGateway(connection)
+                                .add({code, QStringLiteral("DESK %1").arg(desk),
+                                      QStringLiteral("MVI"), QStringLiteral("ACTIVE")},
+                                     QStringLiteral("ADMIN"));
+            QMutexLocker lock(&mutex);
+            saved += ok;
+        });
+        EXPECT_EQ(saved, 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_mvimaster WHERE slno = ?"),
+                        {code}),
+                  1);
+    }
 }
 
 TEST_F(Readers, ActionEntryListsAndItsDuplicates)
