@@ -72,8 +72,11 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
     // Every book of any user and state: a number given once is never given again.
     const app::ReceiptText::Range range = app::ReceiptText::Range::ofRegistrationBook(prefix, from, to);
     const QString key = range.bookPart;
+    // A book whose last number was lowered below its current one has given the numbers up to
+    // the current one all the same.
     const db::Recordset books =
-        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix, number_no, u_no FROM rcptno_mast"
+        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix, number_no,"
+                                   " greatest(u_no, current_no - 1) AS given_to FROM rcptno_mast"
                                    " ORDER BY issue_dt, prefix, number_no"));
     for (const db::Recordset::Row &row : books.rows()) {
         const qint64 otherFrom = row.at(1).toLongLong();
@@ -167,13 +170,19 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
         const db::Params book = bookValues(bookNo, fromBook, toBook, user);
         db::Transaction tx(m_cnn);
         lockBooks(m_cnn);
+        const db::Recordset stored = m_cnn.query(
+            QStringLiteral("SELECT current_no FROM rcptno_mast WHERE ") + where
+                + QStringLiteral(" ORDER BY current_no DESC NULLS LAST LIMIT 1"),
+            book);
         // A book that is not there is changed by no action, and the operator is told so.
-        if (action != BookAction::None && m_cnn.query(QStringLiteral("SELECT 1 FROM rcptno_mast WHERE ") + where, book).eof())
+        if (action != BookAction::None && stored.eof())
             return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no receipt book %1 from %2 to %3 of %4.")
                                                            .arg(bookNo.trimmed())
                                                            .arg(qint64(fromBook))
                                                            .arg(qint64(toBook))
                                                            .arg(user));
+        // The book's numbers below its current one were given (or recorded as skipped).
+        const qint64 current = stored.eof() ? 0 : stored.integer(QStringLiteral("current_no"));
         switch (action) {
         case BookAction::Delete:
             m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
@@ -187,15 +196,36 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
         case BookAction::Update:
             if (newToBook < fromBook)
                 break;
-            // Numbers added past the old end are given anew: not when they were given before.
-            if (newToBook > toBook) {
-                const Outcome refusal = rangeRefusal(bookNo, qint64(toBook) + 1, qint64(newToBook));
+            // Numbers added past the old end are given anew from the current one on: not when
+            // they were given before.
+            if (newToBook > toBook && qint64(newToBook) >= std::max(qint64(toBook) + 1, current)) {
+                const Outcome refusal =
+                    rangeRefusal(bookNo, std::max(qint64(toBook) + 1, current), qint64(newToBook));
                 if (!refusal.done())
                     return refusal;
             }
             m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET u_no = ? WHERE ") + where, db::Params{newToBook} + book);
             break;
         case BookAction::Reset: {
+            // Only forwards, and at most to one past the last number: a number below the
+            // current one would be given a second time, and the skipped number recorded must
+            // be one of the book's own.
+            const qint64 to = qint64(std::llround(newToBook));
+            if (to < current)
+                return Outcome::refused(Refusal::RangeIssued,
+                                        QStringLiteral("The receipt numbers %1 to %2 of book %3 were given before.")
+                                            .arg(to)
+                                            .arg(current - 1)
+                                            .arg(bookNo.trimmed()));
+            if (to > qint64(toBook) + 1)
+                return Outcome::refused(Refusal::Invalid,
+                                        QStringLiteral("The current number %1 of book %2 lies past its last number %3.")
+                                            .arg(to)
+                                            .arg(bookNo.trimmed())
+                                            .arg(qint64(toBook)));
+            // Reset to where it stands, the book skips nothing.
+            if (to == current)
+                break;
             m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET current_no = ? WHERE ") + where,
                        db::Params{newToBook} + book);
             // The number just before the new current one is recorded as skipped, on the
@@ -204,7 +234,7 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             m_cnn.exec(QStringLiteral("INSERT INTO account_cancel (a_reg_no, zncd, fees, fine, recp_no, recp_dt,"
                                       " pur_cd, deal_cd, flag, reason, can_dt)"
                                       " VALUES ('SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
-                       {app::ReceiptText::ofRegistrationBook(bookNo, qint64(std::llround(newToBook)) - 1).text(),
+                       {app::ReceiptText::ofRegistrationBook(bookNo, to - 1).text(),
                         today, user, today});
             break;
         }

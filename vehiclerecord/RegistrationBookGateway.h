@@ -49,8 +49,10 @@ public:
                                 const QString &user = {}, double endNo = 0,
                                 bool toExpire = false, double currNo = 0);
     /// One maintenance transaction on the book of the prefix, first and last number and user;
-    /// a book that does not match changes nothing. A new last number whose added numbers were
-    /// given before, or read like another book's, is refused as a new book would be.
+    /// a book that does not match is refused (NotFound). A new last number whose added numbers
+    /// were given before, or read like another book's, is refused as a new book would be; a
+    /// reset goes only forwards (RangeIssued below the current number, Invalid past one after
+    /// the last number), and a reset to the current number changes nothing.
     Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
                        const QString &user, double newToBook = 0);
     /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.

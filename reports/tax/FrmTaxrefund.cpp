@@ -93,14 +93,6 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
     enterMovesOnFrom(*this, {m_txtReg, m_txtNo});
     connect(m_txtReg, &QLineEdit::textChanged, this, [this] { emptyResults(); });
     connect(m_txtNo, &QLineEdit::textChanged, this, [this] { emptyResults(); });
-    // The key is formed only as the number box is left: a number edited after the look-up
-    // is not the vehicle looked up, so nothing may be saved for that one.
-    for (QLineEdit *box : {m_txtReg, m_txtNo})
-        connect(box, &QLineEdit::textEdited, this, [this] {
-            if (m_vehicleFound)
-                m_editedAfterLookUp = true;
-            forgetVehicle();
-        });
     // Leaving the number box looks the vehicle up (Clear and Exit too).
     addLeaveCheck(m_txtNo, [this] {
         bool found = false;
@@ -121,7 +113,6 @@ bool FrmTaxrefund::lookUp()
     m_regnKey = app::padRegistrationBoxes(m_txtReg, m_txtNo);
     // A failed look-up leaves no vehicle to save against.
     m_vehicleFound = false;
-    m_editedAfterLookUp = false;
     const std::optional<RefundVehicle> vehicle =
         RoadTaxRefundGateway(db::cnnMain()).lookUp(m_regnKey);
     if (!vehicle) {
@@ -169,12 +160,8 @@ std::optional<app::ReportRefusal> FrmTaxrefund::orderRefusal() const
 
 void FrmTaxrefund::save()
 {
-    if (!m_vehicleFound) {
-        // Nothing was looked up, or the number was edited since: only an edit is told.
-        if (m_editedAfterLookUp)
-            app::showRefusal(this, {QStringLiteral("Enter Regn.No. Please ."), QStringLiteral("txtReg")});
+    if (!m_vehicleFound)
         return;
-    }
     if (const std::optional<app::ReportRefusal> refusal = blankRefusal()) {
         app::showRefusal(this, *refusal);
         return;
@@ -231,17 +218,8 @@ void FrmTaxrefund::emptyResults()
     m_txtAmt->clear();
 }
 
-void FrmTaxrefund::forgetVehicle()
-{
-    m_vehicleFound = false;
-    m_regnKey.clear();
-}
-
 void FrmTaxrefund::clearWindow()
 {
-    // An emptied window keeps no vehicle to save against, as one just opened.
-    forgetVehicle();
-    m_editedAfterLookUp = false;
     // Emptying the registration boxes empties the rest through their change handlers.
     m_txtReg->clear();
     m_txtNo->clear();

@@ -35,8 +35,6 @@ private:
     std::optional<app::ReportRefusal> orderRefusal() const;
     void emptyResults();
     void clearWindow();
-    /// A registration box changed: the vehicle looked up before is no longer the one shown.
-    void forgetVehicle();
 
     QLineEdit *m_txtReg = nullptr;
     QLineEdit *m_txtNo = nullptr;
@@ -49,8 +47,6 @@ private:
     QLineEdit *m_txtAmt = nullptr;
     bool m_vehicleFound = false;
     QString m_regnKey;
-    /// A registration box was typed into since the last look-up found its vehicle.
-    bool m_editedAfterLookUp = false;
 };
 
 } // namespace qeb::taxreports

@@ -4,6 +4,7 @@
 #include "app/AmountColumn.h"
 #include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
@@ -74,6 +75,11 @@ RoadTaxRefundGateway::Refusal RoadTaxRefundGateway::save(const RefundOrder &orde
     const QDate today = m_cnn.serverToday();
     if (order.orderDate > today)
         return Refusal::FutureOrder;
+    // The period comes with the vehicle looked up: without it (no period stored, or the
+    // number edited, cleared or saved since) there is no refund to store, whatever the
+    // office's table would take.
+    if (order.taxFrom.isNull() || order.taxTo.isNull())
+        throw db::DbError(QStringLiteral("The tax paid period is empty: nothing is saved."));
     // Two workstations saving one order wait for each other here; the second finds it.
     db::lockKey(m_cnn, QStringLiteral("tax-refund:") + order.regnKey);
     if (!m_cnn

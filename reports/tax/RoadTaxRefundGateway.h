@@ -26,7 +26,7 @@ struct RefundVehicle
 struct RefundOrder
 {
     QString regnKey;
-    QDate taxFrom; ///< null when the period box is empty: the table refuses it
+    QDate taxFrom; ///< null when the period box is empty: the save is refused
     QDate taxTo;
     QString orderNo;
     QDate orderDate;
@@ -65,7 +65,7 @@ public:
     std::optional<RefundVehicle> lookUp(const QString &regnKey);
     /// Stores the refund and the vehicle's "Tax Refunded" complaint in one transaction, both
     /// dated the server's today, unless it is refused; any error leaves neither and is
-    /// thrown. The checks (the amount, the order's day, the order stored already) run inside
+    /// thrown, an empty tax period too (whatever the table's columns allow). The checks (the amount, the order's day, the order stored already) run inside
     /// the transaction, under a lock on the vehicle, so one order saved from two
     /// workstations is stored once.
     Refusal save(const RefundOrder &order);

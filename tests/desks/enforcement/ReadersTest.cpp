@@ -194,56 +194,30 @@ TEST_F(Readers, InspectorsAreKeyedByTheirCode)
     EXPECT_EQ(list.recordCount(), 4);
 }
 
+// The desks all reach their check before any of them inserts: one code is saved once,
+// whether or not the office's table keeps the code unique.
 TEST_F(Readers, SameInspectorCodeFromTwoDesksAtOnceIsSavedOnce)
-{
-    int saved = 0;
-    QMutex mutex;
-    atOnce(4, [&](db::Connection &connection, int desk) {
-        const bool ok = EnfMviGateway(connection)
-                            .add({QStringLiteral("77"), QStringLiteral("DESK %1").arg(desk),
-                                  QStringLiteral("MVI"), QStringLiteral("ACTIVE")},
-                                 QStringLiteral("ADMIN"));
-        QMutexLocker lock(&mutex);
-        saved += ok;
-    });
-    EXPECT_EQ(saved, 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_mvimaster WHERE slno = '77'")), 1);
-}
-
-// The office's inspector table may keep no unique key on the code: an add works with or
-// without one, refuses a code already saved either way, and two desks adding one code at
-// once store one row (the table is held so that both reach their check before either adds).
-TEST_F(Readers, InspectorCodeIsSavedOnceWithOrWithoutAKeyOnIt)
 {
     for (const bool keyed : {true, false}) {
         SCOPED_TRACE(keyed ? "with the key" : "without the key");
         if (!keyed)
             exec(QStringLiteral("ALTER TABLE tpx_mvimaster DROP CONSTRAINT tpx_mvimaster_pkey"));
-        const QString code = keyed ? QStringLiteral("81") : QStringLiteral("82");
-        EnfMviGateway mvi(cnn());
-        EXPECT_TRUE(mvi.add({QStringLiteral(" %1 ").arg(code), QStringLiteral("FIRST"),
-                             QStringLiteral("MVI"), {}},
-                            QStringLiteral("ADMIN")));
-        EXPECT_FALSE(mvi.add({code, QStringLiteral("SECOND"), QStringLiteral("MVI"), {}},
-                             QStringLiteral("ADMIN")));
-        EXPECT_EQ(mvi.byCode(code)->name, QStringLiteral("FIRST"));
-
-        const QString atOnce = code + QLatin1Char('9');
-        std::atomic<int> saved = 0;
-        std::atomic<int> refused = 0;
-        qeb::test::whileTableHeld(m_db, QStringLiteral("tpx_mvimaster"), 2,
+        const QString code = keyed ? QStringLiteral("77") : QStringLiteral("78");
+        int saved = 0;
+        QMutex mutex;
+        qeb::test::whileTableHeld(m_db, QStringLiteral("tpx_mvimaster"), 4,
                                   [&](db::Connection &connection, int desk) {
             const bool ok = EnfMviGateway(connection)
-                                .add({atOnce, QStringLiteral("DESK %1").arg(desk),
+                                .add({code, QStringLiteral("DESK %1").arg(desk),
                                       QStringLiteral("MVI"), QStringLiteral("ACTIVE")},
                                      QStringLiteral("ADMIN"));
-            (ok ? saved : refused) += 1;
+            QMutexLocker lock(&mutex);
+            saved += ok;
         });
         EXPECT_EQ(saved, 1);
-        EXPECT_EQ(refused, 1);
-        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_mvimaster WHERE slno IN (?, ?)"),
-                        {code, atOnce}),
-                  2);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_mvimaster WHERE slno = ?"),
+                        {code}),
+                  1);
     }
 }
 

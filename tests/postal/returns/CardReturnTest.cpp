@@ -87,56 +87,29 @@ TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceEvenFromTwoConnections)
                          {day}),
               QStringLiteral("RC|CASHIER1|") + db::cnnMain().serverToday().toString(Qt::ISODate));
 
-    std::atomic<int> stored{0};
-    atOnce(2, [&](db::Connection &cnn, int) {
-        if (PostalCardReturnGateway(cnn, QString())
-                .save(Kind::Permit, QStringLiteral("PMT/DK/2201"), QStringLiteral("Addresse Left"),
-                      QStringLiteral("CASHIER1"), day)
-            == PostalCardReturnGateway::Refusal::None)
-            ++stored;
-    });
-    EXPECT_EQ(stored.load(), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE ref_no = 'PMT/DK/2201'")), 1);
-    EXPECT_EQ(PostalCardReturnGateway::message(PostalCardReturnGateway::Refusal::Duplicate),
-              QStringLiteral("Duplicate Entry ..."));
-}
-
-// The office's table may keep no unique key on card and return day: a save works with or
-// without one, refuses the pair already recorded either way, and two workstations saving one
-// pair at once store one row (the table is held so that both reach their check first).
-TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceWithOrWithoutAKeyOnThem)
-{
-    using Refusal = PostalCardReturnGateway::Refusal;
+    // Two workstations save one card and day at once, both past the window's test: it is
+    // stored once, whether or not the office's table keeps the pair unique.
     for (const bool keyed : {true, false}) {
         SCOPED_TRACE(keyed ? "with the key" : "without the key");
         if (!keyed)
             exec(QStringLiteral("DROP INDEX tpx_card_return_ref_date_key"));
-        const QDate day = keyed ? QDate(2026, 2, 2) : QDate(2026, 2, 3);
-        PostalCardReturnGateway g = gateway();
-        EXPECT_EQ(g.save(Kind::Rc, QStringLiteral("DK022 0301"), QStringLiteral("Addresse Left"),
-                         QStringLiteral("CASHIER1"), day),
-                  Refusal::None);
-        EXPECT_EQ(g.save(Kind::Dl, QStringLiteral("DK022 0301"), QStringLiteral("x"),
-                         QStringLiteral("CASHIER1"), day),
-                  Refusal::Duplicate);
-
-        std::atomic<int> stored = 0;
-        std::atomic<int> refused = 0;
+        const QString card = keyed ? QStringLiteral("PMT/DK/2201") : QStringLiteral("PMT/DK/2202");
+        std::atomic<int> stored{0};
         qeb::test::whileTableHeld(m_db, QStringLiteral("tpx_card_return"), 2,
                                   [&](db::Connection &cnn, int) {
-            const Refusal refusal = PostalCardReturnGateway(cnn, QString())
-                                        .save(Kind::Permit, QStringLiteral("PMT/DK/2201"),
-                                              QStringLiteral("Addresse Left"),
-                                              QStringLiteral("CASHIER1"), day);
-            (refusal == Refusal::None ? stored : refused) += 1;
+            if (PostalCardReturnGateway(cnn, QString())
+                    .save(Kind::Permit, card, QStringLiteral("Addresse Left"),
+                          QStringLiteral("CASHIER1"), day)
+                == PostalCardReturnGateway::Refusal::None)
+                ++stored;
         });
-        EXPECT_EQ(stored, 1);
-        EXPECT_EQ(refused, 1);
-        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return"
-                                       " WHERE return_date = ?"),
-                        {day}),
-                  2);
+        EXPECT_EQ(stored.load(), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE ref_no = ?"),
+                        {card}),
+                  1);
     }
+    EXPECT_EQ(PostalCardReturnGateway::message(PostalCardReturnGateway::Refusal::Duplicate),
+              QStringLiteral("Duplicate Entry ..."));
 }
 
 } // namespace

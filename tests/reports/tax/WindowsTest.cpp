@@ -34,8 +34,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <functional>
-
 namespace qeb::taxreports::test {
 namespace {
 
@@ -238,64 +236,79 @@ TEST_F(Windows, RefundEntryRefusesAnEmptyPeriodAtTheDatabase)
     click("cmdSave");
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X1'")), 0);
-
 }
 
-// The vehicle looked up goes with the number shown: once a registration box is edited, or the
-// window cleared, Save stores nothing for it.
-TEST_F(Windows, RefundEntryForgetsTheVehicleWhenItsNumberChanges)
+// A refund goes with the period of the vehicle looked up. After the registration boxes are
+// edited or cleared, or after a save, Save still runs its checks for the vehicle looked up
+// last, and then stores nothing, even where the table would take an empty period.
+TEST_F(Windows, RefundEntryStoresNoRefundWithoutThePeriodLookedUp)
 {
+    exec(QStringLiteral("ALTER TABLE tpx_tax_refund ALTER COLUMN tax_fr DROP NOT NULL,"
+                        " ALTER COLUMN tax_to DROP NOT NULL"));
     auto *window = open(new FrmTaxrefund);
     const auto pressSave = [window] {
         auto *save = window->findChild<QPushButton *>(QStringLiteral("cmdSave"));
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                           save->mapTo(window, save->rect().center()));
     };
-    const auto lookUpAndOrder = [this](const QString &orderNo, const std::function<void()> &then) {
-        type("txtReg", QStringLiteral("DQ12"));
-        type("txtNo", QStringLiteral("1"));
-        ASSERT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("01/01/2020"));
-        then();
-        // Straight into the order boxes: the number box is not left again.
+    const auto order = [this](const QString &orderNo) {
         type("txtOrderNo", orderNo);
         typeDate("txtOrderDt", digits(today()));
         type("txtOrderBy", QStringLiteral("DTO"));
         type("txtAmt", QStringLiteral("10"));
     };
-    const auto stored = [this](const char *orderNo) {
-        return count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = ?"),
-                     {QString::fromLatin1(orderNo)});
+    const auto lookUp = [this](const char *number) {
+        type("txtReg", QStringLiteral("DQ12"));
+        type("txtNo", QString::fromLatin1(number));
+    };
+    const auto rows = [this] {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund"))
+               + count(QStringLiteral("SELECT count(*) FROM veh_black_list"));
+    };
+    const auto refused = [&](const char *why) {
+        SCOPED_TRACE(why);
+        const qint64 stored = rows();
+        const int before = m_messages.count();
+        pressSave();
+        ASSERT_EQ(m_messages.count(), before + 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("The tax paid period is empty: nothing is saved."));
+        EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+        EXPECT_EQ(rows(), stored);
     };
 
-    // The series edited: Save says so and puts the focus in the series box.
-    lookUpAndOrder(QStringLiteral("X2"), [this] {
-        child("txtReg")->setFocus();
-        QTest::keyClick(child("txtReg"), Qt::Key_Backspace);
-        EXPECT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("__/__/____"));
-    });
-    const int before = m_messages.count();
-    pressSave();
-    ASSERT_EQ(m_messages.count(), before + 1);
-    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Regn.No. Please ."));
-    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
-    EXPECT_EQ(focused(), child("txtReg"));
-    EXPECT_EQ(stored("X2"), 0);
+    // A vehicle whose clearance has no start.
+    lookUp("3");
+    ASSERT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("__/__/____"));
+    order(QStringLiteral("X1"));
+    refused("no period stored");
 
-    // Cleared: Save does nothing, as in a window just opened.
-    lookUpAndOrder(QStringLiteral("X3"), [this] { click("cmdCancel"); });
-    const int cleared = m_messages.count();
-    pressSave();
-    EXPECT_EQ(m_messages.count(), cleared);
-    EXPECT_EQ(stored("X3"), 0);
+    // The series edited after the look-up, then straight into the order boxes.
+    lookUp("1");
+    ASSERT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("01/01/2020"));
+    child("txtReg")->setFocus();
+    QTest::keyClick(child("txtReg"), Qt::Key_Backspace);
+    EXPECT_EQ(child<ui::MaskedDateBox>("txtFrom")->maskedText(), QStringLiteral("__/__/____"));
+    order(QStringLiteral("X2"));
+    refused("series edited");
 
-    // Looked up again, the vehicle is saved.
-    lookUpAndOrder(QStringLiteral("X4"), [] {});
+    // Cleared: the checks run first, as ever.
+    lookUp("1");
+    click("cmdCancel");
+    pressSave();
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Order No Please ."));
+    order(QStringLiteral("X3"));
+    refused("cleared");
+
+    // Looked up again, the vehicle is saved; a second order right after the save is not.
+    lookUp("1");
+    order(QStringLiteral("X4"));
     pressSave();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Record saved successfully...... "));
-    EXPECT_EQ(stored("X4"), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = 'X4'"
-                                   " AND regn_no = 'DQ12  0001'")),
+                                   " AND regn_no = 'DQ12  0001' AND tax_fr IS NOT NULL")),
               1);
+    order(QStringLiteral("X5"));
+    refused("saved");
 }
 
 TEST_F(Windows, RefundEntryTakesOnlyWhatItsColumnsStore)

@@ -115,12 +115,12 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
         {"restore", "RESTORE", "AB ", 101, 200, 0, {"AB 101-200 201 U1 ."}, {}},
         {"last number below the first", "UPDATE", "AB", 101, 200, 100, {"AB 101-200 201 U1 ."}, {}},
         {"a finished book runs again", "UPDATE", "AB", 101, 200, 300, {"AB 101-300 201 U1 ."}, {}},
-        {"reset", "RESET", "AB", 101, 300, 151, {"AB 101-300 151 U1 ."},
-         {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
-        {"another type", "RENAME", "AB", 101, 300, 0, {"AB 101-300 151 U1 ."}, {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"reset", "RESET", "AB", 101, 300, 251, {"AB 101-300 251 U1 ."},
+         {"SKIPPED|AB250|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"another type", "RENAME", "AB", 101, 300, 0, {"AB 101-300 251 U1 ."}, {"SKIPPED|AB250|0.00|0.00|0|U1|SKIPPED|t|t"}},
         {"reset without prefix", "RESET", "", 101, 200, 151, {"- 101-200 151 U1 ."},
-         {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
-        {"delete", "DELETE", "AB", 101, 300, 0, {}, {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
+         {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB250|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"delete", "DELETE", "AB", 101, 300, 0, {}, {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB250|0.00|0.00|0|U1|SKIPPED|t|t"}},
     };
     book(QStringLiteral("AB"), 101, 201, 200, QStringLiteral("U1"));
     book(QString(), 101, 101, 200, QStringLiteral("U1"));
@@ -138,6 +138,57 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
         // The other user's book of the same prefix and numbers is never touched.
         EXPECT_TRUE(books().contains(QStringLiteral("AB 101-200 101 U2 .")));
     }
+}
+
+// A number once given is never given again: a reset goes only forwards and records a number
+// of its own book as skipped, and the numbers a book gave past a lowered last number stay its.
+TEST_F(RegistrationBooks, NoReceiptNumberIsGivenTwiceByAResetOrALoweredBook)
+{
+    book(QStringLiteral("AB"), 101, 181, 200, QStringLiteral("U1")); // AB101 to AB180 given
+    book(QStringLiteral("AB"), 201, 201, 300, QStringLiteral("U2"));
+    struct Case
+    {
+        const char *name;
+        double value;
+        Refusal refusal;
+        const char *after; ///< the book AB 101-200 of U1
+        QStringList skippedRows;
+    };
+    const Case cases[] = {
+        {"back over numbers given", 151, Refusal::RangeIssued, "AB 101-200 181 U1 .", {}},
+        {"back before the first number", 50, Refusal::RangeIssued, "AB 101-200 181 U1 .", {}},
+        {"past one after the last number", 251, Refusal::Invalid, "AB 101-200 181 U1 .", {}},
+        {"to where it stands", 181, Refusal::None, "AB 101-200 181 U1 .", {}},
+        {"forwards", 191, Refusal::None, "AB 101-200 191 U1 .", {"SKIPPED|AB190|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"to one after the last number", 201, Refusal::None, "AB 101-200 201 U1 .",
+         {"SKIPPED|AB190|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB200|0.00|0.00|0|U1|SKIPPED|t|t"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const vehiclerecord::Outcome reset = reg().updateBook(vehiclerecord::BookAction::Reset, QStringLiteral("AB"),
+                                                              101, 200, QStringLiteral("U1"), c.value);
+        EXPECT_EQ(reset.refusal, c.refusal) << reset.detail.toStdString();
+        EXPECT_EQ(books().filter(QStringLiteral(" U1 ")), QStringList{QString::fromLatin1(c.after)});
+        EXPECT_EQ(skipped(), c.skippedRows);
+    }
+    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Reset, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"), 151)
+                  .detail,
+              QStringLiteral("The receipt numbers 151 to 200 of book AB were given before."));
+
+    // Lowered below its current number, the book keeps the numbers it gave: a new book over
+    // them is refused, its own raise back is not.
+    book(QStringLiteral("CD"), 1, 81, 100, QStringLiteral("U1")); // CD1 to CD80 given
+    EXPECT_TRUE(test::doneWith(
+        reg().updateBook(vehiclerecord::BookAction::Update, QStringLiteral("CD"), 1, 100, QStringLiteral("U1"), 50)));
+    EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("CD"), 51, QStringLiteral("U2"), 100, false, 51).refusal,
+              Refusal::RangeIssued);
+    EXPECT_TRUE(test::doneWith(reg().updateReceiptMaster({}, {}, QStringLiteral("CD"), 81, QStringLiteral("U2"), 90, false, 81)));
+    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Update, QStringLiteral("CD"), 1, 50, QStringLiteral("U1"), 100)
+                  .refusal,
+              Refusal::RangeIssued);
+    EXPECT_TRUE(test::doneWith(
+        reg().updateBook(vehiclerecord::BookAction::Update, QStringLiteral("CD"), 1, 50, QStringLiteral("U1"), 80)));
+    EXPECT_EQ(books().filter(QStringLiteral("CD ")), (QStringList{"CD 1-80 81 U1 .", "CD 81-90 81 U2 ."}));
 }
 
 TEST_F(RegistrationBooks, ListsAndOverlaps)
