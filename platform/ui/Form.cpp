@@ -5,6 +5,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PlainLabels.h"
 #include "platform/ui/TextBoxes.h"
+#include "platform/ui/TitleBar.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -16,10 +18,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace qeb::ui {
@@ -577,6 +581,38 @@ void Form::handleFocusOut(QWidget *receiver, QFocusEvent *event)
 void Form::handleActivation()
 {
     syncHighlight();
+}
+
+int Form::leastOpeningWidth() const
+{
+    const int described =
+        m_describedWidth > 0 ? WindowRegistry::twipsToPixels(m_describedWidth, logicalDpiX()) : 0;
+    return std::max(described, titleBarWidth(windowTitle()));
+}
+
+void Form::widenToLeastWidth()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const int least = std::max(leastOpeningWidth(), minimumWidth());
+    if (width() < least)
+        resize(std::min(least, maximumWidth()), height());
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // Before the dialog places itself, so that it is centred at the width it opens with.
+    if (!event->spontaneous())
+        widenToLeastWidth();
+    QDialog::showEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    // A caption given while the window is open (its menu item chosen again).
+    if (event->type() == QEvent::WindowTitleChange && isVisible())
+        widenToLeastWidth();
+    QDialog::changeEvent(event);
 }
 
 } // namespace qeb::ui

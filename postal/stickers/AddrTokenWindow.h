@@ -92,6 +92,11 @@ struct AddrTokenSpec
     bool stopsOnError = false;
     /// The page-count label, when it is not named Label1.
     QString pageCaptionName = QStringLiteral("Label1");
+    enum class Keys {
+        Sticker, ///< Enter moves on from a date box only, Esc does nothing, no focus look
+        Office   ///< Enter moves on, Esc closes, a focused box is coloured, its text selected
+    };
+    Keys keys = Keys::Sticker;
 };
 
 /// The four sticker windows.

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/NamedKeys.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QLineEdit>
@@ -64,6 +65,28 @@ TEST_F(PostalWindowKeys, EnterMovesOnOnlyFromTheNamedBox)
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Return);
     EXPECT_EQ(focused(), child<QWidget>("mskToDate"));
+}
+
+// The returned-card reprint and the activation-date licence stickers name no keys of their
+// own: Enter moves on from every control, Esc closes, and a focused date box is light green with
+// its text selected.
+TEST_F(PostalWindowKeys, TheReprintStickerWindowsTakeTheOfficesKeys)
+{
+    for (const char *name : {"frmDLActivationAddrTokenRep", "frmDLActivationAddrToken"}) {
+        SCOPED_TRACE(name);
+        auto *form = qobject_cast<ui::Form *>(openWindow(name));
+        ASSERT_NE(form, nullptr);
+        qeb::test::expectEnterMovesOnFrom(form, {QStringLiteral("*")}, true,
+                                          ui::Form::defaultFocusColour());
+    }
+    auto *form = qobject_cast<ui::Form *>(openWindow("frmDLActivationAddrToken"));
+    ASSERT_NE(form, nullptr);
+    auto *from = child<ui::MaskedDateBox>("mskFromDate");
+    from->setText(QStringLiteral("01/02/2024"));
+    child<QWidget>("mskToDate")->setFocus();
+    QTest::keyClick(child<QWidget>("mskToDate"), Qt::Key_Backtab);
+    ASSERT_EQ(focused(), from);
+    EXPECT_EQ(from->selectedText(), QStringLiteral("01/02/2024"));
 }
 
 } // namespace
