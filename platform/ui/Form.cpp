@@ -9,6 +9,7 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -594,9 +595,20 @@ void Form::widenToLeastWidth()
 {
     if (isMaximized() || isFullScreen())
         return;
-    const int least = std::max(leastOpeningWidth(), minimumWidth());
-    if (width() < least)
-        resize(std::min(least, maximumWidth()), height());
+    const int least = leastOpeningWidth();
+    if (width() >= least)
+        return;
+    // A window whose layout fixes its size stays fixed, at the wider size.
+    auto *column = qobject_cast<QBoxLayout *>(layout());
+    if (column && column->sizeConstraint() == QLayout::SetFixedSize
+        && (column->direction() == QBoxLayout::TopToBottom
+            || column->direction() == QBoxLayout::BottomToTop)) {
+        const QMargins margins = column->contentsMargins();
+        column->addStrut(least - margins.left() - margins.right());
+        column->activate();
+        return;
+    }
+    resize(std::min(least, maximumWidth()), height());
 }
 
 void Form::showEvent(QShowEvent *event)

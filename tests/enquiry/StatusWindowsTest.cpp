@@ -428,10 +428,10 @@ TEST_F(StatusWindows, FitnessStatusTellsCancelledMissingAndTransportReceipts)
     click("cmdcancel");
     EXPECT_EQ(child("txtReceiptNo")->text(), QString());
     EXPECT_EQ(focused(), child("txtRegNo"));
-    // Only the receipt box has keys of its own: Enter in a result box stays, uncoloured.
-    QTest::keyClick(child("txtRegNo"), Qt::Key_Return);
-    EXPECT_EQ(focused(), child("txtRegNo"));
+    // Enter in a result box moves on as the office's Enter does; the box is not coloured.
     EXPECT_NE(child("txtRegNo")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    QTest::keyClick(child("txtRegNo"), Qt::Key_Return);
+    EXPECT_EQ(focused(), child("TxtFitBy"));
     // The receipt box selects its whole text as it takes the focus.
     child("txtReceiptNo")->setText(QStringLiteral("DS000093"));
     child("txtReceiptNo")->setFocus();

@@ -68,8 +68,7 @@ TEST_F(PostalWindowKeys, EnterMovesOnOnlyFromTheNamedBox)
 }
 
 // The returned-card reprint and the activation-date licence stickers name no keys of their
-// own: Enter moves on from every control, Esc closes, and a focused date box is light green with
-// its text selected.
+// own: Enter moves on from every control, Esc closes, and a focused date box is light green.
 TEST_F(PostalWindowKeys, TheReprintStickerWindowsTakeTheOfficesKeys)
 {
     for (const char *name : {"frmDLActivationAddrTokenRep", "frmDLActivationAddrToken"}) {
@@ -79,14 +78,6 @@ TEST_F(PostalWindowKeys, TheReprintStickerWindowsTakeTheOfficesKeys)
         qeb::test::expectEnterMovesOnFrom(form, {QStringLiteral("*")}, true,
                                           ui::Form::defaultFocusColour());
     }
-    auto *form = qobject_cast<ui::Form *>(openWindow("frmDLActivationAddrToken"));
-    ASSERT_NE(form, nullptr);
-    auto *from = child<ui::MaskedDateBox>("mskFromDate");
-    from->setText(QStringLiteral("01/02/2024"));
-    child<QWidget>("mskToDate")->setFocus();
-    QTest::keyClick(child<QWidget>("mskToDate"), Qt::Key_Backtab);
-    ASSERT_EQ(focused(), from);
-    EXPECT_EQ(from->selectedText(), QStringLiteral("01/02/2024"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // registered its windows, as the program does at start-up.
 #include "main/ProgramWindows.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuEntry.h"
@@ -11,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,9 +210,6 @@ TEST_F(ProgramWindows, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
         if (!entry.window.isEmpty() && entry.copyCaption && !captions.contains(entry.window))
             captions.insert(entry.window, entry.caption);
     }
-    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
-    titleFont.setBold(true);
-    const QFontMetrics title(titleFont);
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     QStringList failures;
     for (const QString &name : registry.names()) {
@@ -234,10 +231,9 @@ TEST_F(ProgramWindows, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
             if (width < least)
                 failures << QStringLiteral("%1: %2 px wide, %3 described").arg(name).arg(width).arg(least);
         }
-        // The caption's text and at least the close button beside it, about as wide as the
-        // bar is high.
-        const int caption = title.horizontalAdvance(window->windowTitle()) + title.height();
-        if (!window->windowTitle().isEmpty() && width < caption) {
+        // The caption's text in the title bar's font, with the icon and the buttons beside it.
+        const int caption = ui::titleBarWidth(window->windowTitle());
+        if (width < caption) {
             failures << QStringLiteral("%1: %2 px wide for \"%3\" (%4 px)")
                             .arg(name)
                             .arg(width)

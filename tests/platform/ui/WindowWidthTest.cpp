@@ -36,6 +36,16 @@ TEST(WindowWidth, AWindowOpensAsWideAsItsDescriptionGives)
     EXPECT_LT(window.minimumWidth(), WindowRegistry::twipsToPixels(6870, window.logicalDpiX()));
 }
 
+TEST(WindowWidth, AWindowOfFixedSizeStaysFixedAtTheDescribedWidth)
+{
+    SmallWindow window(QStringLiteral("RC"));
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window.setDescribedWidth(6870);
+    window.show();
+    EXPECT_GE(window.width(), WindowRegistry::twipsToPixels(6870, window.logicalDpiX()));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
 TEST(WindowWidth, AWindowOpensWideEnoughForItsCaption)
 {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
