@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TitleBar.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -109,8 +110,8 @@ TEST(MessagesTest, BoxesShowTheirTextAsPlainText)
 }
 
 // A box sizes itself to its text; a title longer than that (the enforcement approval's caption
-// over "Wrong Input") shows whole: the box is as wide as the title's text in the title bar's
-// font, bold as window managers draw it, with room for the close button beside it.
+// over "Wrong Input") shows whole: the box is as wide as a window manager needs for the title,
+// its text in the title bar's font, bold as window managers draw it, and the buttons beside it.
 TEST(MessagesTest, ABoxIsAsWideAsItsTitle)
 {
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
@@ -123,6 +124,7 @@ TEST(MessagesTest, ABoxIsAsWideAsItsTitle)
         const std::unique_ptr<QMessageBox> box =
             Messages::makeBox(MessageKind::Information, QStringLiteral("OK"), title);
         box->show();
+        EXPECT_GE(box->width(), titleBarWidth(title));
         EXPECT_GE(box->width(), metrics.horizontalAdvance(title) + metrics.height());
         box->hide();
     }
