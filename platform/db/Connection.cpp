@@ -698,7 +698,8 @@ void Connection::reopen(const QString &sql)
         return;
     // The operator reads what happened and what to do; the client library's own text is for
     // whoever looks after the workstation and the server.
-    std::fprintf(stderr, "QEB: the connection to the database server could not be opened again: %s\n",
+    std::fprintf(stderr,
+                 "QEB: the connection to the database server could not be opened again: %s\n",
                  qUtf8Printable(m_session->connectionError()));
     std::fflush(stderr);
     QString what;

@@ -229,7 +229,10 @@ TEST_F(ProgramWindows, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
         if (described.contains(name)) {
             const int least = ui::WindowRegistry::twipsToPixels(described.value(name), 96);
             if (width < least)
-                failures << QStringLiteral("%1: %2 px wide, %3 described").arg(name).arg(width).arg(least);
+                failures << QStringLiteral("%1: %2 px wide, %3 described")
+                                .arg(name)
+                                .arg(width)
+                                .arg(least);
         }
         // The caption's text in the title bar's font, with the icon and the buttons beside it.
         const int caption = ui::titleBarWidth(window->windowTitle());

@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReportWindows, MiscDayListShowsEveryHeader)
 {
     registerTaxWindows();
-    std::unique_ptr<ui::Form> form(
-        showByName(QStringLiteral("frmReportTAXARREAR"), QStringLiteral("Report On MISC. Collection")));
+    std::unique_ptr<ui::Form> form(showByName(QStringLiteral("frmReportTAXARREAR"),
+                                              QStringLiteral("Report On MISC. Collection")));
     ASSERT_NE(form, nullptr);
     QCoreApplication::processEvents();
     auto *list = child<ui::ReportListView>(form.get(), "ListView1");
