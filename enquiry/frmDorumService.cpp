@@ -54,7 +54,7 @@ frmDorumService::frmDorumService(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDorumService"));
     setWindowTitle(QStringLiteral("Dorum Service Tool"));
-    // Enter stays in the number box and moves on elsewhere; Esc does nothing.
+    // Enter stays in the receipt box and moves on elsewhere; Esc does nothing.
     setEscapeCloses(false);
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));

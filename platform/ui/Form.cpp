@@ -9,8 +9,8 @@
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractSpinBox>
-#include <QBoxLayout>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -19,8 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QTimer>
 

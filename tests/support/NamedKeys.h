@@ -59,7 +59,7 @@ inline void expectEnterMovesOnFrom(ui::Form *window, const QStringList &movesOn,
             ADD_FAILURE() << "cannot focus " << control->objectName().toStdString();
             continue;
         }
-        // Not coloured in any colour: the box looks as it did before it took the focus.
+        // In the colour given, else in none: the box looks as it did before it took the focus.
         if (box) {
             EXPECT_EQ(box->palette().color(QPalette::Base), focusColour.value_or(unfocused))
                 << box->objectName().toStdString();
