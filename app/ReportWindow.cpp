@@ -33,6 +33,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qeb::app {
 
 namespace {
@@ -200,6 +202,7 @@ ReportForm::ReportForm(ReportDeclaration declaration, QWidget *parent)
     setEnterMovesFocus(m_declaration.enterMovesFocus);
     setEnterClicksFocusedButton(m_declaration.enterClicksFocusedButton);
     setFocusHighlight(m_declaration.focusHighlight);
+    setDescribedWidth(m_declaration.widthTwips);
     if (m_declaration.background)
         ui::fillBackground(this, *m_declaration.background);
     build();
@@ -481,8 +484,12 @@ QWidget *ReportForm::makeDisplay(const ReportDisplay &display, QWidget *parent)
             ui::setColumnWidthsInZLetters(list, display.widths);
         else
             ui::setColumnWidthsInTwips(list, display.widths);
-        if (!display.widths.isEmpty())
-            list->setMinimumWidth(list->header()->length() + 24);
+        // A column whose width is not given shows its header whole.
+        for (int column = int(display.widths.size()); column < list->columnCount(); ++column)
+            list->setColumnWidth(column, std::max(list->columnWidth(column),
+                                                  list->header()->sectionSizeHint(column)));
+        // Every column's header shows whole, without scrolling.
+        list->setMinimumWidth(list->header()->length() + 24);
         return list;
     }
     }

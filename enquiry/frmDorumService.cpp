@@ -54,11 +54,11 @@ frmDorumService::frmDorumService(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDorumService"));
     setWindowTitle(QStringLiteral("Dorum Service Tool"));
-    // No key handling of its own: Enter stays in the box, Esc does nothing.
-    setEnterMovesFocus(false);
+    // Enter stays in the receipt box and moves on elsewhere; Esc does nothing.
     setEscapeCloses(false);
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));
+    setEnterMovesOnWhen(m_txtReceiptNo, [] { return false; });
     ui::makeTypedLettersCapital(m_txtReceiptNo);
     m_lblTax = ui::addCaption(this, QString(), QStringLiteral("lblTax"));
     auto *top = new QHBoxLayout;

@@ -25,14 +25,15 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFitnessInformation"));
     setWindowTitle(QStringLiteral("Fitness Status"));
-    // Enter in the receipt box moves on, which looks it up; no other control has keys or a
-    // focus look of its own, and Esc does nothing.
+    // Enter moves on, from the receipt box through its look-up; no control has a focus look of
+    // its own, and Esc does nothing.
     setEscapeCloses(false);
-    setEnterMovesFocus(false);
     setFocusHighlight(false);
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));
     ui::makeUpperCase(m_txtReceiptNo);
+    // The receipt box moves on by its own handler, as Tab does.
+    setEnterMovesOnWhen(m_txtReceiptNo, [] { return false; });
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtReceiptNo)
             tabFrom(control);

@@ -53,9 +53,8 @@ app::ReportDeclaration frmPendingApp::declaration()
     d.exitName.clear();
     // The button stands in the frame with the dates, above the list.
     d.buttonFrame = QStringLiteral("Frame1");
-    // No key handling of its own.
+    // Enter moves on; no Esc, as there is no Exit.
     d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
     return d;
 }
 

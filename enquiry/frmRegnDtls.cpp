@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/frmRegnDtls.h"
 
-#include "app/ReportWindow.h"
 #include "enquiry/EnquiryLists.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportListView.h"
@@ -16,8 +15,7 @@ frmRegnDtls::frmRegnDtls(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmRegnDtls"));
     setWindowTitle(QStringLiteral("Registration Details"));
-    // Only its Exit acts: no keys and no focus look of its own.
-    app::handleNamedKeysOnly(*this);
+    // The office's keys: Enter moves on, Esc closes.
     auto *list = ui::named(new ui::ReportListView(this), QStringLiteral("ListView1"));
     QList<ListColumn> columns;
     for (const char *header :

@@ -61,9 +61,7 @@ app::ReportDeclaration frmRegnStatus::declaration()
     d.criteriaCaption = QStringLiteral("Enter Date of Registration :");
     d.criteria = {ReportCriterion::datePicker(kDay).from(ReportCriterion::Start::WorkstationToday)};
     d.actions = {show};
-    // No key handling of its own.
-    d.escape = app::ReportEscape::Ignored;
-    d.enterMovesFocus = false;
+    // The office's keys: Enter moves on, Esc closes.
     return d;
 }
 

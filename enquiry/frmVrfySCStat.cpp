@@ -45,9 +45,8 @@ frmVrfySCStat::frmVrfySCStat(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmVrfySCStat"));
     setWindowTitle(QStringLiteral("Smart Card Status"));
-    // Enter in the number box moves on, which looks it up; no other key of the window's own
-    // (Enter on Exit still presses it), and Esc does nothing.
-    setEnterMovesFocus(false);
+    // Enter moves on, from the number box through its look-up, but stays in the purpose-code
+    // box; Enter on Exit presses it, and Esc does nothing.
     setEscapeCloses(false);
 
     m_txtRctNo = ui::named(new QLineEdit(this), QStringLiteral("txtRctNo"));
@@ -138,6 +137,9 @@ frmVrfySCStat::frmVrfySCStat(QWidget *parent)
     resize(980, 720); // no wider than the main window
 
     ui::chainTabOrder({m_txtRctNo, m_txtPurCD, exit});
+    // The number box moves on by its own handler, as Tab does.
+    setEnterMovesOnWhen(m_txtRctNo, [] { return false; });
+    setEnterMovesOnWhen(m_txtPurCD, [] { return false; });
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtRctNo)
             tabFrom(m_txtRctNo);

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <libpq-fe.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -308,6 +309,10 @@ public:
     {
         return m_refusal.isEmpty() ? connectionErrorText() : m_refusal;
     }
+
+    /// Why connect() ended a session the server had let in (the log-in's rights), in the
+    /// program's words; empty when it did not.
+    QString refusal() const { return m_refusal; }
 
     bool isBroken() const { return !m_pg || m_ended || PQstatus(m_pg) != CONNECTION_OK; }
 
@@ -729,11 +734,27 @@ int Connection::preparedCount() const
 
 void Connection::reopen(const QString &sql)
 {
-    if (!connectSession(*m_session))
-        throw DbError(QStringLiteral("The connection to the database server was lost and could "
-                                     "not be opened again: ")
-                          + m_session->connectionError(),
-                      sql);
+    if (connectSession(*m_session))
+        return;
+    // The operator reads what happened and what to do; the client library's own text is for
+    // whoever looks after the workstation and the server.
+    std::fprintf(stderr,
+                 "QEB: the connection to the database server could not be opened again: %s\n",
+                 qUtf8Printable(m_session->connectionError()));
+    std::fflush(stderr);
+    QString what;
+    if (!m_session->refusal().isEmpty())
+        what = m_session->refusal();
+    else if (m_session->unreachable())
+        what = QStringLiteral("the server cannot be reached. Check that the database server is "
+                              "running and that this workstation can reach it, then try again.");
+    else
+        what = QStringLiteral("the server refused the program's log-in. Try again; if it is "
+                              "still refused, ask the administrator to check the log-in.");
+    throw DbError(QStringLiteral("The connection to the database server was lost and could not "
+                                 "be opened again: ")
+                      + what,
+                  sql);
 }
 
 void Connection::failLost(const QString &sql, bool committing)

@@ -5,9 +5,12 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PlainLabels.h"
 #include "platform/ui/TextBoxes.h"
+#include "platform/ui/TitleBar.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,9 +20,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace qeb::ui {
@@ -577,6 +582,49 @@ void Form::handleFocusOut(QWidget *receiver, QFocusEvent *event)
 void Form::handleActivation()
 {
     syncHighlight();
+}
+
+int Form::leastOpeningWidth() const
+{
+    const int described =
+        m_describedWidth > 0 ? WindowRegistry::twipsToPixels(m_describedWidth, logicalDpiX()) : 0;
+    return std::max(described, titleBarWidth(windowTitle()));
+}
+
+void Form::widenToLeastWidth()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const int least = leastOpeningWidth();
+    if (width() >= least)
+        return;
+    // A window whose layout fixes its size stays fixed, at the wider size.
+    auto *column = qobject_cast<QBoxLayout *>(layout());
+    if (column && column->sizeConstraint() == QLayout::SetFixedSize
+        && (column->direction() == QBoxLayout::TopToBottom
+            || column->direction() == QBoxLayout::BottomToTop)) {
+        const QMargins margins = column->contentsMargins();
+        column->addStrut(least - margins.left() - margins.right());
+        column->activate();
+        return;
+    }
+    resize(std::min(least, maximumWidth()), height());
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    // Before the dialog places itself, so that it is centred at the width it opens with.
+    if (!event->spontaneous())
+        widenToLeastWidth();
+    QDialog::showEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    // A caption given while the window is open (its menu item chosen again).
+    if (event->type() == QEvent::WindowTitleChange && isVisible())
+        widenToLeastWidth();
+    QDialog::changeEvent(event);
 }
 
 } // namespace qeb::ui

@@ -107,6 +107,15 @@ public:
     /// The caption given by setMenuCaption(), empty when none was given.
     QString menuCaption() const { return m_menuCaption; }
 
+    /**
+     * @brief The width of the window's own area that its description gives, in twips (1440 to
+     * the inch); 0 (the default): none given. The window opens at least that wide, and at
+     * least as wide as a window manager needs to show its caption whole (titleBarWidth()).
+     */
+    void setDescribedWidth(int twips) { m_describedWidth = twips; }
+    /// The width the window opens at least, in pixels at its resolution.
+    int leastOpeningWidth() const;
+
     /// Enter in a control moves the focus to the next one (default true). When false, Enter
     /// there only emits enterPressed().
     void setEnterMovesFocus(bool on) { m_enterMovesFocus = on; }
@@ -218,6 +227,8 @@ signals:
     void enterPressed(QWidget *control);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     /// Moves the focus on as the Tab key does, with the focus mark the keyboard's moves show.
     bool focusNextPrevChild(bool next) override;
@@ -240,6 +251,8 @@ private:
     void markKeyboardMove(const QPointer<QWidget> &from);
     bool enterMayMoveOn(QWidget *focus) const;
     bool handleEscape();
+    /// Widens the window to leastOpeningWidth() where it is narrower.
+    void widenToLeastWidth();
     void syncHighlight();
 
     QWidget *currentFocus() const;
@@ -252,6 +265,7 @@ private:
     void selectText(QLineEdit *edit) const;
 
     QString m_menuCaption;
+    int m_describedWidth = 0;
     bool m_enterMovesFocus = true;
     bool m_enterClicksFocusedButton = true;
     bool m_escapeCloses = true;

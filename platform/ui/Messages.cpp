@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/TitleBar.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QShowEvent>
 
 namespace qeb::ui {
 
@@ -45,13 +48,35 @@ bool showBox(MessageKind kind, const QString &title, const QString &text)
     return Messages::makeBox(kind, text, title, parent)->exec() == QMessageBox::Yes;
 }
 
+/// A message box at least as wide as a window manager needs to show its title whole: the box
+/// sizes itself to its text, and a title longer than that would be cut.
+class TitledBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        const int least = titleBarWidth(windowTitle());
+        if (width() >= least)
+            return;
+        const int wider = least - width();
+        setFixedSize(least, height());
+        // Still centred where the box placed itself.
+        if (!event->spontaneous())
+            move(x() - wider / 2, y());
+    }
+};
+
 } // namespace
 
 std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &text,
                                                const QString &title, QWidget *parent)
 {
     const bool isQuestion = isYesNo(kind);
-    auto box = std::make_unique<QMessageBox>(
+    auto box = std::make_unique<TitledBox>(
         iconOf(kind), title, text,
         isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);

@@ -50,6 +50,7 @@ PermitLetterWindow::PermitLetterWindow(Mode mode, QWidget *parent)
                                                    : QStringLiteral("Forwarding Letter"),
                              OnClose::LeavesStatus, parent)
 {
+    setDescribedWidth(mode == Mode::Reprint ? 6855 : 6720);
     QGroupBox *frame = addNumberFrame(QStringLiteral("Enter ReceiptNo And Take Print "));
     m_txtReceiptNo =
         addNumberBox(frame, QStringLiteral("txtReceiptNo"), QStringLiteral("Receipt Number :"));

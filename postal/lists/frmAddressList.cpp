@@ -89,6 +89,7 @@ app::ReportDeclaration addressListDeclaration(const AddressListSpec &spec)
     app::ReportDeclaration d;
     d.name = QString::fromLatin1(spec.name);
     d.caption = spec.caption;
+    d.widthTwips = permit ? 6630 : 6660;
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = spec.frameCaption;
     d.criteria = {

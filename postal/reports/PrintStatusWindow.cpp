@@ -72,6 +72,7 @@ app::ReportDeclaration PrintStatusWindow::declaration(const PrintStatusSpec &spe
     app::ReportDeclaration d;
     d.name = QString::fromLatin1(spec.name);
     d.caption = QStringLiteral("Forwarding Letter Print Report :");
+    d.widthTwips = 6870;
     d.criteria = {
         ReportCriterion::option(byDate, QStringLiteral("Date Wise"), QStringLiteral("by"))
             .chosen(),

@@ -27,6 +27,7 @@ const AddrTokenSpec &dlActivationAddrToken()
         s.guardedRun = true;
         s.sheetRun = true;
         s.failureKind = ui::MessageKind::Plain;
+        s.keys = AddrTokenSpec::Keys::Office;
         return s;
     }();
     return spec;

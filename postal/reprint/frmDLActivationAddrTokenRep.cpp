@@ -28,6 +28,7 @@ const AddrTokenSpec &dlActivationAddrTokenRep()
                    {QStringLiteral("Permit"), kTypePmt}};
         s.stopsOnError = true;
         s.pageCaptionName = QStringLiteral("Label2");
+        s.keys = AddrTokenSpec::Keys::Office;
         return s;
     }();
     return spec;

@@ -100,9 +100,11 @@ AddrTokenWindow::AddrTokenWindow(AddrTokenSpec spec, QWidget *parent)
 {
     setObjectName(QString::fromLatin1(m_spec.name));
     setWindowTitle(m_spec.caption);
-    // Enter moves on from a date box; Enter in the kind list and Esc do nothing.
-    useStickerWindowKeys(*this);
-    setEnterMovesFocus(m_spec.kinds.empty());
+    if (m_spec.keys == AddrTokenSpec::Keys::Sticker) {
+        // Enter moves on from a date box; Enter in the kind list and Esc do nothing.
+        useStickerWindowKeys(*this);
+        setEnterMovesFocus(m_spec.kinds.empty());
+    }
 
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(m_spec.frameCaption, this), QStringLiteral("Frame1"));

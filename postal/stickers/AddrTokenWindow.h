@@ -92,6 +92,12 @@ struct AddrTokenSpec
     bool stopsOnError = false;
     /// The page-count label, when it is not named Label1.
     QString pageCaptionName = QStringLiteral("Label1");
+    /// The keys the window takes.
+    enum class Keys {
+        Sticker, ///< Enter moves on from a date box only, Esc does nothing, no focus look
+        Office   ///< ui::Form's defaults: Enter moves on, Esc closes, a focused box coloured
+    };
+    Keys keys = Keys::Sticker;
 };
 
 /// The four sticker windows.

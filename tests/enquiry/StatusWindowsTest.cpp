@@ -23,6 +23,7 @@
 #include "shell/MenuCatalogue.h"
 #include "shell/frmMainMenu.h"
 #include "tests/enquiry/StatusFixture.h"
+#include "tests/support/NamedKeys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +36,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace qeb::enquiry::test {
 namespace {
@@ -98,17 +100,50 @@ TEST_F(StatusWindows, EveryWindowIsRegisteredAndTheMenuOpensItsOwn)
     }
 }
 
-TEST_F(StatusWindows, RegistrationDetailsCloseOnlyByExit)
+// Each window's keys: the office's (Enter moves on, Esc closes) where its description names
+// none of its own; a look-up box moves on only where its description says so, and a window
+// without Exit ignores Esc.
+TEST_F(StatusWindows, EachWindowTakesTheKeysItsDescriptionGives)
 {
-    ui::Form *window = showByName(QStringLiteral("frmRegnDtls"));
-    ASSERT_NE(window, nullptr);
-    m_window.reset(window);
-    QWidget *list = child<QWidget>("ListView1");
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Escape);
-    EXPECT_TRUE(window->isVisible());
+    struct Case
+    {
+        const char *window;
+        QStringList movesOn;
+        bool escapeCloses;
+        std::optional<QColor> focusColour;
+    };
+    const QStringList every{QStringLiteral("*")};
+    const QColor green = ui::Form::defaultFocusColour();
+    const QStringList lists{QStringLiteral("ListView1"), QStringLiteral("ListView2"),
+                            QStringLiteral("ListView3"), QStringLiteral("ListView4")};
+    const Case cases[] = {
+        {"frmRegnStatus", every, true, {}},
+        {"frmRegnDtls", every, true, {}},
+        {"frmPendingApp", every, false, {}},
+        // Enter stays in the service tool's receipt box and the purpose-code box; the other
+        // look-up boxes, left empty, are refused.
+        {"frmDorumService", lists, false, green},
+        {"frmVrfySCStat",
+         {"lvwFeeDtls", "lvwVrfyDtls", "lvwSCard", "lvwRCBETOBO", "lvwIATOBE", "lvwScUpd"},
+         false,
+         green},
+        {"frmFitnessInformation", {"txtRegNo", "TxtFitBy", "txtInspDate"}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        ui::Form *window = showByName(QString::fromLatin1(c.window));
+        ASSERT_NE(window, nullptr);
+        m_window.reset(window);
+        ASSERT_TRUE(activate(window));
+        qeb::test::expectEnterMovesOnFrom(window, c.movesOn, c.escapeCloses, c.focusColour);
+    }
+
+    // Esc closes the registration details from any control, and so does Exit.
+    ui::Form *details = showByName(QStringLiteral("frmRegnDtls"));
+    m_window.reset(details);
+    ASSERT_TRUE(activate(details));
     click("Command1");
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(details->isVisible());
 }
 
 // A refusal on leaving the box stops a click on Exit as any other (an empty box is refused too:
@@ -393,10 +428,10 @@ TEST_F(StatusWindows, FitnessStatusTellsCancelledMissingAndTransportReceipts)
     click("cmdcancel");
     EXPECT_EQ(child("txtReceiptNo")->text(), QString());
     EXPECT_EQ(focused(), child("txtRegNo"));
-    // Only the receipt box has keys of its own: Enter in a result box stays, uncoloured.
-    QTest::keyClick(child("txtRegNo"), Qt::Key_Return);
-    EXPECT_EQ(focused(), child("txtRegNo"));
+    // Enter in a result box moves on as the office's Enter does; the box is not coloured.
     EXPECT_NE(child("txtRegNo")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    QTest::keyClick(child("txtRegNo"), Qt::Key_Return);
+    EXPECT_EQ(focused(), child("TxtFitBy"));
     // The receipt box selects its whole text as it takes the focus.
     child("txtReceiptNo")->setText(QStringLiteral("DS000093"));
     child("txtReceiptNo")->setFocus();

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/NamedKeys.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QLineEdit>
@@ -64,6 +65,19 @@ TEST_F(PostalWindowKeys, EnterMovesOnOnlyFromTheNamedBox)
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Return);
     EXPECT_EQ(focused(), child<QWidget>("mskToDate"));
+}
+
+// The returned-card reprint and the activation-date licence stickers name no keys of their
+// own: Enter moves on from every control, Esc closes, and a focused date box is light green.
+TEST_F(PostalWindowKeys, TheReprintStickerWindowsTakeTheOfficesKeys)
+{
+    for (const char *name : {"frmDLActivationAddrTokenRep", "frmDLActivationAddrToken"}) {
+        SCOPED_TRACE(name);
+        auto *form = qobject_cast<ui::Form *>(openWindow(name));
+        ASSERT_NE(form, nullptr);
+        qeb::test::expectEnterMovesOnFrom(form, {QStringLiteral("*")}, true,
+                                          ui::Form::defaultFocusColour());
+    }
 }
 
 } // namespace

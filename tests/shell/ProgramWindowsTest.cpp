@@ -3,13 +3,16 @@
 // registered its windows, as the program does at start-up.
 #include "main/ProgramWindows.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/TitleBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
+#include "shell/MenuEntry.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -71,11 +74,9 @@ constexpr int kTitleBarFrame = 25;
 /// Set in the program run again on the screen of the offices' laptops.
 constexpr const char *kOnLaptopScreen = "QEB_ON_LAPTOP_SCREEN";
 
-// On the laptops' 1366x768 screen every window opens within the screen's available area, also
-// where the window manager puts it below its top bar, and every button of it is on the screen;
-// under a window manager's frame of 20 px above and 5 below the window can still be made small
-// enough to fit. This program runs again on such a screen and opens them there.
-TEST(ProgramWindowsOnALaptop, EveryRegisteredWindowFitsTheScreen)
+/// Runs @p test of this program again on the screen of the offices' laptops, 1366x768 at 96
+/// dots per inch, and expects it to pass.
+void runOnALaptop(const char *test)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -93,11 +94,27 @@ TEST(ProgramWindowsOnALaptop, EveryRegisteredWindowFitsTheScreen)
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=ProgramWindows.EveryRegisteredWindowFitsTheScreen")});
+              {QStringLiteral("--gtest_filter=ProgramWindows.") + QString::fromLatin1(test)});
     ASSERT_TRUE(run.waitForFinished(600000)) << "the windows did not all open";
     const QString out = QString::fromUtf8(run.readAll());
     EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+}
+
+// On the laptops' 1366x768 screen every window opens within the screen's available area, also
+// where the window manager puts it below its top bar, and every button of it is on the screen;
+// under a window manager's frame of 20 px above and 5 below the window can still be made small
+// enough to fit. This program runs again on such a screen and opens them there.
+TEST(ProgramWindowsOnALaptop, EveryRegisteredWindowFitsTheScreen)
+{
+    runOnALaptop("EveryRegisteredWindowFitsTheScreen");
+}
+
+// On that screen every window opens at least as wide as its description gives its own area,
+// and wide enough for a window manager to show its caption (the menu item's) whole.
+TEST(ProgramWindowsOnALaptop, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
+{
+    runOnALaptop("EveryWindowOpensAsWideAsItsDescriptionAndCaption");
 }
 
 TEST_F(ProgramWindows, EveryRegisteredWindowFitsTheScreen)
@@ -164,6 +181,75 @@ TEST_F(ProgramWindows, EveryRegisteredWindowFitsTheScreen)
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << names.size()
                                     << " windows:\n"
                                     << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProgramWindows, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
+{
+    if (!qEnvironmentVariableIsSet(kOnLaptopScreen))
+        GTEST_SKIP() << "opened on the laptop screen by ProgramWindowsOnALaptop";
+    // The widths of the windows' own areas that their descriptions give, in twips.
+    const QHash<QString, int> described = {
+        {QStringLiteral("frmRCedit"), 8415},
+        {QStringLiteral("frmOwnerOld"), 11745},
+        {QStringLiteral("frmOwner"), 11805},
+        {QStringLiteral("frmRCprint"), 6870},
+        {QStringLiteral("frmPostalOfferLetter"), 6720},
+        {QStringLiteral("frmPostalOfferLetterReprint"), 6855},
+        {QStringLiteral("frmRcPrintStatus"), 6870},
+        {QStringLiteral("frmDLFLetterPrintStatus"), 6870},
+        {QStringLiteral("frmPermitFLetterStatus"), 6870},
+        {QStringLiteral("frmDlApprovalRpt"), 6660},
+        {QStringLiteral("frmRcApprovalRpt"), 6660},
+        {QStringLiteral("frmDlActivationRpt"), 6660},
+        {QStringLiteral("frmRcActivationRpt"), 6660},
+        {QStringLiteral("frmPermitPrint"), 6630},
+    };
+    // The caption each window opens with: its menu item's, where the item gives it.
+    QHash<QString, QString> captions;
+    for (const MenuEntry &entry : MenuCatalogue::instance().entries()) {
+        if (!entry.window.isEmpty() && entry.copyCaption && !captions.contains(entry.window))
+            captions.insert(entry.window, entry.caption);
+    }
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    QStringList failures;
+    for (const QString &name : registry.names()) {
+        if (name.startsWith(QLatin1String("frmLogon")))
+            continue;
+        m_messages.clear();
+        std::unique_ptr<QWidget> window;
+        try {
+            window.reset(registry.showModeless(name, {captions.value(name), {}, {}}));
+        } catch (const std::exception &) {
+            continue; // opening every window is the test above
+        }
+        if (!window || window->isMaximized())
+            continue;
+        QApplication::processEvents();
+        const int width = window->width();
+        if (described.contains(name)) {
+            const int least = ui::WindowRegistry::twipsToPixels(described.value(name), 96);
+            if (width < least)
+                failures << QStringLiteral("%1: %2 px wide, %3 described")
+                                .arg(name)
+                                .arg(width)
+                                .arg(least);
+        }
+        // The caption's text in the title bar's font, with the icon and the buttons beside it.
+        const int caption = ui::titleBarWidth(window->windowTitle());
+        if (width < caption) {
+            failures << QStringLiteral("%1: %2 px wide for \"%3\" (%4 px)")
+                            .arg(name)
+                            .arg(width)
+                            .arg(window->windowTitle())
+                            .arg(caption);
+        }
+        window.reset();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " windows:\n"
+                                    << failures.join(QLatin1Char('\n')).toStdString();
+    for (const QString &name : described.keys())
+        EXPECT_TRUE(registry.isRegistered(name)) << name.toStdString();
 }
 
 // No label of any window draws markup, whether it stands in a stored value (the owners'

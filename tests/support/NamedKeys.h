@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -32,13 +33,15 @@ inline bool takesFocus(QWidget *window, QWidget *control)
  * @brief Checks the keys of @p window, shown and active, in a piece whose windows handle only
  * the keys their descriptions name: Enter moves the focus on from exactly the controls named in
  * @p movesOn (every control but a push button when @p movesOn is {"*"}) and leaves it on every
- * other one, no focused box is coloured, and Esc in its first control leaves it open (closes it
- * when @p escapeCloses: a window whose description gives Esc that binding).
+ * other one, no focused box is coloured (a box wears @p focusColour where one is given), and
+ * Esc in its first control leaves it open (closes it when @p escapeCloses: a window whose
+ * description gives Esc that binding).
  *
  * Each control takes the focus by code before its Enter, so no leave check runs on the way.
  */
 inline void expectEnterMovesOnFrom(ui::Form *window, const QStringList &movesOn,
-                                   bool escapeCloses = false)
+                                   bool escapeCloses = false,
+                                   const std::optional<QColor> &focusColour = std::nullopt)
 {
     ASSERT_NE(window, nullptr);
     const bool every = movesOn == QStringList{QStringLiteral("*")};
@@ -56,9 +59,9 @@ inline void expectEnterMovesOnFrom(ui::Form *window, const QStringList &movesOn,
             ADD_FAILURE() << "cannot focus " << control->objectName().toStdString();
             continue;
         }
-        // Not coloured in any colour: the box looks as it did before it took the focus.
+        // In the colour given, else in none: the box looks as it did before it took the focus.
         if (box) {
-            EXPECT_EQ(box->palette().color(QPalette::Base), unfocused)
+            EXPECT_EQ(box->palette().color(QPalette::Base), focusColour.value_or(unfocused))
                 << box->objectName().toStdString();
         }
         QTest::keyClick(control, Qt::Key_Return);

@@ -10,6 +10,7 @@
 #include "desks/tax/frmTaxReport.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/ReportListView.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
@@ -17,10 +18,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace qeb::tax::test {
@@ -163,6 +166,24 @@ INSTANTIATE_TEST_SUITE_P(
         DateBoxExit{"ConsolidatedTo", [] { return new frmConTaxRpt; }, "mskToDate",
                     "Please Insert A Valid Date.", "Regional Dorum Pelorin"}),
     [](const auto &info) { return std::string(info.param.window); });
+
+// The misc day's list shows every column's header whole, without scrolling.
+TEST_F(ReportWindows, MiscDayListShowsEveryHeader)
+{
+    registerTaxWindows();
+    std::unique_ptr<ui::Form> form(showByName(QStringLiteral("frmReportTAXARREAR"),
+                                              QStringLiteral("Report On MISC. Collection")));
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    auto *list = child<ui::ReportListView>(form.get(), "ListView1");
+    ASSERT_NE(list, nullptr);
+    QHeaderView *header = list->header();
+    for (int column = 0; column < list->columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+    }
+    EXPECT_LE(header->length(), list->viewport()->width());
+}
 
 class TaxWindowNames : public TaxFixture, public ::testing::WithParamInterface<const char *>
 {

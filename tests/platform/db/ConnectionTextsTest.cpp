@@ -88,28 +88,32 @@ TEST_F(ConnectionTexts, AStatementTheServerRefusesReadsAsOneLineWithoutTheSeveri
 }
 
 // The server ends the session and is out of reach when the next statement wants it back, as
-// while it restarts: the client library's text comes in several lines with tabbed hints.
-TEST_F(ConnectionTexts, AConnectionLostForGoodIsToldInOneCleanLine)
+// while it restarts: the operator reads in the program's words what happened and what to do;
+// the client library's text (in several lines with tabbed hints) goes to standard error.
+TEST_F(ConnectionTexts, AConnectionLostForGoodIsToldInTheProgramsWords)
 {
     TcpRelay relay;
     ASSERT_EQ(m_cnn.open(relay.params(m_db), TestDatabase::appUser(), TestDatabase::appPassword()),
               OpenStatus::Opened)
         << m_cnn.openError().toStdString();
     relay.loseServer(m_db, m_cnn);
+    ::testing::internal::CaptureStderr();
     try {
         m_cnn.scalar(QStringLiteral("SELECT 1"));
         ADD_FAILURE() << "a server out of reach must fail the statement";
     } catch (const DbError &e) {
-        const QString text = e.message();
-        EXPECT_TRUE(isOneLine(text)) << text.toStdString();
-        EXPECT_FALSE(text.contains(QLatin1String("  "))) << text.toStdString();
-        EXPECT_TRUE(text.startsWith(QLatin1String("The connection to the database server was lost "
-                                                  "and could not be opened again: ")))
-            << text.toStdString();
-        EXPECT_TRUE(text.endsWith(QLatin1String("failed: Connection refused. Is the server running "
-                                                "on that host and accepting TCP/IP connections?")))
-            << text.toStdString();
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("The connection to the database server was lost and could not "
+                                 "be opened again: the server cannot be reached. Check that the "
+                                 "database server is running and that this workstation can reach "
+                                 "it, then try again."));
     }
+    const QString logged = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(logged.contains(QStringLiteral(
+        "QEB: the connection to the database server could not be opened again: connection to "
+        "server at \"127.0.0.1\", port %1 failed: Connection refused. Is the server running on "
+        "that host and accepting TCP/IP connections?\n").arg(relay.port())))
+        << logged.toStdString();
 
     // Opening afresh says the same in its own words; a refused log-in names no severity.
     EXPECT_EQ(m_cnn.open(relay.params(m_db), TestDatabase::appUser(), TestDatabase::appPassword()),

@@ -416,8 +416,8 @@ TEST_F(LogIns, TheClientLibrarysTextIsShownAsItStandsWhateverThePassword)
         EXPECT_EQ(text, cnn.openError());
     }
 
-    // The text of a connection lost for good, with a password that the text quotes: a
-    // refused address.
+    // The client library's text of a connection lost for good, which goes to standard error,
+    // with a password that the text quotes: a refused address.
     const QString password = QStringLiteral("Connection refused");
     const QString role = makeRole({}, password);
     TcpRelay relay;
@@ -425,12 +425,18 @@ TEST_F(LogIns, TheClientLibrarysTextIsShownAsItStandsWhateverThePassword)
     ASSERT_EQ(cnn.open(relay.params(m_db), role, password), OpenStatus::Opened)
         << cnn.openError().toStdString();
     relay.loseServer(m_db, cnn);
-    EXPECT_EQ(nextStatementError(cnn),
-              QStringLiteral("The connection to the database server was lost and could not be "
-                             "opened again: connection to server at \"127.0.0.1\", port %1 "
-                             "failed: Connection refused. Is the server running on that host "
-                             "and accepting TCP/IP connections?")
-                  .arg(relay.port()));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(nextStatementError(cnn).endsWith(QLatin1String("the server cannot be reached. "
+                                                               "Check that the database server is "
+                                                               "running and that this workstation "
+                                                               "can reach it, then try again.")));
+    const QString logged = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(logged.contains(QStringLiteral("again: connection to server at \"127.0.0.1\", "
+                                               "port %1 failed: Connection refused. Is the server "
+                                               "running on that host and accepting TCP/IP "
+                                               "connections?\n")
+                                    .arg(relay.port())))
+        << logged.toStdString();
 }
 
 // Where the client library's text does quote a connection string or address, the password

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TitleBar.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -103,6 +106,27 @@ TEST(MessagesTest, BoxesShowTheirTextAsPlainText)
         EXPECT_EQ(box->windowTitle(), QStringLiteral("<i>title</i>"));
         EXPECT_EQ(box->standardButtons(), k.buttons);
         EXPECT_EQ(box->icon(), k.icon);
+    }
+}
+
+// A box sizes itself to its text; a title longer than that (the enforcement approval's caption
+// over "Wrong Input") shows whole: the box is as wide as a window manager needs for the title,
+// its text in the title bar's font, bold as window managers draw it, and the buttons beside it.
+TEST(MessagesTest, ABoxIsAsWideAsItsTitle)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    for (const QString &title : {QStringLiteral("Wrong Input"),
+                                 QStringLiteral("Enforcement - Approval of Entry"),
+                                 QStringLiteral("Report On MISC. Colllection User wise")}) {
+        SCOPED_TRACE(title.toStdString());
+        const std::unique_ptr<QMessageBox> box =
+            Messages::makeBox(MessageKind::Information, QStringLiteral("OK"), title);
+        box->show();
+        EXPECT_GE(box->width(), titleBarWidth(title));
+        EXPECT_GE(box->width(), metrics.horizontalAdvance(title) + metrics.height());
+        box->hide();
     }
 }
 

@@ -314,9 +314,9 @@ TEST_F(ReturnedStickerTest, PrintIsRefusedUntilAKindIsChosen)
     EXPECT_TRUE(m_printed.empty());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
 
-    // Enter in the list does nothing.
+    // Enter in the list moves on to Print.
     QTest::keyClick(child<QComboBox>("cboReturnType"), Qt::Key_Return);
-    EXPECT_EQ(focused(), child<QComboBox>("cboReturnType"));
+    EXPECT_EQ(focused(), printButton());
 
     // A declined run writes nothing and leaves the window ready; Print and the list are
     // locked while the click asks.
