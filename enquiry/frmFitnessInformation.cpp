@@ -25,10 +25,9 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFitnessInformation"));
     setWindowTitle(QStringLiteral("Fitness Status"));
-    // Enter moves on, from the receipt box through its look-up; no control has a focus look of
-    // its own, and Esc does nothing.
+    // Enter moves on, from the receipt box through its look-up; a focused box is the office's
+    // green, and Esc does nothing.
     setEscapeCloses(false);
-    setFocusHighlight(false);
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));
     ui::makeUpperCase(m_txtReceiptNo);
@@ -75,8 +74,8 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
     layout->addLayout(ui::buttonRow({clear, exit}));
     ui::chainTabOrder({m_txtReceiptNo, m_txtRegNo, m_txtFitBy, m_txtInspDate, clear, exit});
 
-    // Taking the focus, the box selects its whole text and the answer empties.
-    ui::selectAllOnFocusIn(m_txtReceiptNo);
+    // Taking the focus, the box selects its whole text (as every focused box) and the answer
+    // empties.
     ui::onFocusIn(m_txtReceiptNo, [this] { clearAnswer(); });
     addLeaveCheck(m_txtReceiptNo, [this] {
         bool leaves = false;

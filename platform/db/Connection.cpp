@@ -9,9 +9,11 @@
 #include <QHash>
 
 #include <libpq-fe.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -55,19 +57,34 @@ bool failed(ExecStatusType status)
     return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
 }
 
+/// Whether @p text holds one of @p markers, case ignored.
+bool mentionsAny(const QString &text, std::initializer_list<const char *> markers)
+{
+    const QString lower = text.toLower();
+    return std::any_of(markers.begin(), markers.end(), [&lower](const char *marker) {
+        return lower.contains(QLatin1String(marker));
+    });
+}
+
 bool looksUnreachable(const QString &text)
 {
-    static const char *const markers[] = {
-        "could not connect", "connection refused", "no such file or directory",
-        "could not translate host name", "timeout expired", "server closed the connection",
-        "network is unreachable", "no route to host",
-    };
-    const QString lower = text.toLower();
-    for (const char *marker : markers) {
-        if (lower.contains(QLatin1String(marker)))
-            return true;
-    }
-    return false;
+    return mentionsAny(text, {"could not connect", "connection refused",
+                              "no such file or directory", "could not translate host name",
+                              "timeout expired", "server closed the connection",
+                              "network is unreachable", "no route to host"});
+}
+
+/// Whether @p text, the client library's text of a connection the server answered but did not
+/// take, says that the server takes none just now: it is starting, stopping or recovering, or
+/// has as many as it allows.
+bool looksNotTakingSessions(const QString &text)
+{
+    return mentionsAny(text, {"the database system is starting up",
+                              "the database system is shutting down",
+                              "the database system is in recovery mode",
+                              "the database system is not yet accepting",
+                              "the database system is not accepting", "too many clients already",
+                              "too many connections"});
 }
 
 /// An error by which the server ends the session: it is shutting down, restarting or was
@@ -277,6 +294,12 @@ public:
     bool unreachable() const
     {
         return m_refusal.isEmpty() && looksUnreachable(connectionErrorText());
+    }
+
+    /// True when the last connect() reached a server that takes no connection just now.
+    bool notTakingSessions() const
+    {
+        return m_refusal.isEmpty() && looksNotTakingSessions(connectionErrorText());
     }
 
     /// The client library's text of the connection (a password it quotes is masked there).
@@ -748,6 +771,9 @@ void Connection::reopen(const QString &sql)
     else if (m_session->unreachable())
         what = QStringLiteral("the server cannot be reached. Check that the database server is "
                               "running and that this workstation can reach it, then try again.");
+    else if (m_session->notTakingSessions())
+        what = QStringLiteral("the server takes no connections at the moment (it is starting or "
+                              "stopping, or has all it allows). Wait a little, then try again.");
     else
         what = QStringLiteral("the server refused the program's log-in. Try again; if it is "
                               "still refused, ask the administrator to check the log-in.");

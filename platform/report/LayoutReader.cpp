@@ -13,7 +13,8 @@ namespace qeb::report {
 namespace {
 
 const QStringList kLayoutKeys{"name", "caption", "paper", "pageWidth", "pageHeight",
-                              "orientation", "margins", "width", "font", "sections"};
+                              "orientation", "margins", "width", "windowWidth", "font",
+                              "sections"};
 const QStringList kSectionKeys{"kind", "name", "height", "group", "pageBreakBefore",
                                "pageBreakAfter", "keepTogether", "visible", "font",
                                "elements"};
@@ -191,6 +192,7 @@ ReportLayout LayoutReader::read(const QByteArray &json) const
                          ? text(o, QStringLiteral("caption"), layout.name)
                          : layout.name;
     layout.width = twips(o, QStringLiteral("width"), 0, layout.name);
+    layout.windowWidth = twips(o, QStringLiteral("windowWidth"), 0, layout.name);
     readPage(o, layout);
 
     const ElementFont base = fontObject(o, ElementFont(), layout.name);

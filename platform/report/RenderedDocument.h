@@ -49,6 +49,8 @@ class RenderedDocument
 {
 public:
     QString title;
+    /// Width of the preview window's own area in twips; 0: the preview's own.
+    int windowWidth = 0;
     /// Paper size in twips, in the orientation printed.
     QSize pageSize;
     bool landscape = false;

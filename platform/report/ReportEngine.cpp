@@ -402,6 +402,7 @@ RenderedDocument ReportEngine::render()
 {
     m_doc = RenderedDocument();
     m_doc.title = m_content.title;
+    m_doc.windowWidth = m_layout.windowWidth;
     m_doc.pageSize = m_setup.pageTwips();
     m_doc.landscape = m_setup.orientation == QPageLayout::Landscape;
     prepare();

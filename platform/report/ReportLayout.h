@@ -29,6 +29,9 @@ struct ReportLayout
     QMargins margins{1440, 1440, 1440, 1440};
     /// Width of the report's bands in twips (0: not given).
     int width = 0;
+    /// Width of the preview window's own area in twips where the design gives one (0: the
+    /// preview's own); the preview opens at least that wide.
+    int windowWidth = 0;
     /// Sections in print order as written in the file.
     std::vector<LayoutSection> sections;
 

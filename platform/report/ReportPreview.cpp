@@ -3,12 +3,15 @@
 
 #include "platform/report/PreviewPageView.h"
 #include "platform/report/Report.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qeb::report {
 
@@ -72,6 +75,12 @@ ReportPreview::ReportPreview(RenderedDocument doc, QString documentName, QWidget
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_status);
     resize(900, 700);
+    // At least as wide as the design gives the preview window's own area.
+    if (m_doc.windowWidth > 0) {
+        resize(std::max(width(),
+                        ui::WindowRegistry::twipsToPixels(m_doc.windowWidth, logicalDpiX())),
+               height());
+    }
     m_view->setZoom(1.0);
     updateState();
 }

@@ -127,7 +127,8 @@ TEST_F(StatusWindows, EachWindowTakesTheKeysItsDescriptionGives)
          {"lvwFeeDtls", "lvwVrfyDtls", "lvwSCard", "lvwRCBETOBO", "lvwIATOBE", "lvwScUpd"},
          false,
          green},
-        {"frmFitnessInformation", {"txtRegNo", "TxtFitBy", "txtInspDate"}, false, {}},
+        // The fitness status names no look of its own: its boxes wear the office's green.
+        {"frmFitnessInformation", {"txtRegNo", "TxtFitBy", "txtInspDate"}, false, green},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
@@ -428,8 +429,8 @@ TEST_F(StatusWindows, FitnessStatusTellsCancelledMissingAndTransportReceipts)
     click("cmdcancel");
     EXPECT_EQ(child("txtReceiptNo")->text(), QString());
     EXPECT_EQ(focused(), child("txtRegNo"));
-    // Enter in a result box moves on as the office's Enter does; the box is not coloured.
-    EXPECT_NE(child("txtRegNo")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    // Enter in a result box moves on as the office's Enter does; the focused box is green.
+    EXPECT_EQ(child("txtRegNo")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
     QTest::keyClick(child("txtRegNo"), Qt::Key_Return);
     EXPECT_EQ(focused(), child("TxtFitBy"));
     // The receipt box selects its whole text as it takes the focus.

@@ -13,7 +13,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace qeb::test {
 
@@ -64,6 +66,25 @@ private:
     int m_statements = 0;
 };
 
+/// A server's fatal error @p sqlState with @p message, as it refuses a start-up.
+QByteArray fatalError(const QByteArray &sqlState, const QByteArray &message)
+{
+    QByteArray fields;
+    const std::pair<char, QByteArray> parts[] = {
+        {'S', "FATAL"}, {'V', "FATAL"}, {'C', sqlState}, {'M', message}};
+    for (const auto &[type, value] : parts) {
+        fields += type;
+        fields += value;
+        fields += '\0';
+    }
+    fields += '\0';
+    const quint32 length = quint32(4 + fields.size());
+    QByteArray out("E");
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += char((length >> shift) & 0xFF);
+    return out + fields;
+}
+
 } // namespace
 
 /// The relay runs on a thread of its own, since a client opening a connection waits for the
@@ -88,6 +109,12 @@ public:
         return counts;
     }
 
+    void refuseNewSessions(const QByteArray &error)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_refusal = error;
+    }
+
 protected:
     void run() override
     {
@@ -105,6 +132,15 @@ protected:
 private:
     void relay(QTcpSocket *client)
     {
+        QByteArray refusal;
+        {
+            const QMutexLocker lock(&m_mutex);
+            refusal = m_refusal;
+        }
+        if (!refusal.isEmpty()) {
+            refuse(client, refusal);
+            return;
+        }
         auto *upstream = new QLocalSocket(client);
         upstream->connectToServer(m_socketPath);
         if (!upstream->waitForConnected(5000)) {
@@ -139,11 +175,38 @@ private:
             pass();
     }
 
+    /// Answers the requests before the start-up with "no" and the start-up with @p error.
+    static void refuse(QTcpSocket *client, const QByteArray &error)
+    {
+        auto pending = std::make_shared<QByteArray>();
+        const auto answer = [client, pending, error] {
+            *pending += client->readAll();
+            while (pending->size() >= 8) {
+                const qsizetype length = qsizetype(bigEndian32(pending->constData()));
+                if (length < 8 || pending->size() < length)
+                    return;
+                const quint32 code = bigEndian32(pending->constData() + 4);
+                pending->remove(0, length);
+                if (code == 80877103 || code == 80877104) {
+                    client->write("N", 1);
+                    continue;
+                }
+                client->write(error);
+                client->disconnectFromHost();
+                return;
+            }
+        };
+        QObject::connect(client, &QTcpSocket::readyRead, client, answer);
+        if (client->bytesAvailable() > 0)
+            answer();
+    }
+
     QString m_socketPath;
     int m_port = 0;
     QSemaphore m_listening;
     mutable QMutex m_mutex;
     QList<ClientMessages> m_clients; ///< in the order the connections came
+    QByteArray m_refusal;            ///< what a new connection is answered; empty: relayed
 
 };
 
@@ -180,6 +243,11 @@ void TcpRelay::loseServer(const TestDatabase &db, db::Connection &connection)
     const int pid = connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
     db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
     stop();
+}
+
+void TcpRelay::refuseNewSessions(const QByteArray &sqlState, const QByteArray &message)
+{
+    m_worker->refuseNewSessions(fatalError(sqlState, message));
 }
 
 QList<int> TcpRelay::statementsSent() const

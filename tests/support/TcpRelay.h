@@ -44,6 +44,10 @@ public:
     /// stops, as when the server restarts: the next statement finds the connection lost and
     /// cannot open it again.
     void loseServer(const TestDatabase &db, db::Connection &connection);
+    /// From now on the relay answers each new connection as a server that does not take it:
+    /// the start-up is refused with the error @p sqlState and @p message (as a server that is
+    /// starting, or that refuses the log-in), after a "no" to a TLS or GSS request.
+    void refuseNewSessions(const QByteArray &sqlState, const QByteArray &message);
     /// For each connection made through the relay, in the order they came: the statements it
     /// has sent so far (each simple query, and each execution of a statement with values or
     /// prepared), whatever the client itself knows of them.

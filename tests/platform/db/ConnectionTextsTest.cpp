@@ -126,6 +126,53 @@ TEST_F(ConnectionTexts, AConnectionLostForGoodIsToldInTheProgramsWords)
         << m_cnn.openError().toStdString();
 }
 
+// The server ends the session and answers when the next statement wants it back, but does not
+// take it: the operator reads why in the program's words, a server starting (or stopping, or
+// full) told apart from a log-in it refuses.
+TEST_F(ConnectionTexts, AServerThatAnswersButTakesNoSessionIsToldWhy)
+{
+    const QString lost = QStringLiteral("The connection to the database server was lost and "
+                                        "could not be opened again: ");
+    const struct
+    {
+        const char *sqlState;
+        const char *message;
+        QString told;
+    } cases[] = {
+        {"57P03", "the database system is starting up",
+         QStringLiteral("the server takes no connections at the moment (it is starting or "
+                        "stopping, or has all it allows). Wait a little, then try again.")},
+        {"53300", "sorry, too many clients already",
+         QStringLiteral("the server takes no connections at the moment (it is starting or "
+                        "stopping, or has all it allows). Wait a little, then try again.")},
+        {"28P01", "password authentication failed for user \"qeb\"",
+         QStringLiteral("the server refused the program's log-in. Try again; if it is still "
+                        "refused, ask the administrator to check the log-in.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        TcpRelay relay;
+        ASSERT_EQ(
+            m_cnn.open(relay.params(m_db), TestDatabase::appUser(), TestDatabase::appPassword()),
+            OpenStatus::Opened)
+            << m_cnn.openError().toStdString();
+        relay.refuseNewSessions(c.sqlState, c.message);
+        const int pid = m_cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+        m_db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
+        ::testing::internal::CaptureStderr();
+        try {
+            m_cnn.scalar(QStringLiteral("SELECT 1"));
+            ADD_FAILURE() << "a server that takes no session must fail the statement";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.message(), lost + c.told);
+        }
+        // The server's own words go to standard error.
+        const QString logged = QString::fromStdString(::testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(logged.contains(QString::fromLatin1(c.message))) << logged.toStdString();
+        m_cnn.close();
+    }
+}
+
 // The connection passes only the server, port, database and log-in of the settings: the
 // client library's own environment decides the rest, TLS among it. TLS is spoken over a
 // network connection only; a socket folder is this computer and never asks for it.

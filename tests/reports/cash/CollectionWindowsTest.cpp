@@ -2,6 +2,8 @@
 // The collection statements and receipt look-ups: transaction-wise, own receipt status,
 // registration-number-wise, the twenty counts and the MVI fees.
 #include "platform/print/PageOrientation.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/ui/Form.h"
 #include "tests/reports/cash/CashFixture.h"
 
@@ -17,6 +19,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
+
+#include <memory>
 
 namespace qeb::cash::test {
 namespace {
@@ -309,6 +313,17 @@ TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
     button("cmdPrint")->click();
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(printed("lblRegnNo"), QStringLiteral("      0012"));
+}
+
+// The registration-wise printout's preview opens at least as wide as its description gives
+// the preview window's own area.
+TEST_F(CashFixture, RegistrationWisePreviewOpensAsWideAsDescribed)
+{
+    const report::Report printout = report::Report::fromResource(
+        QStringLiteral("cash"), QStringLiteral("drptRegnNoWiseReport"));
+    const std::unique_ptr<report::ReportPreview> preview(printout.createPreview());
+    preview->show();
+    EXPECT_GE(preview->width(), ui::WindowRegistry::twipsToPixels(15240, preview->logicalDpiX()));
 }
 
 TEST_F(CashFixture, RegistrationWiseSaysWhyASearchOrPrintoutFailed)
