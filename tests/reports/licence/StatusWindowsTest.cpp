@@ -357,5 +357,23 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
     }
 }
 
+TEST_F(LicenceLookups, VerificationLetterReadsItsOwnSchemaWhateverTheSettingsName)
+{
+    // The demo licences live in pelorin, the schema the letter always reads.
+    for (const QString &setting : {QStringLiteral("  "), QStringLiteral("other-dl")}) {
+        SCOPED_TRACE(setting.toStdString());
+        app::globals().strDlSchema = setting;
+        openWindow("frmDLNoWiseVerLetter");
+        m_printed.clear();
+        m_messages.clear();
+        type("txtDLNo", dl(6), Qt::Key_Tab);
+        click("cmdPrint");
+        ASSERT_EQ(m_printed.size(), 1u);
+        EXPECT_EQ(printed(m_printed.back(), "txtDLName"), QStringLiteral("FAKRUL ISLAM"));
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral(".pdf")));
+    }
+}
+
 } // namespace
 } // namespace qeb::licence::test
