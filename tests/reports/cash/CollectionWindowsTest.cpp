@@ -59,6 +59,19 @@ protected:
         auto *box = child<QComboBox>(name);
         box->setCurrentIndex(box->findText(text));
     }
+    /// A vehicle of the class "MOTOR CYCLE".
+    QString motorCycle()
+    {
+        return scalar(QStringLiteral(
+                          "SELECT o.regn_no FROM owner o JOIN vhclass_cd v ON v.class_cd = o.vh_class"
+                          " WHERE v.cl_desc = 'MOTOR CYCLE' ORDER BY o.regn_no LIMIT 1"))
+            .toString();
+    }
+    /// The name of the first fee purpose.
+    QString firstPurpose()
+    {
+        return scalar(QStringLiteral("SELECT a_desc FROM action ORDER BY a_code LIMIT 1")).toString();
+    }
 };
 
 struct Refusal
@@ -145,12 +158,9 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
 {
     // One cashier whose two rows sum to halves: fitness fees of 1250.50, a counter fee of
     // 1251.50.
-    const QString regn = scalar(QStringLiteral(
-        "SELECT o.regn_no FROM owner o JOIN vhclass_cd v ON v.class_cd = o.vh_class"
-        " WHERE v.cl_desc = 'MOTOR CYCLE' ORDER BY o.regn_no LIMIT 1")).toString();
+    const QString regn = motorCycle();
     ASSERT_FALSE(regn.isEmpty());
-    const QString purpose =
-        scalar(QStringLiteral("SELECT a_desc FROM action ORDER BY a_code LIMIT 1")).toString();
+    const QString purpose = firstPurpose();
     exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES ('TALLY', 'TALLY')"));
     exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, f_reg_no, recp_dt, fees, fine, deal_cd)"
                         " VALUES ('TF1', ?, localtimestamp(0), 1000.25, 0, 'TALLY'),"
@@ -191,12 +201,9 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
 TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOne)
 {
     // Two counter fees and two permit fees of one purpose name, their times interleaved.
-    const QString regn = scalar(QStringLiteral(
-        "SELECT o.regn_no FROM owner o JOIN vhclass_cd v ON v.class_cd = o.vh_class"
-        " WHERE v.cl_desc = 'MOTOR CYCLE' ORDER BY o.regn_no LIMIT 1")).toString();
+    const QString regn = motorCycle();
     ASSERT_FALSE(regn.isEmpty());
-    const QString purpose =
-        scalar(QStringLiteral("SELECT a_desc FROM action ORDER BY a_code LIMIT 1")).toString();
+    const QString purpose = firstPurpose();
     exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES ('SERIALS', 'SERIALS')"));
     exec(QStringLiteral("INSERT INTO paction (pur_cd, pdesc) VALUES (991, ?)"), {purpose});
     exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees,"
