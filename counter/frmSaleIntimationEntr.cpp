@@ -44,7 +44,6 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
 
     auto *frame3 = ui::named(new QGroupBox(this), QStringLiteral("Frame3"));
     m_txtSaleTo = ui::named(new QLineEdit(frame3), QStringLiteral("txtSaleTo"));
-    m_txtSaleTo->setMaxLength(50);
     ui::makeUpperCase(m_txtSaleTo);
     m_DTPicker1 = ui::named(new ui::DatePicker(frame3), QStringLiteral("DTPicker1"));
     m_DTPicker2 = ui::named(new ui::DatePicker(frame3), QStringLiteral("DTPicker2"));

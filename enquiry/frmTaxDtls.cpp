@@ -80,7 +80,7 @@ bool frmTaxDtls::search()
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList cells;
         for (const char *field : kFields)
-            cells << app::valueText(rs.value(QString::fromLatin1(field)),
+            cells << app::storedText(rs.value(QString::fromLatin1(field)),
                                     app::TimeOfDay::ShownWhenSet);
         m_list->addRow(cells);
     }
