@@ -189,6 +189,16 @@ TEST_F(SaleIntimationWindow, EnterInTheNumberBoxDoesNothingLeavingLooksUp)
     EXPECT_EQ(focused(), child("txtSaleTo"));
 }
 
+// Esc closes the window, as everywhere, from a number half typed too, which the check on
+// leaving the box would refuse; nothing is checked or said.
+TEST_F(SaleIntimationWindow, EscClosesTheWindowWithoutTheCheck)
+{
+    type("txtRegn", QStringLiteral("DK03"), Qt::Key_unknown);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
 TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
 {
     // A short number is the vehicle's number; a text that is no number stays short.

@@ -12,6 +12,7 @@
 #include "shell/MenuCatalogue.h"
 #include "shell/frmMainMenu.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
+#include "tests/support/ExitLeavesBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -348,6 +349,17 @@ TEST_F(Particulars, ByChassisAndByEngineWithTheirMessages)
     type("txtEngNo", QStringLiteral("NONE"), Qt::Key_Tab);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("SUCH ENGINE NUMBER DOES NOT EXIT"));
     EXPECT_EQ(m_messages.count(), 2);
+}
+
+// The search only tells what it did not find: the first click on Exit through the window says
+// so and takes the focus there, the second closes the window.
+TEST_F(Particulars, ExitActsAtTheSecondClickAfterANotFoundSearch)
+{
+    qeb::test::expectExitLeavesTheBox(
+        open(new frmSr_Ch_Eng),
+        {"particulars", {}, "txtChasisno", "NONE", "Command1", "SUCH CHASIS NUMBER DOES NOT EXIT",
+         false},
+        m_messages);
 }
 
 } // namespace
