@@ -235,7 +235,7 @@ void frmQuery::runSearch(const Pane &pane)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList cells{QString::number(serial++)};
         for (int i = 0; i < rs.fieldCount(); ++i)
-            cells.append(app::valueText(rs.value(i), app::TimeOfDay::ShownWhenSet));
+            cells.append(app::storedText(rs.value(i), app::TimeOfDay::ShownWhenSet));
         QTreeWidgetItem *item = pane.list->addRow(cells);
         if (approval)
             item->setTextAlignment(5, Qt::AlignCenter);

@@ -558,7 +558,9 @@ void ReportForm::fillChoice(const ReportCriterion &criterion)
     auto *choice = control<QComboBox>(criterion.name);
     choice->clear();
     choice->addItems(criterion.items);
-    if (criterion.rows) {
+    if (criterion.rows && criterion.rowsErrorsEndOpening && !criterion.reloads) {
+        choice->addItems(criterion.rows(db::cnnMain()));
+    } else if (criterion.rows) {
         app::guarded([&] { choice->addItems(criterion.rows(db::cnnMain())); },
                      criterion.rowsErrorKind, criterion.rowsErrorTitle,
                      criterion.rowsErrorPrefix);

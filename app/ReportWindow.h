@@ -63,6 +63,9 @@ struct ReportCriterion
     ui::MessageKind rowsErrorKind = ui::MessageKind::Critical;
     QString rowsErrorTitle = QString(ui::kApplicationTitle);
     QString rowsErrorPrefix;
+    /// An error while reading the rows at opening is not shown by the window: it passes to
+    /// whoever opens it, and the window is not shown.
+    bool rowsErrorsEndOpening = false;
     bool editable = false;
     /// Ticks of one group exclude each other (at most one is ticked); options of one group
     /// are radio buttons of which exactly one is chosen.
@@ -146,6 +149,11 @@ struct ReportCriterion
         rowsErrorKind = kind;
         rowsErrorTitle = title;
         rowsErrorPrefix = prefix;
+        return *this;
+    }
+    ReportCriterion &rowsErrorsEndingTheOpening()
+    {
+        rowsErrorsEndOpening = true;
         return *this;
     }
     ReportCriterion &typed()

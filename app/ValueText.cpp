@@ -77,4 +77,11 @@ QString valueText(const QVariant &value, TimeOfDay time)
     }
 }
 
+QString storedText(const QVariant &value, TimeOfDay time)
+{
+    if (!value.isNull() && value.typeId() == QMetaType::QString)
+        return value.toString();
+    return valueText(value, time);
+}
+
 } // namespace qeb::app

@@ -13,11 +13,15 @@ enum class TimeOfDay {
 };
 
 /**
- * @brief A value of a query as a list cell or a box shows it: empty for NULL; a date as
+ * @brief A value of a query as a box or label shows it: empty for NULL; a date as
  * dd.MM.yyyy (a date and time likewise, its time as @p time says); a floating-point number as
  * plainNumber(); anything else as its text, trimmed.
  */
 QString valueText(const QVariant &value, TimeOfDay time = TimeOfDay::Dropped);
+
+/// A value as a list or grid cell shows it, or a window that shows texts as stored: as
+/// valueText(), but a text as stored, blanks around it included.
+QString storedText(const QVariant &value, TimeOfDay time = TimeOfDay::Dropped);
 
 /// A number as plain decimals: no exponent, no trailing zeros, at most six decimals
 /// (50 gives "50", 12.5 "12.5", -0.0000001 "0").

@@ -55,6 +55,8 @@ app::ReportDeclaration frmNewVehRptDeclaration()
                                         &ApprovalReport::allVehicles)};
     d.exitCaption = QStringLiteral("&Exit");
     d.escape = app::ReportEscape::FocusesExit;
+    // The window drops Enter after sending a Tab: a focused button is left, not pressed.
+    d.enterClicksFocusedButton = false;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
 }

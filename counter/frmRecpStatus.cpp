@@ -162,7 +162,7 @@ void frmRecpStatus::listApprovals()
         CounterReceiptStatusGateway(db::cnnMain()).approvals(m_txtRcptno->text().trimmed());
     for (const auto &row : rows)
         m_lvwVerify->addRow({row.service, row.flag, row.by,
-                             app::valueText(row.on, app::TimeOfDay::ShownWhenSet)});
+                             app::storedText(row.on, app::TimeOfDay::ShownWhenSet)});
 }
 
 void frmRecpStatus::closeEvent(QCloseEvent *event)

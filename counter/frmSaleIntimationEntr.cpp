@@ -44,7 +44,6 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
 
     auto *frame3 = ui::named(new QGroupBox(this), QStringLiteral("Frame3"));
     m_txtSaleTo = ui::named(new QLineEdit(frame3), QStringLiteral("txtSaleTo"));
-    m_txtSaleTo->setMaxLength(50);
     ui::makeUpperCase(m_txtSaleTo);
     m_DTPicker1 = ui::named(new ui::DatePicker(frame3), QStringLiteral("DTPicker1"));
     m_DTPicker2 = ui::named(new ui::DatePicker(frame3), QStringLiteral("DTPicker2"));
@@ -69,8 +68,10 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     layout->addWidget(frame3);
     ui::chainTabOrder({m_txtRegn, m_txtSaleTo, m_DTPicker1, m_DTPicker2, m_cmdSave, m_CmdExit});
 
-    // No key of the window's own: Enter in a box does nothing, the look-up runs on leaving.
+    // Enter in a box does nothing, the look-up runs on leaving; Esc closes the window, as
+    // everywhere, without the look-up.
     app::handleNamedKeysOnly(*this);
+    setEscapeCloses(true);
     connect(m_txtRegn, &QLineEdit::textChanged, m_lblOname, &QLabel::clear);
     addLeaveCheck(m_txtRegn, [this] { return leaveRegistration(); });
     connect(m_cmdSave, &QPushButton::clicked, this,

@@ -102,7 +102,7 @@ frmUpdBody::frmUpdBody(QWidget *parent)
                        m_cmdSave, m_cmdClear, m_cmdExit, m_cmbvehtype, m_cmbvhclass, m_chkVideo,
                        m_chkAudio, m_chkAC});
 
-    setEnterClicksFocusedButton(false);
+    enterActsAsTab();
     setEscapeFocuses(m_cmdExit);
     setFocusHighlight(false);
 

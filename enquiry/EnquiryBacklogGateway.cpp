@@ -20,7 +20,7 @@ EnquiryBacklogGateway::Record EnquiryBacklogGateway::record(const QString &regnN
         return r;
     r.firstEntered = !rows.rows().first().at(3).isNull();
     const auto text = [](const QVariant &value) {
-        return app::valueText(value, app::TimeOfDay::ShownWhenSet);
+        return app::storedText(value, app::TimeOfDay::ShownWhenSet);
     };
     for (const db::Recordset::Row &row : rows.rows()) {
         QStringList cells{text(row.at(0)), QString(), QString()};
@@ -70,7 +70,7 @@ QStringList EnquiryBacklogGateway::technicalCheckers(const QString &regnNo)
                        " ORDER BY tech_verify_dt"),
         {regnNo});
     for (const db::Recordset::Row &row : rs.rows())
-        users << app::valueText(row.at(0));
+        users << app::storedText(row.at(0));
     return users;
 }
 

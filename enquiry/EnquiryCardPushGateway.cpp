@@ -69,7 +69,7 @@ EnquiryCardPushGateway::Counts EnquiryCardPushGateway::count(const QDate &from, 
             const QString joined = texts.isEmpty()
                                        ? QString()
                                        : QStringLiteral(", ") + texts.join(QStringLiteral(", "));
-            rows.push_back({app::valueText(row.at(0), time), joined.mid(1), app::valueText(row.at(2))});
+            rows.push_back({app::storedText(row.at(0), time), joined.mid(1), app::storedText(row.at(2))});
         }
         return rows;
     };

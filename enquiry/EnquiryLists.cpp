@@ -15,7 +15,7 @@ TextRows textRows(const db::Recordset &rows)
         QStringList cells;
         cells.reserve(row.size());
         for (const QVariant &value : row)
-            cells << app::valueText(value, app::TimeOfDay::ShownWhenSet);
+            cells << app::storedText(value, app::TimeOfDay::ShownWhenSet);
         texts.push_back(cells);
     }
     return texts;

@@ -18,7 +18,7 @@ namespace qeb::enquiry {
 /// Rows of a result as the operator reads them, one text per cell.
 using TextRows = QVector<QStringList>;
 
-/// Every row of @p rows, each value as app::valueText() writes it, with the time of day of a
+/// Every row of @p rows, each value as app::storedText() writes it, with the time of day of a
 /// date that carries one; a NULL gives an empty cell.
 TextRows textRows(const db::Recordset &rows);
 

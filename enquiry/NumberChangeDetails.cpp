@@ -146,7 +146,7 @@ void NumberChangeForm::search()
     }
     auto shown = [](const QVariant &value) {
         return value.isNull() ? QStringLiteral("Not Available")
-                              : app::valueText(value, app::TimeOfDay::ShownWhenSet);
+                              : app::storedText(value, app::TimeOfDay::ShownWhenSet);
     };
     QStringList cells;
     for (const Column &column : reassign ? kReassignColumns : kReplaceColumns) {

@@ -45,7 +45,7 @@ QVector<QStringList> OwnerMatchModel::fetchPage(const QString &after)
             const QVariant value = rs.value(i);
             cells << (i > 0 && blankNulls && value.isNull()
                           ? QStringLiteral(" ")
-                          : app::valueText(value, app::TimeOfDay::ShownWhenSet));
+                          : app::storedText(value, app::TimeOfDay::ShownWhenSet));
         }
         rows << cells;
     }
@@ -197,15 +197,10 @@ OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
                 tabFrom(m_box);
         });
     }
+    // A search that fails says why and lets the focus go; the list stays as far as it came.
     addLeaveCheck(m_box, [this] {
         bool nothingFound = false;
-        if (!app::guarded([&] { nothingFound = searchOwners(); })) {
-            // A search that failed (a lost connection, say) shows no list of an earlier one
-            // under the new text.
-            m_model->clear();
-            if (m_txtTot)
-                m_txtTot->clear();
-        }
+        app::guarded([&] { nothingFound = searchOwners(); });
         return !nothingFound;
     });
     if (cmdupdate)

@@ -46,9 +46,11 @@ app::ReportDeclaration frmActivationStatus::declaration()
                       .beside()};
     d.actions = {generate};
     d.exitCaption = QStringLiteral("&Exit");
-    // Esc closes from any control; Enter moves on once the box's date passes.
+    // Esc closes from any control; Enter moves on once the box's date passes, and from a
+    // focused button, which the window's Tab leaves unpressed.
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
+    d.enterClicksFocusedButton = false;
     return d;
 }
 

@@ -82,6 +82,9 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
         app::guarded([&] { leaves = lookUp(); });
         return leaves;
     });
+    // The look-up refuses the empty box the window opens with, and Esc does nothing here:
+    // Exit leaves without it, or the window could not be left by it.
+    setSkipsLeaveChecks(exit);
     m_txtReceiptNo->setFocus();
 }
 

@@ -30,7 +30,7 @@ QString spaced(int before, const char *text, int after)
 
 QString shown(const QVariant &value)
 {
-    return app::valueText(value, app::TimeOfDay::ShownWhenSet);
+    return app::storedText(value, app::TimeOfDay::ShownWhenSet);
 }
 
 } // namespace

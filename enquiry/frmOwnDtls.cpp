@@ -79,7 +79,7 @@ void frmOwnDtls::search()
         QStringList cells{QString::number(serial++)};
         for (const char *field : {"complain_dt", "complain_desc", "complain", "deal_cd",
                                   "action_taken", "action_dt", "action_deal_cd"})
-            cells << app::valueText(rs.value(QString::fromLatin1(field)),
+            cells << app::storedText(rs.value(QString::fromLatin1(field)),
                                     app::TimeOfDay::ShownWhenSet);
         m_list->addRow(cells);
     }

@@ -130,9 +130,9 @@ void frmRegNoTracker::showBookings()
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QTreeWidgetItem *item = m_lvwRegNo->addRow(
             {rs.text(QStringLiteral("regn_no")),
-             app::valueText(rs.value(QStringLiteral("recp_dt")), app::TimeOfDay::ShownWhenSet),
-             app::valueText(rs.value(QStringLiteral("amount"))),
-             app::valueText(rs.value(QStringLiteral("deal_cd")))});
+             app::storedText(rs.value(QStringLiteral("recp_dt")), app::TimeOfDay::ShownWhenSet),
+             app::storedText(rs.value(QStringLiteral("amount"))),
+             app::storedText(rs.value(QStringLiteral("deal_cd")))});
         item->setData(0, Qt::UserRole, QStringLiteral("A%1").arg(m_lvwRegNo->topLevelItemCount()));
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }

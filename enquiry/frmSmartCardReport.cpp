@@ -79,9 +79,11 @@ app::ReportDeclaration frmSmartCardReport::declaration()
                       .beside()};
     d.actions = {show};
     d.exitCaption = QStringLiteral("&Exit");
-    // Esc closes the window and Enter moves on, from any control.
+    // Esc closes the window and Enter moves on, from any control, a focused button too, which
+    // the window's Tab leaves unpressed.
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
+    d.enterClicksFocusedButton = false;
     return d;
 }
 

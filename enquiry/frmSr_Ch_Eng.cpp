@@ -174,7 +174,7 @@ void frmSr_Ch_Eng::search(bool byChassis)
     }
     int index = 0;
     for (const Particular &particular : kParticulars)
-        m_values[index++]->setText(app::valueText(rs.value(QString::fromLatin1(particular.column)),
+        m_values[index++]->setText(app::storedText(rs.value(QString::fromLatin1(particular.column)),
                                                   app::TimeOfDay::ShownWhenSet));
 }
 

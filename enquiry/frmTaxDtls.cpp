@@ -62,6 +62,9 @@ frmTaxDtls::frmTaxDtls(QWidget *parent)
         app::guarded([&] { found = search(); });
         return found;
     });
+    // The search refuses the empty box the window opens with, and Esc does nothing here:
+    // Exit leaves without it, or the window could not be left by it.
+    setSkipsLeaveChecks(m_command1);
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
     m_txtRegNo->setFocus();
 }
@@ -80,7 +83,7 @@ bool frmTaxDtls::search()
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         QStringList cells;
         for (const char *field : kFields)
-            cells << app::valueText(rs.value(QString::fromLatin1(field)),
+            cells << app::storedText(rs.value(QString::fromLatin1(field)),
                                     app::TimeOfDay::ShownWhenSet);
         m_list->addRow(cells);
     }

@@ -151,6 +151,9 @@ frmVrfySCStat::frmVrfySCStat(QWidget *parent)
         app::guarded([&] { leaves = lookUp(); });
         return leaves;
     });
+    // The look-up refuses the empty box the window opens with, and Esc does nothing here:
+    // Exit leaves without it, or the window could not be left by it.
+    setSkipsLeaveChecks(exit);
     addLeaveCheck(m_txtPurCD, [this] {
         app::guarded([this] { lookUpPurpose(); });
         return true;

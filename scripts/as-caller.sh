@@ -5,8 +5,9 @@
 # build/ and var/, and may have left the demo server running as postgres: the server is
 # stopped and those files go to USER, so that USER builds there and starts the server as its
 # own; a build/ or var/ that is a link is left as it is, and said, and so is a file in them
-# that has more than one link (it may be one of root's from elsewhere). A display key file that
-# only root may read (sudo xvfb-run) is handed over as a copy that USER makes.
+# that has more than one link (it may be one of root's from elsewhere), or that is neither the
+# postgres account's nor root's and open to USER to read. A display key file that only root may
+# read (sudo xvfb-run) is handed over as a copy that USER makes.
 set -euo pipefail
 user=$1; checkout=$2; shift 2
 caller_group=$(id -gn "$user")
@@ -19,84 +20,117 @@ fi
 # The checkout is the caller's: while this runs he may rename or replace anything in a folder
 # of his. So what an earlier run as root left there is handed over from inside the checkout as
 # it was found once (cd), each folder is entered only when it is no link and is still the
-# folder looked at, and a folder changes hands from inside it (chown .). A file changes hands
-# by its name only while its folder is root's alone (owner root, mode 0700): nobody else can
-# then rename it or put another file under its name between the look at it and its chown.
+# folder looked at, and a folder changes hands from inside it. A file changes hands by its
+# name only while its folder is root's alone (owner root, mode 0700): nobody else can then
+# rename it or put another file under its name between the look at it and its chown. And only
+# what a run as root leaves changes hands: the server account's, and root's that the caller
+# may already read; he may have moved any other file there from a folder of his.
 
 # Enters the folder NAME of the current one; false when it is a link or no folder, or was
 # replaced between the look and the entering (then the current folder is undefined: use in a
-# subshell that gives up). Sets here to the entered folder's "ID DEVICE OWNER GROUP MODE".
+# subshell that gives up).
 enter() {
     local seen
     [[ -d $1 && ! -L $1 ]] || return 1
     seen=$(stat -c %d:%i -- "$1") || return 1
     cd -P -- "$1" || return 1
-    here=$(stat -c '%d:%i %d %u %g %a' .) || return 1
-    [[ ${here%% *} == "$seen" ]]
+    [[ $(stat -c %d:%i .) == "$seen" ]]
 }
 
 uid=$(id -u "$user")
+server_uid=$(id -u postgres 2>/dev/null || echo -1)
 
-# The entries of the current folder, each as "TYPE DEVICE OWNER LINKS NAME" and a NUL.
-entries() {
-    find . -mindepth 1 -maxdepth 1 -printf '%y %D %U %n %P\0' 2>/dev/null || true
+# Walks the current folder and every folder in it on its file system, in one process however
+# many folders there are. Arguments: the caller's user id, group id and groups (by commas),
+# the server account's user id. Writes, each closed by a NUL, "links", "closed" or "owner" and
+# the path (from the folder, ".") of what it left as it is, and "partial" when not all could
+# be handed.
+read -r -d '' walker <<'PERL' || true
+use strict;
+use warnings;
+no warnings 'recursion';
+use Fcntl qw(O_RDONLY O_DIRECTORY O_NOFOLLOW O_NONBLOCK);
+use POSIX ();
+
+my ($uid, $gid, $groups, $server) = @ARGV;
+my %mine = map { $_ => 1 } split /,/, $groups;
+my @path = ('.');
+my $partial = 0;
+
+sub said { print "$_[0]\0", join('/', @path, @_[1 .. $#_]), "\0"; }
+
+# Whether what has this owner, group and mode may change hands, a file (4: the caller may
+# read it) or a folder (5: read and enter it): the server account's; root's, when its mode
+# already lets the caller do that. Why not, as "closed" or "owner"; empty when it may.
+sub refused {
+    my ($owner, $group, $mode, $need) = @_;
+    return '' if $owner == $server;
+    return 'owner' if $owner != 0;
+    my $bits = $mine{$group} ? ($mode >> 3) & 7 : $mode & 7;
+    return ($bits & $need) == $need ? '' : 'closed';
 }
 
-# Splits one of those into type, device, owned_by, links and entry.
-split_entry() {
-    local rest=$1
-    type=${rest%% *}; rest=${rest#* }
-    device=${rest%% *}; rest=${rest#* }
-    owned_by=${rest%% *}; rest=${rest#* }
-    links=${rest%% *}; entry=${rest#* }
+sub names {
+    opendir(my $dh, '.') or return ();
+    my @names = grep { $_ ne '.' && $_ ne '..' } readdir $dh;
+    closedir $dh;
+    return @names;
 }
 
-# Gives the folder just entered and what is in it on its file system to the caller; NAME
-# names it in a complaint. A file with another name besides may be one of root's from
-# elsewhere that the caller linked in: it is left as it is, and said. False when something
-# could not be handed.
-hand_here() {
-    local name=$1 id dev owner group mode record type device owned_by links entry foreign=0 ok=0
-    local -a dirs=() files=()
-    read -r id dev owner group mode <<<"$here"
+# The current folder, entered as the one looked at.
+sub walk {
+    my ($dev, $ino, $mode, $owner, $group) = (lstat '.')[0, 1, 2, 4, 5];
+    defined $ino or return $partial = 1;
+    if ($owner != $uid) {
+        my $why = refused($owner, $group, $mode, 5);
+        return said($why) if $why;
+    }
     # What is seen here now tells only whether to look closer: it may change meanwhile.
-    while IFS= read -r -d '' record; do
-        split_entry "$record"
-        if [[ $device != "$dev" ]]; then
-            continue
-        elif [[ $type == d ]]; then
-            dirs+=("$entry")
-        elif [[ $owned_by != "$uid" ]]; then
-            foreign=1
-        fi
-    done < <(entries)
-    if (( foreign )); then
+    my ($foreign, @dirs) = (0);
+    for my $name (names()) {
+        my @st = lstat $name or next;
+        next if $st[0] != $dev;
+        if (-d _) { push @dirs, [$name, $st[1]] }
+        elsif ($st[4] != $uid) { $foreign = 1 }
+    }
+    if ($foreign) {
         # Root's alone while its files change hands, then back to the caller as it was.
-        chown 0:0 . && chmod 700 . || return 1
-        while IFS= read -r -d '' record; do
-            split_entry "$record"
-            if [[ $device != "$dev" || $type == d || $owned_by == "$uid" ]]; then
-                continue
-            elif [[ $links == 1 ]]; then
-                files+=("./$entry")
-            else
-                printf '%q has more than one link: left as it is, not handed to %s.\n' \
-                    "$name/$entry" "$user" >&2
-            fi
-        done < <(entries)
-        if (( ${#files[@]} )); then
-            printf '%s\0' "${files[@]}" | xargs -0 chown -h "$user:$caller_group" || ok=1
-        fi
-        [[ $owner == "$uid" ]] || group=$caller_group
-        chown "$uid:$group" . && chmod "$mode" . || ok=1
-    elif [[ $owner != "$uid" ]]; then
-        chown "$user:$caller_group" . || ok=1
-    fi
-    for entry in "${dirs[@]}"; do
-        ( enter "$entry" || exit 0; hand_here "$name/$entry" ) || ok=1
-    done
-    return $ok
+        if (chown(0, 0, '.') && chmod(0700, '.')) {
+            for my $name (names()) {
+                my @st = lstat $name or next;
+                next if $st[0] != $dev || -d _ || $st[4] == $uid;
+                if ($st[3] != 1) { said('links', $name) }
+                elsif (my $why = refused($st[4], $st[5], $st[2], 4)) { said($why, $name) }
+                elsif (!POSIX::lchown($uid, $gid, $name)) { $partial = 1 }
+            }
+        } else {
+            $partial = 1;
+        }
+        chown($uid, $owner == $uid ? $group : $gid, '.') && chmod($mode & 07777, '.')
+            or $partial = 1;
+    } elsif ($owner != $uid) {
+        chown($uid, $gid, '.') or $partial = 1;
+    }
+    for (@dirs) {
+        my ($name, $id) = @$_;
+        # The very folder looked at, never through a link.
+        sysopen(my $fh, $name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK) or next;
+        my @st = stat $fh;
+        my $in = @st && $st[0] == $dev && $st[1] == $id && chdir $fh;
+        close $fh;
+        next unless $in;
+        push @path, $name;
+        walk();
+        pop @path;
+        # Back where it came from; when the folder was moved meanwhile, nowhere.
+        my @up = chdir('..') ? lstat '.' : ();
+        die "moved\n" unless @up && $up[0] == $dev && $up[1] == $ino;
+    }
 }
+
+eval { walk(); 1 } or $partial = 1;
+print "partial\0.\0" if $partial;
+PERL
 
 # Gives the folder PATH (a name in the current folder, or a path from /) and what is in it
 # on its file system to the caller, when it is still a folder, no link, and OWNER's where
@@ -104,8 +138,23 @@ hand_here() {
 hand_folder() (
     enter "$1" || exit 0
     [[ -z ${3:-} || $(stat -c %U .) == "$3" ]] || exit 0
-    [[ -n $(find . -xdev ! -user "$user" -print -quit 2>/dev/null) ]] || exit 0
-    hand_here "$2" || echo "Not all of $2 could be handed to $user." >&2
+    groups=$(id -G "$user")
+    while IFS= read -r -d '' why && IFS= read -r -d '' path; do
+        path=$2${path#.}
+        case $why in
+        links)
+            printf '%q has more than one link: left as it is, not handed to %s.\n' \
+                "$path" "$user" >&2 ;;
+        closed)
+            printf '%q is root'\''s and closed to %s: left as it is, not handed to %s.\n' \
+                "$path" "$user" "$user" >&2 ;;
+        owner)
+            printf '%q is neither root'\''s nor the postgres account'\''s: left as it is, not'\
+' handed to %s.\n' "$path" "$user" >&2 ;;
+        partial)
+            echo "Not all of $2 could be handed to $user." >&2 ;;
+        esac
+    done < <(perl -e "$walker" "$uid" "$(id -g "$user")" "${groups// /,}" "$server_uid")
 )
 
 # A demo server an earlier run as root started runs as the postgres account: it is stopped,
@@ -149,14 +198,20 @@ hand_over() (
 )
 hand_over
 
-# Only the key xvfb-run made for this run (root's, in a folder of its own), never another file
-# the variable could name.
-if [[ -n ${XAUTHORITY:-} && $XAUTHORITY =~ ^/tmp/xvfb-run\.[A-Za-z0-9]+/Xauthority$ \
-      && -f $XAUTHORITY && ! -L $XAUTHORITY && $(stat -c %u "$XAUTHORITY") == 0 ]] \
+# Only the key xvfb-run made for this run: root's, in the folder of root's alone that xvfb-run
+# made for it, where nobody else can put another file under its name; never another file the
+# variable could name.
+if [[ -n ${XAUTHORITY:-} && $XAUTHORITY =~ ^/tmp/xvfb-run\.[A-Za-z0-9]+/Xauthority$ ]] \
     && ! runuser -u "$user" -- test -r "$XAUTHORITY"; then
-    copy=$(runuser -u "$user" -- mktemp)
-    # Root reads, the user writes: root never writes where the user could point it.
-    runuser -u "$user" -- sh -c 'cat > "$1"' sh "$copy" < "$XAUTHORITY"
-    export XAUTHORITY=$copy
+    copy=$(
+        enter "${XAUTHORITY%/Xauthority}" || exit 0
+        folder=$(stat -c '%u %a' .)
+        [[ ${folder%% *} == 0 ]] && (( (8#${folder#* } & 8#022) == 0 )) || exit 0
+        [[ -f Xauthority && ! -L Xauthority && $(stat -c %u Xauthority) == 0 ]] || exit 0
+        copy=$(runuser -u "$user" -- mktemp)
+        # Root reads, the user writes: root never writes where the user could point it.
+        runuser -u "$user" -- sh -c 'cat > "$1"' sh "$copy" < Xauthority && echo "$copy"
+    ) || true
+    if [[ -n $copy ]]; then export XAUTHORITY=$copy; fi
 fi
 exec runuser -u "$user" -- "$@"

@@ -31,6 +31,10 @@ as_owner() {
     if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
+# A log of the server's account on the error output, its control characters shown as ^X: they
+# reach the terminal of whoever runs this.
+shown() { cat -v >&2; }
+
 # Enters DIR, when it is a folder and no link and is still the folder looked at once entered;
 # DIR is then its physical path.
 enter_dir() {
@@ -127,7 +131,7 @@ start)
         as_owner sh -c 'log=$1; shift; exec "$@" >"$log" 2>&1' initdb "$dir/initdb.log" \
             "$pgbin/initdb" -D "$dir/data" -U postgres --auth-local=scram-sha-256 \
             --auth-host=reject -E UTF8 --locale=C.UTF-8 \
-            || { as_owner cat "$dir/initdb.log" >&2; exit 1; }
+            || { as_owner cat "$dir/initdb.log" | shown; exit 1; }
         as_owner sh -c "cat >> '$dir/data/postgresql.conf'" <<CONF
 listen_addresses = ''
 unix_socket_directories = '$sock'
@@ -146,7 +150,7 @@ CONF
         as_owner "$pgbin/pg_ctl" -D "$dir/data" reload >/dev/null
     else
         as_owner "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/log" -w -t 60 start >/dev/null \
-            || { as_owner tail -20 "$dir/log" >&2; exit 1; }
+            || { as_owner tail -20 "$dir/log" | shown; exit 1; }
     fi
     print_env "$sock"
     ;;

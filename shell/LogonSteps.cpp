@@ -19,9 +19,10 @@ QString privilegedLogInMessage()
                           "owner, a role that may create roles or databases, replicate the "
                           "server or bypass row security, a member of one of the server's "
                           "predefined roles, or a role given server functions or parameters "
-                          "beyond the program's own), so the connection was closed before "
-                          "anything ran.\nAsk the administrator for the program's log-in and "
-                          "enter it in the settings.");
+                          "that a log-in which may create or own objects in the database "
+                          "lacks), so the connection was closed before anything ran.\nAsk the "
+                          "administrator for the program's log-in and enter it in the "
+                          "settings.");
 }
 
 bool connectWithSettings(const app::RcSettings &settings)

@@ -56,9 +56,6 @@ frmCheckPrintPelorin::frmCheckPrintPelorin(QWidget *parent)
         app::guarded([&] { stay = !checkBatch(); });
         return !stay;
     });
-    // An empty batch is told without holding the focus: it goes on to the control clicked,
-    // whose next click acts.
-    setClickMovesFocusAfterMessage(true);
     connect(m_cmdGenerate, &QPushButton::clicked, this, [this] {
         app::guarded([this] { collect(); }, ui::MessageKind::Critical, ui::kMainWindowTitle);
     });

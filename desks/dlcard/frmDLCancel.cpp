@@ -54,9 +54,6 @@ frmDLCancel::frmDLCancel(QWidget *parent)
         app::guarded([this] { lookup(); });
         return true;
     });
-    // The look-up only tells what it found: the focus goes on to the control clicked, whose
-    // next click acts (Exit too, from the empty opening box).
-    setClickMovesFocusAfterMessage(true);
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { app::guarded([this] { cancel(); }); });
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -78,7 +78,7 @@ void frmDLquery::search()
                   QStringLiteral("<DL Number     |< DL Date       |<Owner Name                  "
                                  "      |<NT Validity |Tr Validiry | Guardian's Name   |Address1"
                                  "            |Address2                        |Address3"),
-                  found, 9, [](const QVariant &value) { return app::valueText(value); });
+                  found, 9, [](const QVariant &value) { return app::storedText(value); });
 }
 
 void frmDLquery::showClasses()

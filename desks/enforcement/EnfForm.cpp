@@ -18,12 +18,6 @@ EnfForm::EnfForm(const QString &name, const QString &title, Focus focus, QWidget
     setFocusLook(*this, focus);
 }
 
-void EnfForm::enterActsAsTab()
-{
-    setEnterMovesFocus(true);
-    setEnterClicksFocusedButton(false);
-}
-
 void EnfForm::setFocusLook(ui::Form &window, Focus focus)
 {
     if (focus == Focus::Plain) {

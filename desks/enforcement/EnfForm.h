@@ -27,10 +27,6 @@ public:
 
     EnfForm(const QString &name, const QString &title, Focus focus, QWidget *parent);
 
-    /// For a window that sees every key first and turns Enter into Tab: Enter moves on from
-    /// every control, a button too, which it never presses.
-    void enterActsAsTab();
-
     /// Gives @p window the focused box of @p focus (a window of the desk on another base,
     /// too); the look only, not where Enter moves on.
     static void setFocusLook(ui::Form &window, Focus focus);

@@ -182,7 +182,7 @@ void frmEnfDTLS::fillDetailsList(const db::Recordset &rows)
     for (const db::Recordset::Row &row : rows.rows()) {
         QStringList texts{QString::number(number++)};
         for (int column = 0; column < 29; ++column)
-            texts << app::valueText(row.at(column));
+            texts << app::storedText(row.at(column));
         m_ListView1->addRow(texts);
     }
     m_ListView1->autoSizeColumns();

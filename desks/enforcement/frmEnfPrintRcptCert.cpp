@@ -93,14 +93,14 @@ void frmEnfPrintRcptCert::search()
             }
             QStringList listed;
             for (const auto &row : rows.rows()) {
-                const QString receipt = app::valueText(row.at(0));
+                const QString receipt = app::storedText(row.at(0));
                 // A receipt number is listed once.
                 if (listed.contains(receipt))
                     continue;
                 listed << receipt;
                 QStringList texts;
                 for (const QVariant &value : row)
-                    texts << app::valueText(value);
+                    texts << app::storedText(value);
                 m_lvwReceipts->addRow(texts);
             }
             m_lvwReceipts->autoSizeColumns();

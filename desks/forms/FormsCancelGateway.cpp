@@ -35,8 +35,8 @@ QList<IssueRow> FormsCancelGateway::todaysIssues(const QString &user)
         {user.trimmed()});
     QList<IssueRow> list;
     for (const db::Recordset::Row &row : rows.rows()) {
-        list << IssueRow{row.value(0).toLongLong(), row.value(1).toString().trimmed(),
-                         row.value(2).toString().trimmed(), row.value(3).toString().trimmed(),
+        list << IssueRow{row.value(0).toLongLong(), row.value(1).toString(),
+                         row.value(2).toString(), row.value(3).toString(),
                          countOf(row.value(4))};
     }
     return list;
@@ -51,8 +51,9 @@ QList<SaleRow> FormsCancelGateway::todaysSales(const QString &user)
         {user.trimmed()});
     QList<SaleRow> list;
     for (const db::Recordset::Row &row : rows.rows()) {
-        list << SaleRow{row.value(0).toString().trimmed(), row.value(1).toDate(),
-                        row.value(2).toString().trimmed(), countOf(row.value(3)),
+        // As stored: the line is cancelled by these very texts.
+        list << SaleRow{row.value(0).toString(), row.value(1).toDate(),
+                        row.value(2).toString(), countOf(row.value(3)),
                         row.value(4).toDouble()};
     }
     return list;

@@ -20,8 +20,10 @@ frmFormCd::frmFormCd(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFormCd"));
     setWindowTitle(QStringLiteral("Forms Description & Rate"));
-    // Enter moves on as Tab does; Esc has no action.
+    // Enter moves on as Tab does, from every control (the window drops the key, so a focused
+    // button is left, not pressed); Esc has no action.
     setEscapeCloses(false);
+    enterActsAsTab();
 
     auto *grid = new QGridLayout;
     m_txtFORM_NO = ui::addRowBox(grid, 0, QStringLiteral("txtFORM_NO"),

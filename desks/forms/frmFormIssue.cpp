@@ -40,7 +40,7 @@ frmFormIssue::frmFormIssue(QWidget *parent)
     // Enter moves on as Tab does; Esc has no action.
     setEscapeCloses(false);
     // Enter moves on from every control, a button too: it never presses one.
-    setEnterClicksFocusedButton(false);
+    enterActsAsTab();
 
     auto *grid = new QGridLayout;
     m_cmbFORM_NO = ui::named(new ui::ReloadingComboBox(this, [this] { fillIssueFormList(); }),

@@ -46,9 +46,6 @@ frmRCCancel::frmRCCancel(QWidget *parent)
     ui::chainTabOrder({m_txtRcptNo, m_txtRegNo, m_txtRemark, m_cmdCancel, m_cmdExit});
 
     addLeaveCheck(m_txtRcptNo, [this] { return lookup(); });
-    // The look-up only tells what it found: the focus goes on to the control clicked, whose
-    // next click acts (Exit too, from the empty opening box).
-    setClickMovesFocusAfterMessage(true);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmRCCancel::cancel);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
     m_txtRcptNo->setFocus();

@@ -51,6 +51,8 @@ app::ReportDeclaration frmReportRC::declaration()
     d.exitCaption = QStringLiteral("&Exit");
     d.buttonFrame = QStringLiteral("Frame2");
     d.escape = app::ReportEscape::FocusesExit;
+    // The window drops Enter after sending a Tab: a focused button is left, not pressed.
+    d.enterClicksFocusedButton = false;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
 }

@@ -17,6 +17,7 @@ void withDeskReportExit(app::ReportDeclaration &d)
     d.exitCaption = QStringLiteral("&Exit");
     d.buttonFrame = QStringLiteral("Frame2");
     d.escape = app::ReportEscape::FocusesExit;
+    d.enterClicksFocusedButton = false;
     d.focusHighlight = false;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
 }

@@ -27,8 +27,9 @@ struct CashierDayStatement
 app::ReportDeclaration cashierDayStatementDeclaration(const CashierDayStatement &spec);
 
 /// The tax desk's report windows end alike: Exit ("&Exit") in Frame2, which a box refusing
-/// its text keeps from leaving (the title bar still closes), Esc takes the focus to it, no
-/// focus colour, and the main menu's status text back on closing.
+/// its text keeps from leaving (the title bar still closes), Esc takes the focus to it, Enter
+/// moves on from every control and presses no button (the window drops the key), no focus
+/// colour, and the main menu's status text back on closing.
 void withDeskReportExit(app::ReportDeclaration &d);
 
 } // namespace qeb::tax

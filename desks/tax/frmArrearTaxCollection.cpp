@@ -148,6 +148,9 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
                        m_txtTaxto, m_txtAmount, m_fine, m_cmdSave, m_cmdClear, m_txtName,
                        m_cmdExit, m_slno, m_sfee, m_pFee, m_gt});
 
+    // The window sees every key first: Enter moves on from every control, a focused button
+    // too, which it never presses; Esc takes the focus to Exit.
+    enterActsAsTab();
     setEscapeFocuses(m_cmdExit);
     // Leaving these boxes does the step's work; an error shows and the focus moves on.
     const std::pair<QWidget *, void (frmArrearTaxCollection::*)()> leaving[] = {

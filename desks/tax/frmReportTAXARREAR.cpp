@@ -59,12 +59,12 @@ app::ReportDeclaration frmReportTAXARREAR::declaration()
             throw noMiscData(form);
         QList<QStringList> rows;
         const auto cell = [](const QVariant &v) {
-            const QString text = app::valueText(v);
+            const QString text = app::storedText(v);
             return text.isEmpty() ? QStringLiteral(" ") : text;
         };
         for (const db::Recordset::Row &row : d->rows.rows())
-            rows << QStringList{QString::number(rows.size() + 1), app::valueText(row.at(1)),
-                                cell(row.at(2)), cell(row.at(4)), app::valueText(row.at(3))};
+            rows << QStringList{QString::number(rows.size() + 1), app::storedText(row.at(1)),
+                                cell(row.at(2)), cell(row.at(4)), app::storedText(row.at(3))};
         return app::ReportFound()
             .text(QStringLiteral("lblRecpCNT"),
                   QStringLiteral("Total Receipt : ") + QString::number(d->count))

@@ -77,7 +77,7 @@ void frmTaxHistory::showHistory()
     for (const db::Recordset::Row &row : rows.rows()) {
         QStringList texts;
         for (const QVariant &value : row)
-            texts << app::valueText(value);
+            texts << app::storedText(value);
         m_dataGrid1->addRow(texts);
     }
     m_dataGrid1->autoSizeColumns();

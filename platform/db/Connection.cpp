@@ -160,9 +160,11 @@ struct Outcome
 /// may, itself or through a role it could become, run a function whose rights differ from the
 /// server's defaults, or set a parameter or change it for the whole server by a grant, where
 /// another log-in that could plant something in its way may not. Such a log-in (the program's
-/// own role among them) may create in the database or in one of its schemas, or owns a schema,
-/// a table or a function there, or may put triggers on a table there, itself or through a role
-/// it could become; what it planted would run with the stronger log-in's rights.
+/// own role among them) may create in the database (or, owning it, may let itself) or in one
+/// of its schemas, or owns a schema, a table or a function there, or may put triggers on a
+/// table there, itself or through a role it could become; what it planted would run with the
+/// stronger log-in's rights. A session's temporary tables and functions count for nothing:
+/// no other session sees them.
 /// It asks about the session's user, the one that logged in: a setting of the role or the
 /// database may start the session as a weaker role, which the session can leave again. It
 /// names only the server's catalogue, its functions and operators by their schema, so nothing
@@ -194,16 +196,18 @@ const Statement &rightsCheck()
             " AND EXISTS (SELECT FROM pg_catalog.pg_roles o"
             " WHERE pg_catalog.pg_has_role(p.oid, o.oid, 'MEMBER')"
             " AND (pg_catalog.has_database_privilege(o.oid, pg_catalog.current_database(),"
-            " 'CREATE')"
+            " 'CREATE, CREATE WITH GRANT OPTION')"
             " OR EXISTS (SELECT FROM pg_catalog.pg_namespace n"
             " WHERE NOT pg_catalog.starts_with(n.nspname::pg_catalog.text, 'pg_')"
             " AND (n.nspowner OPERATOR(pg_catalog.=) o.oid"
             " OR pg_catalog.has_schema_privilege(o.oid, n.oid, 'CREATE')))"
             " OR EXISTS (SELECT FROM pg_catalog.pg_class c"
-            " WHERE c.relowner OPERATOR(pg_catalog.=) o.oid"
-            " OR pg_catalog.has_table_privilege(o.oid, c.oid, 'TRIGGER'))"
+            " WHERE NOT pg_catalog.pg_is_other_temp_schema(c.relnamespace)"
+            " AND (c.relowner OPERATOR(pg_catalog.=) o.oid"
+            " OR pg_catalog.has_table_privilege(o.oid, c.oid, 'TRIGGER')))"
             " OR EXISTS (SELECT FROM pg_catalog.pg_proc g"
-            " WHERE g.proowner OPERATOR(pg_catalog.=) o.oid))))")
+            " WHERE NOT pg_catalog.pg_is_other_temp_schema(g.pronamespace)"
+            " AND g.proowner OPERATOR(pg_catalog.=) o.oid))))")
             .arg(holds));
     return check;
 }

@@ -388,11 +388,12 @@ bool Form::handleEnter(QWidget *focus)
         return true;
     if (!m_enterMovesFocus || !enterMayMoveOn(focus))
         return true;
+    const bool handlerSpoke = Messages::shownCount() != shownBefore;
     if (!mayLeave(nullptr) || currentFocus() != focus)
         return true;
-    if (Messages::shownCount() != shownBefore) {
-        // A refusal: the operator corrects the box before going on, even where the check
-        // would let Tab or a click leave it.
+    // A check that let the box go only told what it found; a handler of the key that spoke
+    // refused it: the operator corrects the box before going on.
+    if (handlerSpoke) {
         if (QWidget *box = checkedBoxOf(focus))
             selectBoxText(box);
         else
@@ -499,12 +500,13 @@ bool Form::handleClick(QWidget *hit)
     const QPointer<QWidget> aimed(target);
     if (!mayLeave(target))
         return true;
-    // After a message box the press would reach the control with its release lost (a button
-    // left pressed), so the operator clicks again.
     if (Messages::shownCount() == shownBefore)
         return false;
-    if (m_clickMovesFocusAfterMessage && aimed && currentFocus() == before
-        && aimed->isEnabled() && aimed->isVisible() && (aimed->focusPolicy() & Qt::ClickFocus)) {
+    // After a message box the press would reach the control with its release lost (a button
+    // left pressed): the click is not delivered. The check let the box go, so the focus goes
+    // on to the control clicked, whose next click acts, unless the check put it elsewhere.
+    if (aimed && currentFocus() == before && aimed->isEnabled() && aimed->isVisible()
+        && (aimed->focusPolicy() & Qt::ClickFocus)) {
         aimed->setFocus(Qt::MouseFocusReason);
         // The box was left here, through its check: the press that follows is not a new leave.
         m_mouseLeftBox = nullptr;

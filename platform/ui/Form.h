@@ -27,6 +27,7 @@ namespace Internal { class FormEventFilter; }
  * |----------------------------------|-------------|------------------------------------------------|
  * | setEnterMovesFocus()             | on          | Enter in a control moves to the next one       |
  * | setEnterClicksFocusedButton()    | on          | Enter on a focused push button clicks it       |
+ * | enterActsAsTab()                 | -           | Enter moves on from every control, a button too|
  * | setEscapeCloses()                | on          | Esc closes the window                          |
  * | setEscapeFocuses(control)        | none        | Esc takes the focus to @p control instead      |
  * | setEscapeClicks(button)          | none        | Esc clicks @p button (a cancel button) instead |
@@ -43,8 +44,9 @@ namespace Internal { class FormEventFilter; }
  *   connecting to it. Then, while enterMovesFocus() is on, the focus moves to the next control
  *   in tab order once the box's leave check allows it; when it is off, Enter does nothing more.
  *   The focus never moves on when a handler of enterPressed() or the leave check moved the
- *   focus itself, or showed a message: a refusal leaves the focus in the box, its text
- *   selected, whether or not its check lets Tab or a click leave.
+ *   focus itself, when the check refused, or when a handler of enterPressed() showed a
+ *   message: the focus stays in the box, its text selected. A check that lets the box go after
+ *   a message (it only tells what it found) lets the focus move on.
  *
  * Esc: with an Esc target (setEscapeFocuses()) the leave check of the box being left runs
  * first and, when it allows it, the target takes the focus; the window stays open. Else, with
@@ -125,6 +127,14 @@ public:
     /// is handled as in any other control.
     void setEnterClicksFocusedButton(bool on) { m_enterClicksFocusedButton = on; }
 
+    /// For a window that sees every key first, turns Enter into Tab and drops the key: Enter
+    /// moves on from every control, a focused button too, which it never presses.
+    void enterActsAsTab()
+    {
+        setEnterMovesFocus(true);
+        setEnterClicksFocusedButton(false);
+    }
+
     /// Esc closes the window (default true); ignored while an Esc target is set.
     void setEscapeCloses(bool on) { m_escapeCloses = on; }
     bool escapeCloses() const { return m_escapeCloses; }
@@ -183,8 +193,10 @@ public:
      *
      * The check may show messages and move the focus itself; where it puts the focus, the
      * focus stays. A click that ran a check which showed a message is not delivered even when
-     * the check passes (the message box took the mouse), so the operator clicks again. A
-     * check that throws has its error shown (critical) and counts as refused.
+     * the check passes (the message box took the mouse); when it passes and left the focus
+     * where it was, the focus goes on to the control clicked, whose next click acts. A check
+     * that puts the focus back into its own box refuses: it returns false. A check that
+     * throws has its error shown (critical) and counts as refused.
      */
     void addLeaveCheck(QWidget *box, LeaveCheck check);
     /// Removes the check of @p box.
@@ -202,15 +214,6 @@ public:
      * the way Esc does; meant for an Exit button.
      */
     void setSkipsLeaveChecks(QWidget *control, bool skips = true);
-
-    /**
-     * @brief A click on another control whose leave check lets the box go but shows a message
-     * takes the focus to that control, the click itself still not delivered, so the next click
-     * there acts (unless the check put the focus elsewhere). Default false: the focus stays in
-     * the box and the next click runs the check again. For a box whose check only tells what it
-     * found, the focus going on to where the operator clicked.
-     */
-    void setClickMovesFocusAfterMessage(bool on) { m_clickMovesFocusAfterMessage = on; }
 
     /**
      * @brief Enter in @p box moves on (its leave check first) only while @p test holds; when
@@ -298,7 +301,6 @@ private:
     };
     std::vector<BoxCheck> m_leaveChecks;
     QList<QPointer<QWidget>> m_skipChecks;
-    bool m_clickMovesFocusAfterMessage = false;
     struct EnterTest
     {
         QPointer<QWidget> box;

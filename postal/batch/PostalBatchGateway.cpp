@@ -204,8 +204,6 @@ BatchLetterPrinter::Outcome BatchLetterPrinter::printLetter(const QString &key)
     case BatchLetter::Permit: {
         const PostalPermitLetterGateway::Letter letter =
             PostalPermitLetterGateway(m_cnn).logBatch(key, m_user);
-        if (letter.refusal == PostalPermitLetterGateway::Refusal::NoHeading)
-            return Outcome::NoHeading;
         if (letter.refusal == PostalPermitLetterGateway::Refusal::CriteriaMismatch)
             return Outcome::CriteriaMismatch;
         return printed(fillPermitLetter(letter));

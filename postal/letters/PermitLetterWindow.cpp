@@ -111,7 +111,6 @@ void PermitLetterWindow::printLetter()
         break;
     case Refusal::WrongReceipt:
     case Refusal::AlreadyGenerated:
-    case Refusal::NoHeading:
         ui::Messages::show(ui::MessageKind::Critical,
                            PostalPermitLetterGateway::message(letter.refusal),
                            ui::kApplicationTitle);

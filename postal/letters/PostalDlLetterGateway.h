@@ -57,7 +57,7 @@ public:
 
     using Printer = std::function<print::PrintResult(const Letter &)>;
 
-    /// @p manualSchema holds the licences issued by hand (a setting, "pelorinkms" by default).
+    /// @p manualSchema holds the licences issued by hand (the fixed manualLicenceSchema()).
     PostalDlLetterGateway(db::Connection &cnn, QString dlSchema, QString manualSchema)
         : m_cnn(cnn), m_schema(std::move(dlSchema)), m_manualSchema(std::move(manualSchema))
     {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/letters/PostalPermitLetterGateway.h"
 
-#include "app/OfficeHeading.h"
 #include "app/PrintOutcome.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -17,8 +16,6 @@ QString PostalPermitLetterGateway::message(Refusal refusal)
     case Refusal::AlreadyGenerated:
         return QStringLiteral("This Forwarding Lettter Already Generated");
     case Refusal::CriteriaMismatch: return QStringLiteral("Criteria Mismatch");
-    case Refusal::NoHeading:
-        return QStringLiteral("The letter heading is missing: nothing was printed or logged.");
     case Refusal::None: break;
     }
     return {};
@@ -109,10 +106,7 @@ PostalPermitLetterGateway::Letter PostalPermitLetterGateway::logBatch(const QStr
 {
     Letter letter;
     letter.day = m_cnn.serverToday();
-    if (!app::readPrintHead(m_cnn, 6)) {
-        letter.refusal = Refusal::NoHeading;
-        return letter;
-    }
+    // Without the heading the letter query is empty too: a mismatch, the run goes on.
     letter.rows = letterRows(receipt);
     if (letter.rows.isEmpty()) {
         letter.refusal = Refusal::CriteriaMismatch;

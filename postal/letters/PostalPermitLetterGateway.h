@@ -22,7 +22,7 @@ namespace qeb::postal {
 class PostalPermitLetterGateway
 {
 public:
-    enum class Refusal { None, WrongReceipt, AlreadyGenerated, CriteriaMismatch, NoHeading };
+    enum class Refusal { None, WrongReceipt, AlreadyGenerated, CriteriaMismatch };
 
     struct Row
     {
@@ -58,7 +58,8 @@ public:
     Letter print(const QString &typed, const QString &user, const Printer &print);
 
     /// The batch letter of @p receipt, as its list gives it: numbered (keeping the serial
-    /// the receipt has) and logged for @p user, committed before the caller prints it.
+    /// the receipt has) and logged for @p user, committed before the caller prints it. An
+    /// empty letter query (no heading row either) is a mismatch and logs nothing.
     Letter logBatch(const QString &receipt, const QString &user);
 
 private:

@@ -118,8 +118,10 @@ app::ReportDeclaration addressListDeclaration(const AddressListSpec &spec)
         for (ReportCriterion &criterion : d.criteria)
             criterion.uncheckedDate().enterMovesOnWhen([](const app::ReportForm &) { return true; });
     } else {
-        // Every control moves on with Enter; Esc takes the focus to Exit.
+        // Every control moves on with Enter, which the window drops (a focused button is left,
+        // not pressed); Esc takes the focus to Exit.
         d.enterMovesFocus = true;
+        d.enterClicksFocusedButton = false;
         d.escape = app::ReportEscape::FocusesExit;
         d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     }

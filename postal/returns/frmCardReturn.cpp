@@ -337,10 +337,13 @@ bool frmCardReturn::leaveRcNumber()
 
 bool frmCardReturn::leavePermit()
 {
-    app::guarded([this] {
+    bool leave = true;
+    app::guarded([this, &leave] {
         matchThenShow(QStringLiteral("Serial NO. and Permit NO. Mismatch ..."), m_txtslno);
+        // A permit that does not exist puts the focus back into its own box.
+        leave = computerised() || m_detailsFound;
     });
-    return true;
+    return leave;
 }
 
 bool frmCardReturn::leaveLicence()

@@ -59,16 +59,19 @@ db::Recordset CashTransWiseGateway::details(const Criteria &criteria, const QStr
                 .arg(criteriaOf("deal_cd", "f_reg_no")),
             paramsOf(criteria));
     }
+    // Each source numbers its own receipts from 1; the list goes by that number, so the
+    // counter and permit receipts of one number stand together.
     return m_cnn.query(
-        QStringLiteral("SELECT row_number() OVER (ORDER BY x.recp_dt, x.recp_no) AS rownum, x.*"
-                       " FROM (SELECT a.recp_no, a.a_reg_no AS regn_no, a.recp_dt,"
+        QStringLiteral("SELECT x.* FROM (SELECT row_number() OVER (ORDER BY a.recp_dt, a.recp_no)"
+                       " AS rownum, a.recp_no, a.a_reg_no AS regn_no, a.recp_dt,"
                        " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount FROM account a,"
                        " owner c WHERE %1 AND a.pur_cd IN"
                        " (SELECT a_code FROM action WHERE a_desc = ?)"
-                       " UNION ALL SELECT a.recp_no, a.veh_no, a.recp_dt,"
+                       " UNION SELECT row_number() OVER (ORDER BY a.recp_dt, a.recp_no),"
+                       " a.recp_no, a.veh_no, a.recp_dt,"
                        " coalesce(a.amount, 0) + coalesce(a.fine, 0) FROM pmtfee a, owner c"
                        " WHERE %2 AND a.fee_pur IN (SELECT pur_cd FROM paction WHERE pdesc = ?)"
-                       ") x ORDER BY 1")
+                       ") x ORDER BY x.rownum, x.recp_no")
             .arg(criteriaOf("deal_cd", "a_reg_no"), criteriaOf("dl_cd", "veh_no")),
         paramsOf(criteria) + db::Params{transaction} + paramsOf(criteria)
             + db::Params{transaction});

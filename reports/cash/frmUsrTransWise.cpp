@@ -101,12 +101,15 @@ app::ReportDeclaration frmUsrTransWise::declaration()
             .uncheckedDate()
             .movesOnAtEnter()
             .beside(),
+        // A list that cannot be filled ends the opening: its opener says why.
         ReportCriterion::choice(kUser, QStringLiteral("Select User :"))
             .offeringRowsFrom(
-                [](db::Connection &cnn) { return CashTransWiseGateway(cnn).users(); }),
+                [](db::Connection &cnn) { return CashTransWiseGateway(cnn).users(); })
+            .rowsErrorsEndingTheOpening(),
         ReportCriterion::choice(kClass, QStringLiteral("Vehicle Class:"))
             .offeringRowsFrom(
                 [](db::Connection &cnn) { return CashTransWiseGateway(cnn).vehicleClasses(); })
+            .rowsErrorsEndingTheOpening()
             .beside(),
     };
     d.actions = {show, print};

@@ -54,7 +54,7 @@ app::ReportDeclaration frmVehNoWiseFeeCollection::declaration()
         for (const db::Recordset::Row &row : rows.rows()) {
             QStringList texts;
             for (const QString &column : columns)
-                texts << app::valueText(row.at(rows.fieldIndex(column)),
+                texts << app::storedText(row.at(rows.fieldIndex(column)),
                                         app::TimeOfDay::ShownWhenSet);
             lines << texts;
         }

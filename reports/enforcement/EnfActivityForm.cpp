@@ -27,7 +27,7 @@ constexpr int kServiceFees = 7;
 /// A sum as the list shows it: plain, "0" when there is none.
 QString cell(const QVariant &value)
 {
-    return value.isNull() ? QStringLiteral("0") : app::valueText(value);
+    return value.isNull() ? QStringLiteral("0") : app::storedText(value);
 }
 
 } // namespace
@@ -115,10 +115,10 @@ void EnfActivityForm::show(const QDate &from, const QDate &to)
     for (const auto &row : rows.rows()) {
         QStringList texts;
         if (m_by == By::Group) {
-            texts << app::valueText(row.at(rows.fieldIndex(QStringLiteral("comnt"))))
-                  << app::valueText(row.at(rows.fieldIndex(QStringLiteral("receipt_dt"))));
+            texts << app::storedText(row.at(rows.fieldIndex(QStringLiteral("comnt"))))
+                  << app::storedText(row.at(rows.fieldIndex(QStringLiteral("receipt_dt"))));
         } else {
-            texts << app::valueText(row.at(rows.fieldIndex(QStringLiteral("comments"))));
+            texts << app::storedText(row.at(rows.fieldIndex(QStringLiteral("comments"))));
         }
         for (const QString &sum : sums)
             texts << cell(row.at(rows.fieldIndex(sum)));

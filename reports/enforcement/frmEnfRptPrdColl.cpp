@@ -87,8 +87,8 @@ void frmEnfRptPrdColl::show(const QDate &from, const QDate &to)
         const double fees = at("fees").toDouble();
         const double fine = at("fine").toDouble();
         const double service = at("service").toDouble();
-        m_list->addRow({app::valueText(at("receipt_dt")), app::valueText(at("enf_officer")),
-                        app::valueText(at("cashier_cd")), app::valueText(at("cnt")), money(tax),
+        m_list->addRow({app::storedText(at("receipt_dt")), app::storedText(at("enf_officer")),
+                        app::storedText(at("cashier_cd")), app::storedText(at("cnt")), money(tax),
                         money(penalty), money(fees), money(fine), money(service),
                         money(tax + penalty + fees + fine + service)});
     }

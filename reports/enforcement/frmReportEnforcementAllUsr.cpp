@@ -120,7 +120,7 @@ void frmReportEnforcementAllUsr::show()
         QStringList texts;
         for (const char *field : {"rownum", "enf_no", "regn_no", "receipt_no", "receipt_dt",
                                   "fees_head", "total", "cashier"})
-            texts << app::valueText(row.at(rows.fieldIndex(QString::fromLatin1(field))));
+            texts << app::storedText(row.at(rows.fieldIndex(QString::fromLatin1(field))));
         m_list->addRow(texts);
     }
     m_list->autoSizeColumns();

@@ -141,12 +141,12 @@ db::Recordset LicStatusGateway::backlog(bool byOldNumber, NumberMatch match, con
     }
     return m_cnn.query(
         QStringLiteral(
-            "SELECT row_number() OVER (ORDER BY %1) AS slno,"
+            "SELECT row_number() OVER (ORDER BY a.ctid, b.ctid) AS slno,"
             " substr(a.selino, 7) AS prevdlno, b.dlno,"
             " replace(replace(replace(b.dlname, '*', ' '), '*', ' '), '  ', ' ') AS dl_holder_name,"
             " a.seusid AS backlog_by, a.sedt::date AS backlog_dt, b.dlappby AS approv_by,"
             " b.dlappdt::date AS approv_dt FROM %2 a JOIN %3 b ON substr(a.selino, 7) = b.dlprno"
-            " WHERE %4%5 ORDER BY slno")
+            " WHERE %4%5 ORDER BY %1")
             .arg(order, app::licenceTable(m_schema, QStringLiteral("security")),
                  app::licenceTable(m_schema, QStringLiteral("ddlicense")), compared, condition),
         {value});

@@ -41,8 +41,9 @@ public:
     db::Recordset applications(const QString &dlNo);
 
     /// Backlog entries whose old (or new) licence number matches @p text (a "%" or "_" in it
-    /// is a wildcard of the three patterns), ordered by that number and numbered 1, 2, 3 in
-    /// that order.
+    /// is a wildcard of the three patterns), numbered in the order the tables hold them, then
+    /// ordered by the old licence's previous number (or the new number), so the numbers need
+    /// not run 1, 2, 3 down the list.
     db::Recordset backlog(bool byOldNumber, NumberMatch match, const QString &text);
 
 private:

@@ -15,7 +15,7 @@ const QString kStatusHeader = QStringLiteral("Section2");
 
 QString cellText(const QVariant &value)
 {
-    return app::valueText(value, app::TimeOfDay::ShownWhenSet);
+    return app::storedText(value, app::TimeOfDay::ShownWhenSet);
 }
 
 db::Recordset statusLogRows(LicStatusGateway &gateway, const StatusLogQuery &query)

@@ -101,9 +101,10 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     for (QLineEdit *box : {m_txtRcptNo, m_txtRegSrs, m_txtRegNum})
         setFocusStyle(box, FocusStyle::Selected);
     if (desk == Desk::ArrearTax) {
-        // The arrear-tax check sees every key first: Esc closes it, Enter moves on.
+        // The arrear-tax check sees every key first: Esc closes it, Enter moves on one control
+        // per key, from a focused button too, which it never presses.
         setEscapeCloses(true);
-        setEnterMovesFocus(true);
+        enterActsAsTab();
     } else {
         // No keys of the window's own: Enter moves on from the entry boxes only.
         enterMovesOnFrom(*this, {m_txtRcptNo, m_txtRegSrs, m_txtRegNum});

@@ -160,8 +160,10 @@ db::Recordset RoadTaxStatementGateway::lifetimeRows(const StatementRange &range,
                   " sum(coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0))"
                   " AS arrear FROM tpx_misc_account WHERE%1"
                   " GROUP BY usr_cd, receipt_dt ORDER BY usr_cd, receipt_dt")
+            // Numbered in the order the table holds the receipts, before they are sorted,
+            // so the numbers need not run 1, 2, 3 down the page.
             : QStringLiteral(
-                  "SELECT row_number() OVER (ORDER BY receipt_dt, receipt_no) AS slno,"
+                  "SELECT row_number() OVER (ORDER BY ctid) AS slno,"
                   " reg_no, usr_cd, receipt_dt, receipt_no, coalesce(amnt, 0) AS amnt,"
                   " coalesce(pnlty, 0) AS pnlty, coalesce(service_fee, 0) AS service_fee,"
                   " coalesce(amnt, 0) + coalesce(pnlty, 0) + coalesce(service_fee, 0)"

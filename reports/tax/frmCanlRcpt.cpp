@@ -78,7 +78,7 @@ void frmCanlRcpt::search()
     for (const db::Recordset::Row &row : lines.rows()) {
         QStringList texts;
         for (int i = 0; i < row.size(); ++i)
-            texts << app::valueText(row.at(i), app::TimeOfDay::ShownWhenSet);
+            texts << app::storedText(row.at(i), app::TimeOfDay::ShownWhenSet);
         m_list->addRow(texts);
     }
     m_lblTot->setText(QString::number(lines.recordCount()));

@@ -61,11 +61,11 @@ void frmMonitorTaxCancel::showLines()
     const db::Recordset rows = CancelledTaxTokens::monitor(db::cnnMain(), m_from->date(), m_to->date());
     for (const db::Recordset::Row &row : rows.rows()) {
         const QVariant paid = row.value(3);
-        m_list->addRow({app::valueText(row.value(0)),
-                        app::valueText(row.value(1), app::TimeOfDay::ShownWhenSet),
-                        app::valueText(row.value(2)),
+        m_list->addRow({app::storedText(row.value(0)),
+                        app::storedText(row.value(1), app::TimeOfDay::ShownWhenSet),
+                        app::storedText(row.value(2)),
                         paid.isNull() ? QStringLiteral(" ")
-                                       : app::valueText(paid, app::TimeOfDay::ShownWhenSet)});
+                                       : app::storedText(paid, app::TimeOfDay::ShownWhenSet)});
     }
     m_list->autoSizeColumns();
 }

@@ -141,18 +141,18 @@ void frmRepArTaxAllCashier::showStatement()
         m_cancelledList->addRow({QString::number(++serial), row.value(0).toString()});
     m_count->setText(QStringLiteral("Total Receipt : %1").arg(totals.count));
     m_cash->setText(QStringLiteral("Total Cash  RS/- ") +
-                    (totals.sum.isNull() ? QString() : app::valueText(totals.sum)));
+                    (totals.sum.isNull() ? QString() : app::storedText(totals.sum)));
     m_cancelled->setText(MiscStatementReport::cancelledText(cancelled));
     serial = 0;
     const auto blankWhenNull = [](const QVariant &value) {
-        return value.isNull() ? QStringLiteral(" ") : app::valueText(value);
+        return value.isNull() ? QStringLiteral(" ") : app::storedText(value);
     };
     const db::Recordset listed = statement.list(range);
     for (const db::Recordset::Row &row : listed.rows()) {
-        m_list->addRow({QString::number(++serial), app::valueText(row.value(0)),
-                        app::valueText(row.value(1)), app::valueText(row.value(2)),
+        m_list->addRow({QString::number(++serial), app::storedText(row.value(0)),
+                        app::storedText(row.value(1)), app::storedText(row.value(2)),
                         blankWhenNull(row.value(3)), blankWhenNull(row.value(5)),
-                        app::valueText(row.value(4))});
+                        app::storedText(row.value(4))});
     }
     m_list->autoSizeColumns();
 }

@@ -44,6 +44,9 @@ app::ReportDeclaration frmReportBotDeclaration()
                       .labelled(QStringLiteral("Label1"))};
     d.actions = {generate};
     d.exitCaption = QStringLiteral("&Exit");
+    // The window sees every key first and sends a Tab for Enter: a focused button is left,
+    // not pressed.
+    d.enterClicksFocusedButton = false;
     return d;
 }
 

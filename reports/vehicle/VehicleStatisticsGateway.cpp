@@ -55,14 +55,15 @@ db::Recordset VehicleStatisticsGateway::dayWiseApprovals(DayWiseKind kind, const
               + QStringLiteral(" AND b.verified_flag IN ('H', 'Y') GROUP BY a.a_desc");
         break;
     case DayWiseKind::NewApplications:
-        // The serial numbers run down the page in the printed order.
+        // Numbered in the order the table holds the rows, before they are sorted by the
+        // approval date, so the numbers need not run 1, 2, 3 down the page.
         sql = QStringLiteral(
-                  "SELECT row_number() OVER (ORDER BY verified_on) AS rownum,"
+                  "SELECT row_number() OVER (ORDER BY ctid) AS rownum,"
                   " verified_on, rcpt_no, CASE verified_flag WHEN 'Y' THEN 'Approved'"
                   " WHEN 'N' THEN 'Rejected' WHEN 'R' THEN 'Disposed' WHEN 'H' THEN 'Hsrp Pending'"
                   " END AS condition FROM verify_dtls WHERE")
               + range(QStringLiteral("verified_on"))
-              + QStringLiteral(" AND pur_cd = 19 ORDER BY rownum");
+              + QStringLiteral(" AND pur_cd = 19 ORDER BY verified_on");
         break;
     }
     return m_cnn.query(sql, days);

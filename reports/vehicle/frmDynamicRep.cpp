@@ -83,9 +83,6 @@ frmDynamicRep::frmDynamicRep(QWidget *parent)
     order.removeAll(nullptr);
     ui::chainTabOrder(order);
     findChild<QWidget *>(QStringLiteral("cboFuel"))->setFocus();
-    // "&Video" and "&View Detail Report" both mark V: Alt+V runs the report, as a click on it
-    // does, instead of only moving the focus between the two.
-    findChild<QCheckBox *>(QStringLiteral("chkVideo"))->setShortcut(QKeySequence());
 }
 
 app::ReportDeclaration frmDynamicRep::declaration()

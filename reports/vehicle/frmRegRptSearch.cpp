@@ -542,11 +542,11 @@ std::optional<report::Report> frmRegRptSearch::summary()
             QStringList cells;
             if (manufacturer) {
                 cells = {row.value(0).toString(), row.value(1).toString(),
-                         app::valueText(row.value(2))};
+                         app::storedText(row.value(2))};
             } else {
                 const QVariant desc = row.value(rows.fieldIndex(QStringLiteral("cldsc")));
                 cells = {desc.isNull() ? QStringLiteral("NA") : desc.toString(),
-                         app::valueText(row.value(rows.fieldIndex(QStringLiteral("cnt")))),
+                         app::storedText(row.value(rows.fieldIndex(QStringLiteral("cnt")))),
                          QString()};
             }
             QTreeWidgetItem *item = m_list->addRow(cells);

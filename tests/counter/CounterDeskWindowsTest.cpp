@@ -28,7 +28,8 @@ using Kind = ui::MessageKind;
 
 // Every box whose text the counter windows store takes no more than its column holds, so a
 // long entry never reaches the server as a raw "value too long" error. (The sale intimation's
-// number is stored only once the register holds it, so it always fits.)
+// number is stored only once the register holds it, so it always fits; its buyer's name box
+// has no limit, and Save reports a name too long for its column.)
 TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
 {
     struct Box
@@ -39,7 +40,6 @@ TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
         const char *column;
     };
     const Box boxes[] = {
-        {"frmSaleIntimationEntr", "txtSaleTo", "tpx_sale_intimation", "sale_to_name"},
         {"frmHSRPExempt", "txtRemarks", "hsrp_ex", "remarks"},
         {"frmMviCheckform", "txtName", "owner", "o_name"},
         {"frmMviCheckform", "txtChasisNo", "owner", "chasi_no"},
@@ -111,6 +111,22 @@ protected:
     }
 };
 
+// The buyer's name box takes any length; a name longer than its column is refused by Save
+// with the database's reason, nothing stored and the boxes kept.
+TEST_F(SaleIntimationWindow, ABuyersNameTooLongForItsColumnIsRefusedBySave)
+{
+    type("txtRegn", QStringLiteral("dk000 0003"), Qt::Key_Tab);
+    const QString name = QString(60, QLatin1Char('N'));
+    type("txtSaleTo", name, Qt::Key_Tab);
+    EXPECT_EQ(child("txtSaleTo")->text(), name);
+    m_messages.answer(true);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(intimations(QStringLiteral("DK000 0003")), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
+    EXPECT_EQ(m_messages.last().title, QString(ui::kApplicationTitle));
+    EXPECT_EQ(child("txtSaleTo")->text(), name);
+}
+
 TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
 {
     const QDate today = cnn().serverToday();
@@ -171,6 +187,16 @@ TEST_F(SaleIntimationWindow, EnterInTheNumberBoxDoesNothingLeavingLooksUp)
     type("txtRegn", QStringLiteral("dk000 0003"), Qt::Key_Tab);
     EXPECT_EQ(child<QLabel>("lblOname")->text(), owner);
     EXPECT_EQ(focused(), child("txtSaleTo"));
+}
+
+// Esc closes the window, as everywhere, from a number half typed too, which the check on
+// leaving the box would refuse; nothing is checked or said.
+TEST_F(SaleIntimationWindow, EscClosesTheWindowWithoutTheCheck)
+{
+    type("txtRegn", QStringLiteral("DK03"), Qt::Key_unknown);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_messages.count(), 0);
 }
 
 TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)

@@ -12,6 +12,7 @@
 #include "shell/MenuCatalogue.h"
 #include "shell/frmMainMenu.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
+#include "tests/support/ExitLeavesBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -191,22 +192,46 @@ TEST_F(PatternSearch, NameBeginsForTheTestAndListsEveryNameContainingIt)
     EXPECT_EQ(m_messages.count(), 2);
 }
 
-// A search that fails (the register out of reach) shows its error and no list of the search
-// before it under the new text.
-TEST_F(PatternSearch, AFailedSearchLeavesNoEarlierListUnderTheNewText)
+// A search that fails (the register out of reach) shows its error, lets the focus go and
+// leaves the list and its count as they were, under the new text.
+TEST_F(PatternSearch, AFailedSearchLeavesTheListAsItWas)
 {
     open(new frmNameInfo);
     type("txtName", QStringLiteral("qxola"));
-    ASSERT_EQ(listed().size(), 6);
-    ASSERT_FALSE(child("txtTot")->text().isEmpty());
+    const QStringList before = listed();
+    ASSERT_EQ(before.size(), 6);
+    const QString count = child("txtTot")->text();
+    ASSERT_FALSE(count.isEmpty());
 
     m_db.adminExec(QStringLiteral("ALTER TABLE owner RENAME TO owner_away"));
     type("txtName", QStringLiteral("RINCHI"));
     m_db.adminExec(QStringLiteral("ALTER TABLE owner_away RENAME TO owner"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, Kind::Critical);
-    EXPECT_EQ(model()->rowCount(), 0);
-    EXPECT_TRUE(child("txtTot")->text().isEmpty());
+    EXPECT_EQ(focused()->objectName(), QStringLiteral("ListView1"));
+    EXPECT_EQ(child("txtName")->text(), QStringLiteral("RINCHI"));
+    EXPECT_EQ(listed(), before);
+    EXPECT_EQ(child("txtTot")->text(), count);
+}
+
+// Texts are listed as the register stores them, blanks around them included.
+TEST_F(PatternSearch, ListsTextsAsStored)
+{
+    m_db.adminExec(QStringLiteral("UPDATE owner SET add1 = '  ' || add1 || ' ',"
+                                  " city = ' ' || city WHERE regn_no = 'DV01  0001'"));
+    const db::Recordset stored = query(QStringLiteral(
+        "SELECT add1, city FROM owner WHERE regn_no = 'DV01  0001'"));
+    open(new frmNameInfo);
+    type("txtName", QStringLiteral("qxola"));
+    int row = -1;
+    for (int r = 0; r < model()->rowCount(); ++r) {
+        if (model()->text(r, 0) == dv("DV01", 1))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(model()->text(row, 3), stored.text(QStringLiteral("add1")));
+    EXPECT_EQ(model()->text(row, 5), stored.text(QStringLiteral("city")));
+    EXPECT_TRUE(model()->text(row, 3).startsWith(QStringLiteral("  ")));
 }
 
 TEST_F(PatternSearch, TheEmptyBoxListsTheRegisterAPageAtATime)
@@ -324,6 +349,17 @@ TEST_F(Particulars, ByChassisAndByEngineWithTheirMessages)
     type("txtEngNo", QStringLiteral("NONE"), Qt::Key_Tab);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("SUCH ENGINE NUMBER DOES NOT EXIT"));
     EXPECT_EQ(m_messages.count(), 2);
+}
+
+// The search only tells what it did not find: the first click on Exit through the window says
+// so and takes the focus there, the second closes the window.
+TEST_F(Particulars, ExitActsAtTheSecondClickAfterANotFoundSearch)
+{
+    qeb::test::expectExitLeavesTheBox(
+        open(new frmSr_Ch_Eng),
+        {"particulars", {}, "txtChasisno", "NONE", "Command1", "SUCH CHASIS NUMBER DOES NOT EXIT",
+         false},
+        m_messages);
 }
 
 } // namespace

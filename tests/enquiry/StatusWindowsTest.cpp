@@ -23,6 +23,7 @@
 #include "shell/MenuCatalogue.h"
 #include "shell/frmMainMenu.h"
 #include "tests/enquiry/StatusFixture.h"
+#include "tests/support/ExitLeavesBox.h"
 #include "tests/support/NamedKeys.h"
 
 #include <QApplication>
@@ -147,40 +148,28 @@ TEST_F(StatusWindows, EachWindowTakesTheKeysItsDescriptionGives)
     EXPECT_FALSE(details->isVisible());
 }
 
-// A refusal on leaving the box stops a click on Exit as any other (an empty box is refused too:
-// these windows close by the title bar's close box then). The fare meter's Exit leaves without
-// its look-up, which refuses an empty box, so the window closes from its opening state.
-TEST_F(StatusWindows, ARefusalOnLeavingTheBoxStopsExitButTheFareMeters)
+// Each look-up refuses the empty box its window opens with, and Esc does nothing in these
+// windows: Exit, clicked through the window, leaves at once without the look-up, from the
+// opening state and from a refused number alike.
+TEST_F(StatusWindows, ExitLeavesWithoutTheLookUpThatRefusesTheBox)
 {
-    struct Case
-    {
-        const char *box;
-        const char *exit;
-        const char *message;
-        bool closes;
-        std::function<ui::Form *()> make;
+    using qeb::test::ExitLeavesBoxCase;
+    const ExitLeavesBoxCase cases[] = {
+        {"smart_card_status", [] { return new frmVrfySCStat; }, "txtRctNo", "", "cmdExit",
+         nullptr, false},
+        {"smart_card_status_typed", [] { return new frmVrfySCStat; }, "txtRctNo", "DS1",
+         "cmdExit", nullptr, false},
+        {"fitness_status", [] { return new frmFitnessInformation; }, "txtReceiptNo", "",
+         "cmdexit", nullptr, false},
+        {"fitness_status_typed", [] { return new frmFitnessInformation; }, "txtReceiptNo", "DS1",
+         "cmdexit", nullptr, false},
+        {"fare_meters", [] { return new frmFareMeterInfo; }, "txtEngNo", "DS1", "cmdExit",
+         nullptr, false},
     };
-    const Case cases[] = {
-        {"txtRctNo", "cmdExit", "Invalid Regn. No.", false, [] { return new frmVrfySCStat; }},
-        {"txtReceiptNo", "cmdexit", "Receipt Number does not exists.", false,
-         [] { return new frmFitnessInformation; }},
-        {"txtEngNo", "cmdExit", nullptr, true, [] { return new frmFareMeterInfo; }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.box);
+    for (const ExitLeavesBoxCase &c : cases) {
+        SCOPED_TRACE(c.name);
         m_messages.clear();
-        QWidget *window = open(c.make());
-        type(c.box, QStringLiteral("DS1"), Qt::Key_unknown);
-        click(c.exit);
-        EXPECT_EQ(window->isVisible(), !c.closes);
-        if (c.closes) {
-            EXPECT_TRUE(m_messages.messages().isEmpty());
-            continue;
-        }
-        ASSERT_FALSE(m_messages.messages().isEmpty());
-        EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
-        EXPECT_EQ(focused(), child(c.box));
-        window->close();
+        qeb::test::expectExitLeavesTheBox(open(c.make()), c, m_messages);
     }
 }
 

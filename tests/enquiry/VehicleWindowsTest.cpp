@@ -9,6 +9,7 @@
 #include "enquiry/frmVehTrackDtls.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
+#include "tests/support/ExitLeavesBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -314,6 +315,19 @@ TEST_F(VehicleWindows, TaxClearancesLatestFirst)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There is no such Regn. No."));
     EXPECT_EQ(m_messages.last().kind, Kind::Information);
     EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegNo"));
+}
+
+// The search refuses the empty box the window opens with, and Esc does nothing here: Exit,
+// clicked through the window, leaves at once without it, from a refused number too.
+TEST_F(VehicleWindows, TaxClearancesLeaveByExitWithoutTheSearch)
+{
+    for (const char *typed : {"", "ZZ99 9999"}) {
+        SCOPED_TRACE(typed);
+        m_messages.clear();
+        qeb::test::expectExitLeavesTheBox(
+            open(new frmTaxDtls),
+            {"tax_details", {}, "txtRegNo", typed, "Command1", nullptr, false}, m_messages);
+    }
 }
 
 } // namespace

@@ -33,6 +33,10 @@ protected:
         caller = ::getpwnam("nobody");
         if (!caller)
             GTEST_SKIP() << "no unprivileged account \"nobody\" here";
+        // Not in getpwnam's own storage, which holds the caller's entry.
+        if (::getpwnam_r("postgres", &m_serverEntry, m_serverText, sizeof m_serverText, &server)
+            != 0)
+            server = nullptr;
     }
 
     /// Makes @p folder the caller's, as a clone of his is.
@@ -84,7 +88,34 @@ protected:
                       QStringList{QStringLiteral("nobody"), checkout} + command);
     }
 
+    /// Writes @p text to @p path, a file that only root may read.
+    static void writeRootsOnly(const QString &path, const QByteArray &text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(text);
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    /// Starts the script in @p checkout, with XAUTHORITY naming @p key, to run the shell
+    /// @p lines as the caller.
+    static void startWithKey(QProcess &process, const QString &checkout, const QString &key,
+                             const QString &lines)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XAUTHORITY"), key);
+        startAsCaller(process, checkout, {QStringLiteral("sh"), QStringLiteral("-c"), lines},
+                      env);
+    }
+
     const passwd *caller = nullptr;
+    /// The server's account, when there is one.
+    passwd *server = nullptr;
+
+private:
+    passwd m_serverEntry{};
+    char m_serverText[4096];
 };
 
 // An earlier run as root left its build and server files in the checkout; the caller gets
@@ -103,22 +134,15 @@ TEST_F(AsCaller, RunsTheCommandAsTheCallerWithTheCheckoutsFilesHandedBack)
     // xvfb-run's key, in the folder of its own that xvfb-run makes.
     QTemporaryDir xvfb(QStringLiteral("/tmp/xvfb-run.XXXXXX"));
     ASSERT_TRUE(xvfb.isValid());
-    QFile key(xvfb.filePath(QStringLiteral("Xauthority")));
-    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
-    key.write("display-key");
-    key.close();
-    QFile::setPermissions(key.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString key = xvfb.filePath(QStringLiteral("Xauthority"));
+    ASSERT_NO_FATAL_FAILURE(writeRootsOnly(key, "display-key"));
     // The checkout is the caller's, as a clone of his is.
     giveToCaller(root);
 
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XAUTHORITY"), key.fileName());
-    startAsCaller(process, root,
-                  {QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("id -un; echo \"$HOME\"; cat \"$XAUTHORITY\"; echo; "
-                                  "rm \"$XAUTHORITY\"")},
-                  env);
+    startWithKey(process, root, key,
+                 QStringLiteral("id -un; echo \"$HOME\"; cat \"$XAUTHORITY\"; echo; "
+                                "rm \"$XAUTHORITY\""));
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')),
@@ -130,40 +154,41 @@ TEST_F(AsCaller, RunsTheCommandAsTheCallerWithTheCheckoutsFilesHandedBack)
             << path;
     }
     // Root's own key file is left to root.
-    EXPECT_EQ(QFileInfo(key.fileName()).ownerId(), 0u);
+    EXPECT_EQ(QFileInfo(key).ownerId(), 0u);
 }
 
 // Root hands over only xvfb-run's key: a file of root's that the variable names elsewhere
-// stays unread by the caller.
+// stays unread by the caller, and so does one he moved (from a folder of his, where sudo left
+// it) into a folder of his that he named as xvfb-run names its own.
 TEST_F(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
 {
-    QTemporaryDir checkout;
-    ASSERT_TRUE(checkout.isValid());
-    const QString root = checkout.path();
-    QFile secret(root + QStringLiteral("/Xauthority"));
-    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
-    secret.write("root's secret");
-    secret.close();
-    QFile::setPermissions(secret.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    giveToCaller(root);
+    for (const bool inKeyFolder : {false, true}) {
+        SCOPED_TRACE(inKeyFolder ? "in a key folder of the caller's" : "in the checkout");
+        QTemporaryDir checkout;
+        ASSERT_TRUE(checkout.isValid());
+        QTemporaryDir keyFolder(QStringLiteral("/tmp/xvfb-run.XXXXXX"));
+        ASSERT_TRUE(keyFolder.isValid());
+        const QString root = checkout.path();
+        const QString secret =
+            (inKeyFolder ? keyFolder.path() : root) + QStringLiteral("/Xauthority");
+        ASSERT_NO_FATAL_FAILURE(writeRootsOnly(secret, "root's secret"));
+        giveToCaller(root);
+        giveToCaller(keyFolder.path());
 
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XAUTHORITY"), secret.fileName());
-    startAsCaller(process, root,
-                  {QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("echo \"$XAUTHORITY\"; cat \"$XAUTHORITY\" 2>/dev/null "
-                                  "|| echo unread")},
-                  env);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')),
-              (QStringList{secret.fileName(), QStringLiteral("unread"), QString()}));
+        QProcess process;
+        startWithKey(process, root, secret,
+                     QStringLiteral("echo \"$XAUTHORITY\"; cat \"$XAUTHORITY\" 2>/dev/null "
+                                    "|| echo unread"));
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')),
+                  (QStringList{secret, QStringLiteral("unread"), QString()}));
+    }
 }
 
 // The checkout is the caller's: while root hands its files over he may put a link where a
 // folder stood, to a folder whose root-owned files have the same names. Nothing outside the
 // checkout changes hands: a link that stands there before the run is left alone and said, one
-// put there while the files change hands is never followed. The stand-in chown makes the swap
+// put there while the files change hands is never followed. The stand-in perl makes the swap
 // as the hand-over begins.
 TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 {
@@ -215,7 +240,7 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 
         QTemporaryDir shim;
         ASSERT_TRUE(shim.isValid());
-        QProcessEnvironment env = standIn(shim, QStringLiteral("chown"),
+        QProcessEnvironment env = standIn(shim, QStringLiteral("perl"),
                                           QStringLiteral("if mkdir '%1/swapped' 2>/dev/null; then\n"
                                                          "  (cd '%2' && :; %3)\n"
                                                          "fi")
@@ -246,6 +271,9 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         EXPECT_EQ(process.readAllStandardOutput(), QByteArray("nobody\n"));
         if (*c.said != '\0') {
             EXPECT_TRUE(said.contains(top.filePath(QLatin1String(c.said)))) << said.toStdString();
+        }
+        if (*c.swap != '\0') {
+            EXPECT_TRUE(QFileInfo::exists(shim.filePath(QStringLiteral("swapped"))));
         }
 
         QStringList handed;
@@ -351,11 +379,7 @@ TEST_F(AsCaller, HandsOverNoFileTheCallerSwapsInMeanwhile)
 // The stand-in runuser makes the swap as the server is stopped.
 TEST_F(AsCaller, ReadsTheServersSocketFolderFileOnlyAsTheServersAccount)
 {
-    // Not in getpwnam's own storage, which holds the caller's entry.
-    passwd serverEntry{};
-    char text[4096];
-    passwd *server = nullptr;
-    if (::getpwnam_r("postgres", &serverEntry, text, sizeof text, &server) != 0 || !server)
+    if (!server)
         GTEST_SKIP() << "no server account \"postgres\" here";
     const auto giveToServer = [&](const QString &path) {
         EXPECT_EQ(::lchown(QFile::encodeName(path).constData(), server->pw_uid, server->pw_gid),
@@ -444,6 +468,126 @@ TEST_F(AsCaller, ReadsTheServersSocketFolderFileOnlyAsTheServersAccount)
             << "a folder only root's file names changed hands";
         EXPECT_EQ(QFileInfo(named.path()).ownerId(), c.named ? caller->pw_uid : server->pw_uid);
     }
+}
+
+// The caller may move into his build folder any file of a folder of his, root's among them
+// (one that sudo left in his home), or one of another account's from a folder they share:
+// only what a run as root leaves changes hands there, the server account's files and root's
+// that he may read already. Every other one is left as it is, and said.
+TEST_F(AsCaller, HandsOverOnlyWhatARunAsRootLeaves)
+{
+    if (!server)
+        GTEST_SKIP() << "no server account \"postgres\" here";
+    constexpr uid_t kOther = 4242; // an account of nobody's
+    const uid_t callerId = caller->pw_uid;
+    const gid_t callerGroup = caller->pw_gid;
+    const struct
+    {
+        const char *path; ///< under build/, a folder when it ends in '/'
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool handed;
+        const char *said; ///< after the path, when it is left
+    } cases[] = {
+        {"app/made.o", 0, 0, 0644, true, nullptr},
+        {"app/group-read.o", 0, callerGroup, 0640, true, nullptr},
+        {"app/server-data", server->pw_uid, server->pw_gid, 0600, true, nullptr},
+        {"app/viminfo", 0, 0, 0600, false, " is root's and closed to nobody"},
+        // His group may not read it, whatever others may.
+        {"app/others-read", 0, callerGroup, 0604, false, " is root's and closed to nobody"},
+        {"app/shared", kOther, kOther, 0644, false,
+         " is neither root's nor the postgres account's"},
+        {"private/", 0, 0, 0700, false, " is root's and closed to nobody"},
+        {"private/in-it.o", 0, 0, 0644, false, nullptr},
+        {"theirs/", kOther, kOther, 0777, false, " is neither root's nor the postgres account's"},
+        {"theirs/in-it.o", 0, 0, 0644, false, nullptr},
+        {"open/", 0, 0, 0755, true, nullptr},
+        {"open/secret", 0, 0, 0600, false, " is root's and closed to nobody"},
+    };
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    openToPass(scratch.path());
+    const QString checkout = scratch.filePath(QStringLiteral("checkout"));
+    const QString build = checkout + QStringLiteral("/build");
+    ASSERT_TRUE(QDir().mkpath(build + QStringLiteral("/app")));
+    giveToCaller(checkout);
+    giveToCaller(build);
+    giveToCaller(build + QStringLiteral("/app"));
+    for (const auto &c : cases) {
+        const QString path = build + QLatin1Char('/') + QLatin1String(c.path);
+        if (path.endsWith(QLatin1Char('/'))) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    // Owners and modes from the innermost out, so that nothing needs a right taken already.
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+        const QByteArray path = QFile::encodeName(build + QLatin1Char('/') + QLatin1String(c->path));
+        ASSERT_EQ(::chown(path.constData(), c->owner, c->group), 0) << c->path;
+        ASSERT_EQ(::chmod(path.constData(), c->mode), 0) << c->path;
+    }
+
+    QProcess process;
+    startAsCaller(process, checkout, {QStringLiteral("true")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString said = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << said.toStdString();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        QString path = build + QLatin1Char('/') + QLatin1String(c.path);
+        const QFileInfo info(path);
+        EXPECT_EQ(info.ownerId(), c.handed ? callerId : c.owner);
+        if (!c.said)
+            continue;
+        if (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        EXPECT_TRUE(said.contains(path + QLatin1String(c.said)
+                                  + QStringLiteral(": left as it is, not handed to nobody.")))
+            << said.toStdString();
+    }
+}
+
+// However many folders an earlier run as root left, the hand-over starts no command for each:
+// every folder costs a few, started anew, where a process starts slowly.
+TEST_F(AsCaller, HandsOverAnyNumberOfFoldersWithTheSameCommands)
+{
+    QTemporaryDir shim;
+    ASSERT_TRUE(shim.isValid());
+    const QString calls = shim.filePath(QStringLiteral("calls"));
+    QProcessEnvironment env;
+    for (const char *command : {"chown", "chmod", "stat", "find", "xargs", "perl"})
+        env = standIn(shim, QLatin1String(command),
+                      QStringLiteral("echo %1 >> '%2'").arg(QLatin1String(command), calls));
+    QStringList counted;
+    for (const int folders : {2, 12}) {
+        SCOPED_TRACE(folders);
+        QTemporaryDir checkout;
+        ASSERT_TRUE(checkout.isValid());
+        const QDir top(checkout.path());
+        for (int i = 0; i < folders; ++i) {
+            const QString folder = QStringLiteral("build/f%1/g").arg(i);
+            ASSERT_TRUE(top.mkpath(folder));
+            QFile made(top.filePath(folder + QStringLiteral("/made.o")));
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
+        giveToCaller(checkout.path());
+        QFile::remove(calls);
+
+        QProcess process;
+        startAsCaller(process, checkout.path(), {QStringLiteral("true")}, env);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(QFileInfo(top.filePath(QStringLiteral("build/f%1/g/made.o").arg(folders - 1)))
+                      .ownerId(),
+                  caller->pw_uid);
+        QFile log(calls);
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        counted << QString::fromLatin1(log.readAll());
+    }
+    EXPECT_EQ(counted.at(0), counted.at(1));
 }
 
 // A checkout the caller cannot write to is not his: the script says so and runs nothing.

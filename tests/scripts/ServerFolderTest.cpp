@@ -189,6 +189,26 @@ TEST_F(ServerFolder, StartChangesNoSocketFolderButItsOwn)
 
 // ./run and the load script run what pg.sh prints as shell code: a name of the server's own
 // socket folder that the server's account spells with a command in it runs nothing.
+// The server's log is the server's account's too: when a start fails, what of it reaches the
+// terminal shows its control characters, and none of them acts there.
+TEST_F(ServerFolder, AFailedStartShowsTheServersLogQuoted)
+{
+    QString socket;
+    ASSERT_NO_FATAL_FAILURE(startServer(QStringLiteral("logged"), &socket));
+    const QString dir = scratch(QStringLiteral("logged"));
+    ASSERT_EQ(runScript(QStringLiteral("pg.sh"), {QStringLiteral("stop"), dir}).exitCode, 0);
+    QFile settings(dir + QStringLiteral("/data/postgresql.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("work_mem = '\x1b]2;taken\x07'\n");
+    settings.close();
+
+    const Ran ran = runScript(QStringLiteral("pg.sh"), {QStringLiteral("start"), dir});
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_TRUE(ran.said.contains(QStringLiteral("\"^[]2;taken^G\""))) << ran.said.toStdString();
+    for (const QChar control : {QChar(0x1b), QChar(0x07)})
+        EXPECT_FALSE(ran.said.contains(control)) << ran.said.toStdString();
+}
+
 TEST_F(ServerFolder, ASocketFolderNameRunsNothingWhereItsSettingsAreEvaluated)
 {
     QString socket;

@@ -488,6 +488,10 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
             shell::releaseSingleInstance();
         }
     }
+    // The log-in refused for a right another planting log-in lacks may be the program's own.
+    EXPECT_TRUE(shell::privilegedLogInMessage().contains(
+        QStringLiteral("or a role given server functions or parameters that a log-in which may "
+                       "create or own objects in the database lacks), so the connection")));
     db.connect(db::cnnMain());
     EXPECT_EQ(db::cnnMain()
                   .scalar(QStringLiteral("SELECT count(*) FROM public.planted_calls"))

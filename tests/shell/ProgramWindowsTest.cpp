@@ -3,10 +3,13 @@
 // registered its windows, as the program does at start-up.
 #include "main/ProgramWindows.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuEntry.h"
+#include "tests/support/NamedKeys.h"
+#include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAbstractButton>
@@ -15,12 +18,17 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 namespace qeb::shell::test {
 namespace {
@@ -297,6 +305,101 @@ TEST_F(ProgramWindows, NoLabelOfAnyWindowDrawsMarkup)
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " labels:\n"
                                     << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// A window that sees every key first, sends a Tab for Enter and drops the key moves on from a
+// focused button and presses nothing; where the key goes on to the control, or the window does
+// not see keys first, Enter presses the focused button.
+TEST_F(ProgramWindows, EnterOnAFocusedButtonPressesItOnlyWhereTheWindowLetsTheKeyThrough)
+{
+    const struct
+    {
+        const char *window;
+        const char *button;
+        bool presses;
+    } cases[] = {
+        {"frmReportRC", "cmdExit", false},          {"frmDL40feesReport", "cmdExit", false},
+        {"frmReportDL", "cmdExit", false},          {"frmTaxReport", "cmdExit", false},
+        {"frmConTaxRpt", "cmdExit", false},         {"frmDiffLifetimeReport", "cmdExit", false},
+        {"frmAddArrTaxRpt", "cmdExit", false},      {"frmArrearTaxCollection", "cmdExit", false},
+        {"frmUpdBody", "cmdExit", false},           {"frmNewVehRpt", "cmdExit", false},
+        {"frmFitnessInfo", "cmdExit", false},       {"frmSmartCardReport", "cmdExit", false},
+        {"frmActivationStatus", "cmdExit", false},  {"frmArTaxRcptChk", "cmdexit", false},
+        {"frmEnfCancel", "cmdExit", false},         {"frmEnfApproval", "cmdExit", false},
+        {"frmReportBot", "cmdExit", false},         {"frmTempRegCertificate", "cmdExit", false},
+        {"frmUserWiseReport", "cmdExit", false},    {"frmDLPeriodicalApprove", "cmdExit", false},
+        {"frmFormCd", "cmdExit", false},            {"frmFormIssue", "cmdExit", false},
+        {"frmReportDate", "cmdCancel", false},      {"frmRCprint", "cmdExit", false},
+        {"frmRcPrintStatus", "cmdExit", false},     {"frmDLFLetterPrintStatus", "cmdExit", false},
+        {"frmPermitFLetterStatus", "cmdExit", false}, {"frmRcActivationRpt", "cmdExit", false},
+        {"frmRcApprovalRpt", "cmdExit", false},     {"frmDlActivationRpt", "cmdExit", false},
+        {"frmDlApprovalRpt", "cmdExit", false},
+        // The key goes on to the control, or the window does not see it first.
+        {"frmAuthentication", "Command1", true},    {"frmRCCancel", "cmdExit", true},
+        {"frmConDiffLifetimeReport", "cmdExit", true}, {"frmPermitPrint", "cmdExit", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        QPointer<ui::Form> window(showByName(QString::fromLatin1(c.window)));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(activate(window));
+        if (c.presses) {
+            auto *exit = window->findChild<QPushButton *>(QString::fromLatin1(c.button));
+            ASSERT_NE(exit, nullptr);
+            exit->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(exit, Qt::Key_Return);
+            EXPECT_FALSE(window && window->isVisible());
+        } else {
+            qeb::test::expectEnterMovesOnFromButton(window, c.button);
+            EXPECT_TRUE(window && window->isVisible());
+        }
+        delete window.data();
+    }
+}
+
+// Every window with an exit button can be left from the state it opens in: by Exit, clicked
+// through the window (a second click where the first was taken by what a box's check said),
+// or by Esc.
+TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningState)
+{
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    QStringList failures;
+    for (const QString &name : registry.names()) {
+        // The logon windows log on as they are made; the splash has no exit of its own.
+        if (name.startsWith(QLatin1String("frmLogon")) || name == QLatin1String("frmSplash"))
+            continue;
+        m_messages.clear();
+        QPointer<QWidget> window;
+        try {
+            window = registry.showModeless(name);
+        } catch (const std::exception &) {
+            continue; // opening every window is the test above
+        }
+        if (!window)
+            continue;
+        activate(window);
+        QPushButton *exit = nullptr;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+            if (button->isVisible() && button->isEnabled()
+                && caption.compare(QLatin1String("Exit"), Qt::CaseInsensitive) == 0)
+                exit = button;
+        }
+        if (!exit) {
+            delete window.data();
+            continue;
+        }
+        for (int click = 0; click < 2 && window && window->isVisible(); ++click)
+            qeb::test::clickThroughWindow(exit);
+        if (window && window->isVisible()) {
+            QTest::keyClick(focused() ? focused() : window.data(), Qt::Key_Escape);
+            if (window && window->isVisible())
+                failures << name + QStringLiteral(": ") + messageTexts().join(QLatin1Char('|'));
+        }
+        delete window.data();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

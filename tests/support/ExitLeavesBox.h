@@ -3,11 +3,11 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageRecorder.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -49,10 +49,7 @@ inline void expectExitLeavesTheBox(ui::Form *window, const ExitLeavesBoxCase &c,
     box->setFocus();
     box->clear();
     QTest::keyClicks(box, QString::fromLatin1(c.typed));
-    const auto clickExit = [&] {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          exit->mapTo(window, exit->rect().center()));
-    };
+    const auto clickExit = [exit] { clickThroughWindow(exit); };
     const int shown = messages.count();
     clickExit();
     if (!c.message) {

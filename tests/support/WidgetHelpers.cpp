@@ -9,6 +9,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace qeb::test {
 
@@ -22,6 +23,13 @@ bool showActive(QWidget *window)
 QWidget *focused()
 {
     return QApplication::focusWidget();
+}
+
+void clickThroughWindow(QWidget *control)
+{
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(window, control->rect().center()));
 }
 
 bool showsWhole(QLineEdit *box, const QString &text)

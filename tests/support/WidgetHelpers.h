@@ -18,6 +18,10 @@ bool showActive(QWidget *window);
 /// The widget that has the keyboard focus.
 QWidget *focused();
 
+/// Clicks @p control with the left button as the windowing system delivers it: a press and
+/// release at its centre through its window, which sees the press before the control does.
+void clickThroughWindow(QWidget *control);
+
 /// Whether @p box shows @p text whole, without cutting either end.
 bool showsWhole(QLineEdit *box, const QString &text);
 

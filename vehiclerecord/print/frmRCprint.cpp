@@ -82,8 +82,10 @@ frmRCprint::frmRCprint(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
     ui::chainTabOrder({m_txtregs, m_txtno, m_cmdGenr, m_cmdExit});
 
-    // Enter moves on; Esc takes the focus to Exit; no focus colour, but a box that takes the
-    // focus has its text selected.
+    // Enter moves on, from a focused button too, which it never presses (the window swallows
+    // the key); Esc takes the focus to Exit; no focus colour, but a box that takes the focus
+    // has its text selected.
+    enterActsAsTab();
     setEscapeFocuses(m_cmdExit);
     setFocusHighlight(false);
     setFocusSelectsText(true);

@@ -452,7 +452,7 @@ QStringList checkedColumns(db::Connection &cnn, const ColumnValues &fields)
     QStringList names;
     for (const auto &field : fields) {
         const QString name = field.first.trimmed().toLower();
-        if (!known.contains(name) || name == QLatin1String("eff_fm"))
+        if (!known.contains(name))
             throw std::runtime_error(QStringLiteral("Unknown parameter column \"%1\".")
                                          .arg(field.first)
                                          .toUtf8()

@@ -149,10 +149,8 @@ TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
     QTest::keyClick(receipt, Qt::Key_Return);
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!"));
-    // The Enter that was refused stays in the box; Tab may leave it.
-    EXPECT_EQ(QApplication::focusWidget(), receipt);
-    QTest::keyClick(receipt, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), receipt);
+    // The look-up only told what it found: Enter moves on as every Enter does.
+    EXPECT_EQ(QApplication::focusWidget(), shown);
     receipt->setText(QStringLiteral("A140"));
     remark->setText(QStringLiteral("LATE"));
     child<QPushButton>(&window, "cmdCancel")->click();

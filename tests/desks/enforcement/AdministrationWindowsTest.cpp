@@ -16,6 +16,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "tests/support/NamedKeys.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QGroupBox>
 #include <QLocale>
@@ -247,16 +248,25 @@ TEST_F(AdministrationWindows, RepeatedSavesWriteTheChoiceUntilAnotherWorkstation
     EXPECT_FALSE(enabled("cmdSave"));
 }
 
-// Exit leaves the number box as any control does: the case is looked up first.
+// Exit leaves the number box as any control does: the case is looked up first, and its
+// message, which lets the box go, takes the click but not the focus, so the next click closes.
+// Enter after such a look-up moves on as everywhere in the window.
 TEST_F(AdministrationWindows, ApprovalLooksTheNumberUpOnTheWayToExit)
 {
     open(new frmEnfApproval);
-    type("txtENF_NO", QStringLiteral("SL102"), Qt::Key_unknown);
-    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    type("txtENF_NO", QStringLiteral("SL102"), Qt::Key_Return);
     EXPECT_EQ(lastMessage().text, QStringLiteral("Already Approved."));
+    EXPECT_EQ(focused(), child<QWidget>("optApproved_0"));
+
+    type("txtENF_NO", QStringLiteral("SL102"), Qt::Key_unknown);
+    m_messages.clear();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdExit"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Already Approved.")});
     EXPECT_TRUE(m_window->isVisible()) << "the message took the click";
-    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_EQ(focused(), child<QWidget>("cmdExit"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdExit"));
     EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_messages.count(), 1);
 }
 
 TEST_F(AdministrationWindows, CancelMovesTheCaseAndRefusesAPaidOne)

@@ -168,5 +168,26 @@ TEST_F(FormCancel, ARowWithoutACountShowsNoneAndWithoutAnAmountZero)
     EXPECT_TRUE(rows().contains(QStringLiteral("CB090001 %1 F90  0.00").arg(today)));
 }
 
+// A receipt number stored with a blank after it is listed as stored, so OK finds its line.
+TEST_F(FormCancel, ASaleLineIsListedAndCancelledAsStored)
+{
+    exec(QStringLiteral("INSERT INTO tpx_sale_form (receipt_no, deal_cd, form_no, cnt, amnt,"
+                        " status, receipt_dt) VALUES ('CB090002 ', 'CASHIER1', 'F20', 1, 5,"
+                        " 'A', now())"));
+    open(new frmSaleFormCancel);
+    int row = -1;
+    for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+        if (list()->topLevelItem(i)->text(0).startsWith(QStringLiteral("CB090002")))
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list()->topLevelItem(row)->text(0), QStringLiteral("CB090002 "));
+    tick(row);
+    button("cmdOK")->click();
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT status FROM tpx_sale_form"
+                                        " WHERE receipt_no = 'CB090002 '")),
+              QStringLiteral("C"));
+}
+
 } // namespace
 } // namespace qeb::forms::test

@@ -42,7 +42,7 @@ struct DeskRefusal
     const char *name;
     int state;
     const char *message;
-    bool tabLeaves; ///< the check lets Tab leave the box after its message
+    bool tabLeaves; ///< the check lets the box go after its message (Tab and Enter leave)
 };
 
 void PrintTo(const DeskRefusal &c, std::ostream *os)
@@ -71,14 +71,19 @@ TEST_P(CardcashRefusals, ShowTheMessageAndKeepGenerateDisabled)
     EXPECT_FALSE(generateButton()->isEnabled());
     EXPECT_TRUE(child("txtRegnNo")->text().isEmpty());
     EXPECT_TRUE(child("lblMaker")->text().isEmpty());
-    // The Enter that ran a refused check never moves on: the next number goes into the box.
-    EXPECT_EQ(focused(), child("txtRecptNo"));
-    EXPECT_EQ(child("txtRecptNo")->selectedText(), demoReceipt(c.state));
-    // Tab leaves where the check lets it, past the disabled Generate to Exit.
-    QTest::keyClick(child("txtRecptNo"), Qt::Key_Tab);
-    EXPECT_EQ(m_messages.count(), 2);
-    EXPECT_EQ(focused() == child<QPushButton>("cmdExit"), c.tabLeaves);
-    EXPECT_EQ(focused() == child("txtRecptNo"), !c.tabLeaves);
+    if (c.tabLeaves) {
+        // A check that lets the box go only told why: Enter moves on as Tab does, past the
+        // disabled Generate to Exit.
+        EXPECT_EQ(focused(), child<QPushButton>("cmdExit"));
+    } else {
+        // A check that keeps the focus holds Enter and Tab in the box, the number selected
+        // for the next.
+        EXPECT_EQ(focused(), child("txtRecptNo"));
+        EXPECT_EQ(child("txtRecptNo")->selectedText(), demoReceipt(c.state));
+        QTest::keyClick(child("txtRecptNo"), Qt::Key_Tab);
+        EXPECT_EQ(m_messages.count(), 2);
+        EXPECT_EQ(focused(), child("txtRecptNo"));
+    }
     generateButton()->click();
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner"), feesBefore);
     EXPECT_TRUE(m_window->isVisible());
@@ -112,10 +117,11 @@ TEST_F(CardcashWindow, ARefusedReceiptLeavesOnlyTheFocusedBoxHighlighted)
     {
         // Each refusal's box takes the activation from the desk, as a real one does.
         qeb::test::ModalMessages modal;
-        type("txtRecptNo", QStringLiteral("NOSUCH1"));
+        // A refusal that keeps the focus: the box stays the one coloured.
+        type("txtRecptNo", demoReceipt(3));
         ASSERT_TRUE(qeb::test::showActive(desk));
         ASSERT_EQ(m_messages.count(), 1);
-        EXPECT_EQ(m_messages.last().text, "There Is No Such Receipt No.");
+        EXPECT_EQ(m_messages.last().text, "This RC-Book Is Waiting For Printing.");
         EXPECT_EQ(focused(), receipt);
         EXPECT_EQ(greenBoxes(), QList<QLineEdit *>{receipt});
         // Typing replaces the refused number.

@@ -185,12 +185,9 @@ TEST_F(BackOfficeWindow, ReprintEnterMovesOnTwiceWithTheFocusMark)
 // new remark.
 TEST_F(BackOfficeWindow, CancelGoesOnByMouseAfterTheLookUpFoundNothing)
 {
-    auto *window = open(new frmRCCancel);
+    open(new frmRCCancel);
     exec("UPDATE tpx_cardowner SET cancel = 'C', remarks = 'FIRST' WHERE card_rcpt_no = 'D0000004'");
-    const auto clickAt = [window](QWidget *control) {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          control->mapTo(window, control->rect().center()));
-    };
+    const auto clickAt = [](QWidget *control) { qeb::test::clickThroughWindow(control); };
     type("txtRcptNo", "d0000004", Qt::Key_unknown);
     clickAt(child("txtRemark"));
     ASSERT_EQ(m_messages.count(), 1);
@@ -221,10 +218,8 @@ TEST_F(BackOfficeWindow, CancelFindsTheReceiptAndCancelsIt)
 
     type("txtRcptNo", "D0000004");
     EXPECT_EQ(m_messages.last().text, "There Is No Such Receipt No./Receipt Already Cancel !!!");
-    // The Enter that was refused stays in the box; Tab may leave it.
-    EXPECT_EQ(focused(), child("txtRcptNo"));
-    QTest::keyClick(child("txtRcptNo"), Qt::Key_Tab);
-    EXPECT_NE(focused(), child("txtRcptNo"));
+    // The look-up only told what it found: Enter moves on as every Enter does.
+    EXPECT_EQ(focused(), child("txtRegNo"));
 }
 
 TEST_F(BackOfficeWindow, MatchingChecksTheBatchThenCollectsIt)

@@ -639,7 +639,11 @@ TEST_F(CollectionWindows, MiscDeskEscTakesTheFocusToExitFromEveryBox)
         QTest::qWait(0);
         EXPECT_EQ(focused(), button("cmdExit")) << name;
     }
+    // The window drops Enter after its Tab: Exit is left, not pressed.
     QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(focused(), button("cmdExit"));
+    qeb::test::clickThroughWindow(button("cmdExit"));
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -827,7 +831,8 @@ TEST_F(CollectionWindows, MiscDeskSaysWhenTheServerIsGone)
         << m_messages.last().text.toStdString();
     EXPECT_EQ(box("txtregs"), QStringLiteral("DK000 "));
     EXPECT_EQ(box("txtNo"), QStringLiteral("0001"));
-    EXPECT_EQ(focused(), child("txtNo"));
+    // The error is told as the box is left; Enter goes on as it does after every such step.
+    EXPECT_NE(focused(), child("txtNo"));
 
     // A counter left with the server gone keeps the lists as they were.
     button("cmdClear")->click();
@@ -841,8 +846,9 @@ TEST_F(CollectionWindows, MiscDeskSaysWhenTheServerIsGone)
     EXPECT_EQ(child<QComboBox>("Combo1")->count(), heads);
 }
 
-// A button that leaves a box runs the box's look-up, as any other control does: a refusal keeps
-// the focus in the box and the window open; a look-up that only tells lets the next click act.
+// A button clicked through the window leaves the box by the box's look-up, as any other control
+// does: a refusal keeps the focus in the box and the window open; a look-up that only tells
+// takes the focus to the button, whose next click acts.
 TEST_F(CollectionWindows, ExitAndClearRunTheLookUpOfTheBoxTheyLeave)
 {
     const struct
@@ -884,7 +890,7 @@ TEST_F(CollectionWindows, ExitAndClearRunTheLookUpOfTheBoxTheyLeave)
         QWidget *box = child<QWidget>(c.typed.back().first);
         box->setFocus();
         m_messages.clear();
-        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        qeb::test::clickThroughWindow(button(c.button));
         ASSERT_EQ(m_messages.count(), 1);
         if (c.message)
             EXPECT_EQ(m_messages.last().text, QLatin1String(c.message));
@@ -894,14 +900,22 @@ TEST_F(CollectionWindows, ExitAndClearRunTheLookUpOfTheBoxTheyLeave)
             EXPECT_EQ(child(c.typed.back().first)->text(), QLatin1String(c.typed.back().second));
             continue;
         }
-        QTest::mouseClick(button(c.button), Qt::LeftButton);
+        EXPECT_EQ(focused(), button(c.button));
+        qeb::test::clickThroughWindow(button(c.button));
         EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(m_messages.count(), 1);
     }
 }
 
 TEST_F(CollectionWindows, MiscCancellationWindow)
 {
     open(new frmTAXARREARCancel);
+    // A number not found is only told: Enter moves on as everywhere.
+    type("txtRcptNo", QStringLiteral("mx999999"), Qt::Key_Return);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!"));
+    EXPECT_EQ(focused(), child("txtRegNo"));
+    // A blocked one is refused: the focus stays in the box.
     type("txtRcptNo", QStringLiteral("mx000005"), Qt::Key_Return);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Blocked. !!!"));
     EXPECT_EQ(focused(), child("txtRcptNo"));
@@ -918,6 +932,16 @@ TEST_F(CollectionWindows, MiscCancellationWindow)
     EXPECT_EQ(scalarText(QStringLiteral("SELECT cancel || remarks FROM tpx_arrear_tax_collection"
                                         " WHERE arrear_rcpt_no = 'MX000002'")),
               QStringLiteral("CWRONG HEAD"));
+    // After the cancel the focus waits in the emptied box, whose look-up finds nothing: the
+    // first click on Exit says so, the second closes the window.
+    EXPECT_EQ(focused(), child("txtRcptNo"));
+    m_messages.clear();
+    qeb::test::clickThroughWindow(button("cmdexit"));
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("There Is No Such Receipt No./Receipt Already Cancel !!!")});
+    qeb::test::clickThroughWindow(button("cmdexit"));
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_messages.count(), 1);
 }
 
 TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)

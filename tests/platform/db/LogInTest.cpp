@@ -270,6 +270,59 @@ TEST_F(LogIns, ALogInGrantedServerFunctionsOrParametersBeyondThePlantersIsRefuse
                      .toBool());
 }
 
+// Only a log-in that may plant something for another session counts against a right it
+// lacks: the temporary objects of a session are seen by no other one, whereas the database's
+// owner may grant itself the creating it was denied at any moment.
+TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
+{
+    const QString password = QStringLiteral("Pw-5a");
+    const QString lister = makeRole({}, password);
+    m_db.adminExec(QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO %1, %2")
+                       .arg(lister, TestDatabase::appUser()));
+    const struct
+    {
+        const char *what;
+        QString inSession; ///< run by another log-in, whose session stays open meanwhile
+        QString byAdmin;   ///< run by the superuser on the database, for another log-in
+        bool kept;
+    } cases[] = {
+        {"a log-in holding a temporary table", QStringLiteral("CREATE TEMP TABLE t_kept (a int)"),
+         {}, true},
+        {"a log-in holding a temporary function",
+         QStringLiteral("CREATE FUNCTION pg_temp.t_kept() RETURNS int LANGUAGE sql AS 'SELECT 1'"),
+         {}, true},
+        {"the database's owner, denied creating in it",
+         {},
+         QStringLiteral("ALTER DATABASE %2 OWNER TO %1; ALTER SCHEMA public OWNER TO postgres;"
+                        "REVOKE CREATE ON DATABASE %2 FROM %1"),
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString other = makeRole({}, password);
+        Connection session(QStringLiteral("login_planter_session"));
+        if (!c.inSession.isEmpty()) {
+            ASSERT_EQ(session.open(m_db.params(), other, password), OpenStatus::Opened)
+                << session.openError().toStdString();
+            session.exec(c.inSession);
+        }
+        if (!c.byAdmin.isEmpty())
+            m_db.adminExec(c.byAdmin.arg(other, m_db.name()));
+        Connection cnn(QStringLiteral("login_planter"));
+        const OpenStatus status =
+            cnn.open(m_db.params(), lister, password, SearchPath::Server, LogIn::Ordinary);
+        if (c.kept) {
+            EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
+        } else {
+            EXPECT_EQ(status, OpenStatus::Privileged);
+            EXPECT_EQ(cnn.openError(), refusalOf(lister));
+        }
+        // Gone before the role goes, whenever the server ends the session.
+        if (session.isOpen())
+            session.exec(QStringLiteral("DISCARD TEMP"));
+    }
+}
+
 // A setting of the database may start every session as the program's role: the session's
 // user, not the role it starts as, is what may do more.
 TEST_F(LogIns, ADatabaseSettingThatStartsTheSessionAsTheProgramsRoleHidesNoLogIn)

@@ -126,6 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterOnButtonCase{"neither", false, false, 0, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A window that turns Enter into Tab and drops the key: from a focused button too, whatever
+// its switches were before.
+TEST_F(FormTest, EnterActingAsTabLeavesAFocusedButtonUnpressed)
+{
+    window.setEnterMovesFocus(false);
+    window.enterActsAsTab();
+    window.cmdGo->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(window.goClicks, 0);
+    EXPECT_EQ(focused(), window.cmdExit);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(window.exitClicks, 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(FormTest, EnterAsTabInAChosenBoxOnlyAfterItsCheck)
 {
     window.setEnterMovesFocus(false);

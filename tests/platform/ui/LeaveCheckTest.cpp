@@ -138,30 +138,24 @@ TEST_P(LeaveCheckAttemptTest, RunsOnceAndDecides)
     switch (how) {
     case Attempt::Enter:
     case Attempt::KeypadEnter:
-        // The Enter that ran a check which spoke never moves on.
-        if (showMessage) {
-            EXPECT_EQ(focused(), window.txtSecond);
-            EXPECT_EQ(window.txtSecond->selectedText(), kBad);
-        } else {
-            EXPECT_EQ(focused(), window.cboKind);
-        }
+        // A check that lets the box go after its message only told what it found.
+        EXPECT_EQ(focused(), window.cboKind);
         break;
     case Attempt::Tab:
         EXPECT_EQ(focused(), window.cboKind);
         break;
     case Attempt::Backtab:
     case Attempt::ClickBox:
+    case Attempt::ClickBoxAtWindow:
     case Attempt::LabelMnemonic:
         EXPECT_EQ(focused(), window.txtFirst);
         break;
-    case Attempt::ClickBoxAtWindow:
-        // The press that a message box interrupted is not delivered either.
-        EXPECT_EQ(focused(), showMessage ? window.txtSecond : window.txtFirst);
-        break;
     case Attempt::ClickButton:
     case Attempt::ClickButtonAtWindow:
-        // A click after a message box is not delivered; the operator clicks again.
+        // A click after a message box is not delivered, but the focus went to the button,
+        // whose next click acts.
         EXPECT_EQ(window.goClicks, showMessage ? 0 : 1);
+        EXPECT_EQ(focused(), window.cmdGo);
         break;
     case Attempt::ButtonMnemonic:
         EXPECT_EQ(window.goClicks, 1);
@@ -249,47 +243,39 @@ TEST_F(LeaveCheckTest, SkippingControlLeavesWithoutTheCheck)
     EXPECT_EQ(checks, 0);
 }
 
-TEST_F(LeaveCheckTest, ClickAfterAPassingCheckWithAMessageIsNotDelivered)
+// A check that lets the box go but speaks takes the press (its message box did): the focus
+// goes on to the control clicked, and the next click there acts without the check.
+TEST_F(LeaveCheckTest, ClickAfterAToldCheckActsAtTheSecondClick)
 {
     passes = true;
     showMessage = true;
     clickAtWindow(window.cmdGo);
     EXPECT_EQ(checks, 1);
-    EXPECT_EQ(recorder.count(), 1);
-    EXPECT_EQ(window.goClicks, 0);
-    clickAtWindow(window.cmdGo);
-    EXPECT_EQ(window.goClicks, 0); // the check ran and spoke again
-    showMessage = false;
-    clickAtWindow(window.cmdGo);
-    EXPECT_EQ(window.goClicks, 1);
-}
-
-// Where the window lets the focus follow such a click, the box is left for the control
-// clicked, which the next click reaches without the check; a refusal, or a check that puts
-// the focus elsewhere, still decides.
-TEST_F(LeaveCheckTest, ClickAfterAToldCheckTakesTheFocusWhereTheWindowSaysSo)
-{
-    window.setClickMovesFocusAfterMessage(true);
-    passes = true;
-    showMessage = true;
-    clickAtWindow(window.cmdGo);
     EXPECT_EQ(recorder.count(), 1);
     EXPECT_EQ(window.goClicks, 0);
     EXPECT_EQ(focused(), window.cmdGo);
     clickAtWindow(window.cmdGo);
     EXPECT_EQ(window.goClicks, 1);
     EXPECT_EQ(checks, 1);
+    EXPECT_EQ(recorder.count(), 1);
 
     window.txtSecond->setFocus();
     clickAtWindow(window.txtFirst);
     EXPECT_EQ(focused(), window.txtFirst);
     EXPECT_EQ(checks, 2);
+}
 
-    window.txtSecond->setFocus();
+// A refusal, or a check that puts the focus elsewhere, still decides where it goes.
+TEST_F(LeaveCheckTest, ClickAfterAToldCheckLeavesARefusalOrAMoveAlone)
+{
+    showMessage = true;
     passes = false;
     clickAtWindow(window.cmdGo);
     EXPECT_EQ(focused(), window.txtSecond);
-    EXPECT_EQ(window.goClicks, 1);
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(focused(), window.txtSecond);
+    EXPECT_EQ(window.goClicks, 0);
+    EXPECT_EQ(checks, 2);
 
     window.addLeaveCheck(window.txtSecond, [this] {
         ++checks;
@@ -299,7 +285,7 @@ TEST_F(LeaveCheckTest, ClickAfterAToldCheckTakesTheFocusWhereTheWindowSaysSo)
     });
     clickAtWindow(window.cmdGo);
     EXPECT_EQ(focused(), window.chkFlag);
-    EXPECT_EQ(window.goClicks, 1);
+    EXPECT_EQ(window.goClicks, 0);
 }
 
 TEST_F(LeaveCheckTest, RefusedPressIsNotClickedByItsRelease)

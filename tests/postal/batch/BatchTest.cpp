@@ -155,13 +155,34 @@ TEST_F(Batch, LettersAreLoggedThenPrintedAndKeepTheirSerials)
                          " WHERE type = 'PMT'"),
               serial("PMT", 1) + QStringLiteral(",PMT/DK/0601"));
 
-    // Without the heading nothing is logged.
+    // Without the heading nothing is logged; the permit letter's query finds nothing then.
     exec(QStringLiteral("DELETE FROM print_head WHERE sno = 6"));
     const qint64 before = count("SELECT count(*) FROM tpx_postal_letter");
     EXPECT_EQ(rc.printLetter(QStringLiteral("PL000002")), O::NoHeading);
     EXPECT_EQ(dl.printLetter(QStringLiteral("5104")), O::NoHeading);
-    EXPECT_EQ(permit.printLetter(QStringLiteral("PP000001")), O::NoHeading);
+    EXPECT_EQ(permit.printLetter(QStringLiteral("PP000001")), O::CriteriaMismatch);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter"), before);
+}
+
+TEST_F(Batch, PermitRunWithoutTheHeadingSaysCriteriaMismatchForEachReceiptAndGoesOn)
+{
+    // A second approved permit receipt of the same vehicle, so the run has two rows.
+    exec(QStringLiteral("INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine,"
+                        " dl_cd) VALUES ('PP000003', current_date - 1 + time '11:10',"
+                        " 'DK000 0006', 200, 35, 0, 'CASHIER2')"));
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
+                        " verified_flag, verified_by) VALUES ('DK000 0006', 'PP000003', 902,"
+                        " current_date + time '12:30', 'Y', 'CLERK1')"));
+    exec(QStringLiteral("DELETE FROM print_head WHERE sno = 6"));
+    auto *window = openWindow("frmPermitApprovalBatchprt");
+    ASSERT_NE(window, nullptr);
+    list();
+    ASSERT_EQ(child("tbRec")->text(), QStringLiteral("2"));
+    child<QPushButton>("cmdGen")->click();
+    EXPECT_TRUE(m_printed.empty());
+    EXPECT_EQ(messagesWithoutPrintNotes().join('|').toStdString(),
+              "Criteria Mismatch|Criteria Mismatch");
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE type = 'PMT'"), 0);
 }
 
 TEST_F(Batch, WindowRefusesWhatItCannotListOrPrint)

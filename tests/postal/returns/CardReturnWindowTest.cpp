@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +172,21 @@ TEST_F(CardReturnWindowTest, ManualLookUpsOfEachKindAndTheirRefusals)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE return_date = DATE '2026-01-07'"
                                    " AND type IN ('RC', 'PMT', 'DL')")),
               3);
+}
+
+// A permit that does not exist puts the focus back into its box, however the box is left.
+TEST_F(CardReturnWindowTest, AMissingPermitKeepsTheFocusInItsBox)
+{
+    choose("OptM");
+    choose("optRecpt");
+    auto *permit = child<QLineEdit>("txtRecptNo");
+    typeAndLeave("txtRecptNo", QStringLiteral("pmt/dk/22039"));
+    EXPECT_EQ(last(), QStringLiteral("PERMIT NO. does not exist ..."));
+    EXPECT_EQ(focused(), permit);
+    m_messages.clear();
+    qeb::test::clickThroughWindow(child<QWidget>("mskRtdate"));
+    EXPECT_EQ(last(), QStringLiteral("PERMIT NO. does not exist ..."));
+    EXPECT_EQ(focused(), permit);
 }
 
 TEST_F(CardReturnWindowTest, ComputerisedPermitAndLicenceMatchTheirLetters)

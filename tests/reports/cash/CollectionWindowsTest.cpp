@@ -63,6 +63,19 @@ protected:
         auto *box = child<QComboBox>(name);
         box->setCurrentIndex(box->findText(text));
     }
+    /// A vehicle of the class "MOTOR CYCLE".
+    QString motorCycle()
+    {
+        return scalar(QStringLiteral(
+                          "SELECT o.regn_no FROM owner o JOIN vhclass_cd v ON v.class_cd = o.vh_class"
+                          " WHERE v.cl_desc = 'MOTOR CYCLE' ORDER BY o.regn_no LIMIT 1"))
+            .toString();
+    }
+    /// The name of the first fee purpose.
+    QString firstPurpose()
+    {
+        return scalar(QStringLiteral("SELECT a_desc FROM action ORDER BY a_code LIMIT 1")).toString();
+    }
 };
 
 struct Refusal
@@ -149,12 +162,9 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
 {
     // One cashier whose two rows sum to halves: fitness fees of 1250.50, a counter fee of
     // 1251.50.
-    const QString regn = scalar(QStringLiteral(
-        "SELECT o.regn_no FROM owner o JOIN vhclass_cd v ON v.class_cd = o.vh_class"
-        " WHERE v.cl_desc = 'MOTOR CYCLE' ORDER BY o.regn_no LIMIT 1")).toString();
+    const QString regn = motorCycle();
     ASSERT_FALSE(regn.isEmpty());
-    const QString purpose =
-        scalar(QStringLiteral("SELECT a_desc FROM action ORDER BY a_code LIMIT 1")).toString();
+    const QString purpose = firstPurpose();
     exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES ('TALLY', 'TALLY')"));
     exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, f_reg_no, recp_dt, fees, fine, deal_cd)"
                         " VALUES ('TF1', ?, localtimestamp(0), 1000.25, 0, 'TALLY'),"
@@ -190,6 +200,43 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
         ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
         EXPECT_EQ(printed("lblTotal"), QLatin1String(c.total));
     }
+}
+
+TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOne)
+{
+    // Two counter fees and two permit fees of one purpose name, their times interleaved.
+    const QString regn = motorCycle();
+    ASSERT_FALSE(regn.isEmpty());
+    const QString purpose = firstPurpose();
+    exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES ('SERIALS', 'SERIALS')"));
+    exec(QStringLiteral("INSERT INTO paction (pur_cd, pdesc) VALUES (991, ?)"), {purpose});
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees,"
+                        " fine) SELECT r, ?, min(a_code), current_date + t, 'SERIALS', 10, 0"
+                        " FROM action, (VALUES ('SA1', time '09:00'), ('SA2', time '10:00')) v(r, t)"
+                        " WHERE a_desc = ? GROUP BY r, t"),
+         {regn, purpose});
+    exec(QStringLiteral("INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine,"
+                        " dl_cd) VALUES ('SP1', current_date + time '08:00', ?, 991, 20, 0,"
+                        " 'SERIALS'), ('SP2', current_date + time '11:00', ?, 991, 20, 0,"
+                        " 'SERIALS')"),
+         {regn, regn});
+
+    open(new frmUsrTransWise);
+    type("mskFromdt", digits(today()));
+    type("mskTodt", digits(today()));
+    pick("cmbUser", QStringLiteral("SERIALS"));
+    pick("cmbVehClass", QStringLiteral("MOTOR CYCLE"));
+    click("cmdShowrpt");
+    auto *list = child<ui::ReportListView>("lvwRegNo");
+    // One row for the counter fees, one for the permit fees: either prints both.
+    const auto found = list->findItems(purpose, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 2);
+    list->setCurrentItem(found.first());
+    emit list->itemClicked(found.first(), 0);
+    click("cmdPrintDetail");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column("Text4").join(','), QStringLiteral("1,1,2,2"));
+    EXPECT_EQ(column("lblRcpno").join(','), QStringLiteral("SA1,SP1,SA2,SP2"));
 }
 
 struct Found

@@ -4,6 +4,9 @@
 #include "tests/shell/ShellFixture.h"
 
 #include "reports/cash/CashWindows.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Connections.h"
+#include "platform/ui/WindowRegistry.h"
 #include "shell/frmMainMenu.h"
 
 #include <QAction>
@@ -43,6 +46,33 @@ TEST_F(CashMenu, TransWiseCollectionOpensForTheAdministrator)
     EXPECT_EQ(title, QStringLiteral("Trans Wise Collection (DORUM)"));
     EXPECT_TRUE(modal);
     EXPECT_TRUE(messages.messages().isEmpty());
+}
+
+TEST_F(CashMenu, TransWiseCollectionWhoseListsCannotBeFilledIsNotShown)
+{
+    shell::frmMainMenu *mainMenu = logOn(QStringLiteral("ADMIN"), QStringLiteral("admin123"));
+    ASSERT_NE(mainMenu, nullptr);
+    cash::registerCashReportWindows();
+    // The class list's table is gone: the window's opening fails.
+    db::cnnMain().exec(QStringLiteral("ALTER TABLE vhclass_cd RENAME TO vhclass_cd_gone"));
+    messages.clear();
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *window = QApplication::activeModalWidget()) {
+            opened = window->objectName();
+            window->close();
+        }
+    });
+    mainMenu->item(QStringLiteral("twcv"), 186)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opened.isEmpty()) << opened.toStdString();
+    EXPECT_EQ(ui::WindowRegistry::instance().openWindow(QStringLiteral("frmUsrTransWise")),
+              nullptr);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().first().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(messages.messages().first().title, QStringLiteral("QEB"));
+    EXPECT_TRUE(messages.messages().first().text.contains(QStringLiteral("vhclass_cd")))
+        << messages.messages().first().text.toStdString();
 }
 
 } // namespace

@@ -350,27 +350,24 @@ TEST_F(LicenceGateways, BacklogPatternsTakeTypedWildcards)
     EXPECT_EQ(two.text(QStringLiteral("dl_holder_name")), QStringLiteral("BINA DEVI"));
 }
 
-// Entries of one old number are ordered by that number alone: among themselves they come as
-// the database gives them, not by their dates, and are numbered down the list.
-TEST_F(LicenceGateways, BacklogEntriesOfOneNumberComeAsTheDatabaseGivesThem)
+// The entries are numbered as the tables hold them, before they are ordered by the number:
+// an entry stored after the others keeps its number where the order puts it.
+TEST_F(LicenceGateways, BacklogEntriesAreNumberedBeforeTheyAreOrdered)
 {
     exec(QStringLiteral("INSERT INTO %1.security (selino, seusid, sedt) VALUES"
-                        " ('BKLOG-KM/16/0002', 'PLSUP1', (current_date - 240) + time '10:00'),"
-                        " ('BKLOG-KM/16/0002', 'PLCSH2', (current_date - 260) + time '10:00')")
+                        " ('BKLOG-KM/16/0001', 'PLSUP1', (current_date - 240) + time '10:00')")
              .arg(schema()));
     LicStatusGateway gateway(db::cnnMain(), schema());
     const QStringList entries =
-        lines(gateway.backlog(true, NumberMatch::Equal, QStringLiteral("KM/16/0002")),
-              {QStringLiteral("slno"), QStringLiteral("backlog_by")});
+        lines(gateway.backlog(true, NumberMatch::StartsWith, QStringLiteral("KM/16/")),
+              {QStringLiteral("slno"), QStringLiteral("prevdlno"), QStringLiteral("backlog_by")});
     ASSERT_EQ(entries.size(), 3);
-    QStringList users;
-    for (int i = 0; i < entries.size(); ++i) {
-        EXPECT_TRUE(entries[i].startsWith(QString::number(i + 1) + QLatin1Char('|'))) << entries[i].toStdString();
-        users << entries[i].section(QLatin1Char('|'), 1);
-    }
-    // By date they would read PLCSH2, PLCSH1, PLSUP1.
-    EXPECT_NE(users, (QStringList{QStringLiteral("PLCSH2"), QStringLiteral("PLCSH1"),
-                                  QStringLiteral("PLSUP1")}));
+    // The two entries of KM/16/0001 (the first and the last stored) come first.
+    QStringList first{entries.at(0), entries.at(1)};
+    first.sort();
+    EXPECT_EQ(first, (QStringList{QStringLiteral("1|KM/16/0001|PLCSH1"),
+                                  QStringLiteral("3|KM/16/0001|PLSUP1")}));
+    EXPECT_EQ(entries.at(2), QStringLiteral("2|KM/16/0002|PLCSH1"));
 }
 
 TEST_F(LicenceGateways, FeesComeAsModeLinesThenSubtotalThenGrandTotal)

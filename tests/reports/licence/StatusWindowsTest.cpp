@@ -84,9 +84,9 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     button("cmdSearch")->click();
     EXPECT_EQ(m_messages.count(), 0);
     ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 2);
-    // The letter and activation dates the log gives as a single blank show empty.
+    // The letter and activation dates the log gives as a single blank show that blank.
     EXPECT_EQ(row("lvwResult", 0),
-              QStringLiteral("1|%1|||%2|%3|%4|16004|Service Not completed yet 204 Day/s")
+              QStringLiteral("1|%1| | |%2|%3|%4|16004|Service Not completed yet 204 Day/s")
                   .arg(dl(4), mon(anchor().addDays(-3)), mon(anchor().addDays(-4)),
                        mon(anchor().addDays(-4))));
     EXPECT_TRUE(row("lvwResult", 1).endsWith(QStringLiteral("|16014|Activated after 5 Day/s")));
@@ -178,8 +178,8 @@ TEST_F(LicenceLookups, StatusLookUpFillsThreeListsOnLeavingTheBox)
     EXPECT_EQ(m_messages.count(), 0);
 }
 
-// Texts the licence system keeps with blanks around them are listed without them.
-TEST_F(LicenceLookups, StatusLookUpListsTextsWithoutTheirBlanks)
+// Texts the licence system keeps with blanks around them are listed as stored.
+TEST_F(LicenceLookups, StatusLookUpListsTextsAsStored)
 {
     m_db.adminExec(QStringLiteral("UPDATE %1.trans SET trname = '  ' || trname || ' '").arg(schema()));
     m_db.adminExec(QStringLiteral("UPDATE %1.wflow SET wfusid = ' ' || wfusid"
@@ -190,19 +190,17 @@ TEST_F(LicenceLookups, StatusLookUpListsTextsWithoutTheirBlanks)
     ASSERT_EQ(list("lstApprovalDetails")->topLevelItemCount(), 3);
     ASSERT_EQ(list("lstFeesDetails")->topLevelItemCount(), 3);
     const QString user = scalarText(QStringLiteral(
-        "SELECT btrim(wfusid) FROM %1.wflow w JOIN %1.inward i ON w.wfinwardno = i.inwardno"
+        "SELECT wfusid FROM %1.wflow w JOIN %1.inward i ON w.wfinwardno = i.inwardno"
         " WHERE i.inchassisno = ? AND w.wfaccd = 103 ORDER BY w.wfdt DESC NULLS LAST LIMIT 1")
                                         .arg(schema()),
                                     {dl(3)});
-    ASSERT_FALSE(user.isEmpty());
+    ASSERT_TRUE(user.startsWith(QLatin1Char(' '))) << user.toStdString();
     // The latest dated step, after the open one.
     EXPECT_EQ(list("lstApprovalDetails")->text(1, 1), user);
-    for (const char *name : {"lsActivationDtls", "lstApprovalDetails", "lstFeesDetails"}) {
-        const ui::ReportListView *shown = list(name);
-        for (int r = 0; r < shown->topLevelItemCount(); ++r)
-            for (int c = 0; c < shown->columnCount(); ++c)
-                EXPECT_EQ(shown->text(r, c), shown->text(r, c).trimmed())
-                    << name << " row " << r << " column " << c;
+    for (int r = 0; r < list("lstFeesDetails")->topLevelItemCount(); ++r) {
+        const QString name = list("lstFeesDetails")->text(r, 2);
+        EXPECT_TRUE(name.startsWith(QStringLiteral("  ")) && name.endsWith(QLatin1Char(' ')))
+            << name.toStdString();
     }
 }
 
@@ -354,6 +352,24 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
         button("cmdPrint")->click();
         EXPECT_TRUE(m_printed.empty());
         EXPECT_EQ(m_messages.count(), 0);
+    }
+}
+
+TEST_F(LicenceLookups, VerificationLetterReadsItsOwnSchemaWhateverTheSettingsName)
+{
+    // The demo licences live in pelorin, the schema the letter always reads.
+    for (const QString &setting : {QStringLiteral("  "), QStringLiteral("other-dl")}) {
+        SCOPED_TRACE(setting.toStdString());
+        app::globals().strDlSchema = setting;
+        openWindow("frmDLNoWiseVerLetter");
+        m_printed.clear();
+        m_messages.clear();
+        type("txtDLNo", dl(6), Qt::Key_Tab);
+        click("cmdPrint");
+        ASSERT_EQ(m_printed.size(), 1u);
+        EXPECT_EQ(printed(m_printed.back(), "txtDLName"), QStringLiteral("FAKRUL ISLAM"));
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral(".pdf")));
     }
 }
 

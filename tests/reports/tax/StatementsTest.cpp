@@ -208,8 +208,9 @@ TEST_F(Statements, LifetimeConsolidatedForAllAndDetailForOne)
                                            heading());
     ASSERT_TRUE(detail);
     const report::RenderedDocument doc = detail->render();
-    // Numbered down the printed order (by date, then receipt); the fractions stay exact.
-    EXPECT_EQ(column(doc, "slno"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    // Numbered as the table holds the receipts, then printed by date and receipt; the
+    // fractions stay exact.
+    EXPECT_EQ(column(doc, "slno"), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(column(doc, "RECEIPT_NO"), (QStringList{QStringLiteral("LQ120002"), QStringLiteral("LQ120001")}));
     EXPECT_EQ(column(doc, "RECEIPT_DT"), (QStringList{QStringLiteral("01.09.1999"), QStringLiteral("02.09.1999")}));
     EXPECT_EQ(column(doc, "TotAmt"), (QStringList{QStringLiteral("790.3"), QStringLiteral("1040.4")}));

@@ -4,6 +4,7 @@
 #include "app/Today.h"
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "platform/ui/Messages.h"
@@ -183,16 +184,15 @@ TEST_F(DynamicRep, PreviewsCountTheirVehiclesAndPortraitAfter)
     EXPECT_EQ(m_previews.size(), 2u);
 }
 
-// "&Video" marks V as "&View Detail Report" does: Alt+V runs the report and leaves the tick.
-TEST_F(DynamicRep, AltVRunsTheDetailReportFromTheKeyboard)
+// "&Video" marks V as "&View Detail Report" does: Alt+V moves between them and runs neither.
+TEST_F(DynamicRep, AltVMovesBetweenTheVideoTickAndTheDetailReport)
 {
     keepOnlyOwnVehicles();
     type("mskFromDate", QStringLiteral("01031994"), Qt::Key_Tab);
     type("mskToDate", QStringLiteral("31051994"), Qt::Key_Tab);
-    QTest::keyClick(focused(), Qt::Key_V, Qt::AltModifier);
-    QTest::qWait(300); // a mnemonic clicks after its short animation
-    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(printed("lblTotal"), QStringLiteral("9"));
+    EXPECT_TRUE(qeb::test::sharedMnemonicMovesFocus(child<QCheckBox>("chkVideo"),
+                                                    button("cmdOK"), Qt::Key_V));
+    EXPECT_TRUE(m_previews.empty());
     EXPECT_FALSE(child<QCheckBox>("chkVideo")->isChecked());
     EXPECT_EQ(child<QCheckBox>("chkVideo")->text(), QStringLiteral("&Video"));
     EXPECT_EQ(button("cmdOK")->text(), QStringLiteral("&View Detail Report"));

@@ -15,6 +15,8 @@
 
 #include <QDateEdit>
 
+#include <algorithm>
+
 namespace qeb::vehicle::test {
 namespace {
 
@@ -93,13 +95,25 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
             EXPECT_NE(column("txtRegn"), names);
         }
     }
-    // The new applications: every purpose-19 row, numbered down the page.
+    // The new applications: every purpose-19 row, numbered as the table holds them before
+    // they are ordered by approval: one stored last but approved first prints first with
+    // the last number.
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
+                        " verified_flag, verified_by) VALUES ('DV    0099', 'DV000099', 19,"
+                        " CAST(? AS date), 'Y', 'CLERK1')"),
+         {today().addDays(-20)});
     choose("optNewAppl");
     button("cmdRpt")->click();
     const QStringList serials = column("Text1");
-    ASSERT_FALSE(serials.isEmpty());
-    for (int i = 0; i < serials.size(); ++i)
-        EXPECT_EQ(serials.at(i), QString::number(i + 1));
+    ASSERT_GT(serials.size(), 2);
+    EXPECT_EQ(column("Text3").first(), QStringLiteral("DV000099"));
+    EXPECT_EQ(serials.first(), QString::number(serials.size()));
+    QList<int> numbers;
+    for (const QString &serial : serials)
+        numbers << serial.toInt();
+    std::sort(numbers.begin(), numbers.end());
+    for (int i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers.at(i), i + 1);
     // In order of approval alone: two approvals of one moment come as the database gives
     // them, here not in the order of their receipts.
     const QStringList moments = column("Text2");

@@ -2,6 +2,7 @@
 // The vehicle-particulars window driven from the keyboard.
 #include "tests/support/MainWindowStandIn.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 
 #include "vehiclerecord/print/RegistryWindows.h"
@@ -90,7 +91,11 @@ TEST_F(FrmRCprintTest, GenerateShowsTheParticularsOfTheTypedNumber)
     EXPECT_EQ(series()->text(), QStringLiteral("DP20  "));
     EXPECT_EQ(number()->text(), QStringLiteral("0001"));
     EXPECT_EQ(focused(), generate());
+    // The window swallows Enter and sends a Tab: Generate is left for Exit, not pressed.
     keys("\r");
+    EXPECT_EQ(focused(), exitButton());
+    EXPECT_TRUE(m_previews.empty());
+    qeb::test::clickThroughWindow(generate());
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews[0].mode, report::PreviewMode::ModalMaximized);
     const report::RenderedDocument &doc = m_previews[0].document;
@@ -118,7 +123,9 @@ TEST_F(FrmRCprintTest, GenerateShowsTheParticularsOfTheTypedNumber)
     // An unknown number: the message, and the focus back in the series box.
     number()->setFocus();
     number()->selectAll();
-    keys("99\r\r");
+    keys("99\r");
+    EXPECT_EQ(focused(), generate());
+    qeb::test::clickThroughWindow(generate());
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Registration Number"));
     EXPECT_EQ(focused(), series());
     EXPECT_EQ(m_previews.size(), 1u);
@@ -178,7 +185,7 @@ TEST_F(FrmRCprintTest, ANumberTypedStraightOnAfterAFullSeriesIsWhole)
     EXPECT_EQ(series()->text(), QStringLiteral("DP20  "));
     EXPECT_EQ(number()->text(), QStringLiteral("1001"));
     EXPECT_EQ(focused(), generate());
-    keys("\r");
+    qeb::test::clickThroughWindow(generate());
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join('|').toStdString();
     EXPECT_EQ(printedRegnNo(), QStringLiteral("DP20  1001"));
     EXPECT_EQ(printed(QStringLiteral("lblOwnerName")), QStringLiteral("P20 OTHER OWNER"));

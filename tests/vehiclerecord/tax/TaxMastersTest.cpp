@@ -157,6 +157,12 @@ TEST_F(TaxMasters, ParameterPeriodsOfAClass)
     EXPECT_EQ(engine().GetVchTaxParameter(31, QStringLiteral("01-Apr-2012")).text(QStringLiteral("chkseat")),
               QStringLiteral("Y"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tax_slab_vch_parm WHERE vch_class = 31")), 2);
+    // The set list may move the period's own start, found by the start it had.
+    EXPECT_TRUE(test::doneWith(engine().UpdateParameters(QStringLiteral("01-Apr-2010"), 31,
+                                                         {{QStringLiteral("EFF_FM"), QDate(2010, 5, 1)}})));
+    EXPECT_EQ(engine().GetVchTaxParameter(31, QStringLiteral("01-May-2010"), QStringLiteral("E"))
+                  .text(QStringLiteral("vch_series")),
+              QStringLiteral("TW31"));
 }
 
 TEST_F(TaxMasters, TaxParametersAndMinorMasters)
