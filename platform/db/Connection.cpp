@@ -76,7 +76,7 @@ bool looksUnreachable(const QString &text)
 
 /// Whether @p text, the client library's text of a connection the server answered but did not
 /// take, says that the server takes none just now: it is starting, stopping or recovering, or
-/// has as many as it allows.
+/// has as many as it allows (the slots it keeps for administrators left aside).
 bool looksNotTakingSessions(const QString &text)
 {
     return mentionsAny(text, {"the database system is starting up",
@@ -84,7 +84,8 @@ bool looksNotTakingSessions(const QString &text)
                               "the database system is in recovery mode",
                               "the database system is not yet accepting",
                               "the database system is not accepting", "too many clients already",
-                              "too many connections"});
+                              "too many connections",
+                              "remaining connection slots are reserved"});
 }
 
 /// An error by which the server ends the session: it is shutting down, restarting or was

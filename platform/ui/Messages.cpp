@@ -4,8 +4,12 @@
 #include "platform/ui/TitleBar.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace qeb::ui {
 
@@ -58,15 +62,15 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
+        // The box fixes its size to what its layout needs each time it lays itself out, so the
+        // row of buttons across it asks for the title's width.
+        auto *buttons = findChild<QDialogButtonBox *>();
+        if (buttons && layout()) {
+            const QMargins margins = layout()->contentsMargins();
+            buttons->setMinimumWidth(std::max(
+                0, titleBarWidth(windowTitle()) - margins.left() - margins.right()));
+        }
         QMessageBox::showEvent(event);
-        const int least = titleBarWidth(windowTitle());
-        if (width() >= least)
-            return;
-        const int wider = least - width();
-        setFixedSize(least, height());
-        // Still centred where the box placed itself.
-        if (!event->spontaneous())
-            move(x() - wider / 2, y());
     }
 };
 

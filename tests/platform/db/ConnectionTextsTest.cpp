@@ -145,6 +145,10 @@ TEST_F(ConnectionTexts, AServerThatAnswersButTakesNoSessionIsToldWhy)
         {"53300", "sorry, too many clients already",
          QStringLiteral("the server takes no connections at the moment (it is starting or "
                         "stopping, or has all it allows). Wait a little, then try again.")},
+        // The last slots kept for the server's administrators.
+        {"53300", "remaining connection slots are reserved for roles with the SUPERUSER attribute",
+         QStringLiteral("the server takes no connections at the moment (it is starting or "
+                        "stopping, or has all it allows). Wait a little, then try again.")},
         {"28P01", "password authentication failed for user \"qeb\"",
          QStringLiteral("the server refused the program's log-in. Try again; if it is still "
                         "refused, ask the administrator to check the log-in.")},

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,10 +124,22 @@ TEST(MessagesTest, ABoxIsAsWideAsItsTitle)
         SCOPED_TRACE(title.toStdString());
         const std::unique_ptr<QMessageBox> box =
             Messages::makeBox(MessageKind::Information, QStringLiteral("OK"), title);
-        box->show();
-        EXPECT_GE(box->width(), titleBarWidth(title));
-        EXPECT_GE(box->width(), metrics.horizontalAdvance(title) + metrics.height());
-        box->hide();
+        // Measured while the box waits for its answer, as the operator sees it, and again
+        // after it has laid itself out once more.
+        int waiting = 0;
+        int laidOutAgain = 0;
+        QTimer::singleShot(0, box.get(), [&box, &waiting, &laidOutAgain] {
+            waiting = box->width();
+            QCoreApplication::postEvent(box.get(), new QEvent(QEvent::LayoutRequest));
+            QTimer::singleShot(0, box.get(), [&box, &laidOutAgain] {
+                laidOutAgain = box->width();
+                box->accept();
+            });
+        });
+        box->exec();
+        EXPECT_GE(waiting, titleBarWidth(title));
+        EXPECT_GE(waiting, metrics.horizontalAdvance(title) + metrics.height());
+        EXPECT_GE(laidOutAgain, titleBarWidth(title));
     }
 }
 
