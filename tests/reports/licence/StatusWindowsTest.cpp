@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
+#include <QWindow>
 
 namespace qeb::licence::test {
 namespace {
@@ -364,7 +366,10 @@ TEST_F(LicenceLookups, NonTransportOrderWithoutTheRegistersClassesSaysWhy)
     m_printed.clear();
     m_messages.clear();
     type("txtDLNo", dl(3), Qt::Key_Tab);
-    click("cmdPrint");
+    // Pressed as the mouse does, through the window.
+    QPushButton *print = button("cmdPrint");
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+                      print->mapTo(m_window.get(), print->rect().center()));
     EXPECT_TRUE(m_printed.empty());
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
