@@ -12,6 +12,11 @@ QString licenceSchema()
     return globals().strDlSchema.trimmed();
 }
 
+QString manualLicenceSchema()
+{
+    return QStringLiteral("pelorinkms");
+}
+
 namespace {
 
 const QString kNoLicenceSchemaUser =

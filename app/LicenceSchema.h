@@ -8,6 +8,10 @@ namespace qeb::app {
 /// The licence schema of the settings (globals().strDlSchema), trimmed.
 QString licenceSchema();
 
+/// The fixed schema "pelorinkms", the register of the licences issued by hand, which some
+/// licence statements name whatever the settings say.
+QString manualLicenceSchema();
+
 /// True when @p schema can name licence tables: set, and a plain name.
 bool isUsableSchema(const QString &schema);
 

@@ -34,7 +34,7 @@ EnquiryDorumServiceGateway::Trace EnquiryDorumServiceGateway::trace(const QStrin
         if (row.at(1).toInt() != 99) {
             t.vehicle = row.at(0).toString();
             feeLine = true;
-            t.fees.push_back({app::valueText(row.at(0)), app::valueText(row.at(2))});
+            t.fees.push_back({app::storedText(row.at(0)), app::storedText(row.at(2))});
         } else if (!feeLine) {
             t.vehicle = row.at(0).toString();
         }

@@ -130,7 +130,7 @@ void frmMISCRcptChk::search()
     }
     m_list->clearRows();
     const auto at = [&rows](const db::Recordset::Row &row, const char *name) {
-        return app::valueText(row.at(rows.fieldIndex(QLatin1String(name))));
+        return app::storedText(row.at(rows.fieldIndex(QLatin1String(name))));
     };
     for (const db::Recordset::Row &row : rows.rows()) {
         m_list->addRow({at(row, "arrear_regn_no"), at(row, "arrear_dt"), at(row, "arrear_rcpt_no"),

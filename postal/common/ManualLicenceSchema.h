@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
-#include <QString>
+#include "app/LicenceSchema.h"
 
 namespace qeb::postal {
 
-/// The fixed schema of manually issued licences; the DL letters, their batches and the
-/// returned-card stickers read those licences there.
-QString manualLicenceSchema();
+/// The DL letters, their batches and the returned-card stickers read the licences issued by
+/// hand in this fixed schema.
+using app::manualLicenceSchema;
 
 } // namespace qeb::postal

@@ -52,22 +52,22 @@ db::Recordset CashTransWiseGateway::details(const Criteria &criteria, const QStr
 {
     if (transaction == QLatin1String("FITNESS_FEE")) {
         return m_cnn.query(
-            QStringLiteral("SELECT row_number() OVER (ORDER BY a.recp_dt, a.recp_no) AS rownum,"
+            QStringLiteral("SELECT row_number() OVER (ORDER BY a.ctid, c.ctid) AS rownum,"
                            " a.recp_no, a.f_reg_no AS regn_no, a.recp_dt,"
                            " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount"
                            " FROM fitness_fee a, owner c WHERE %1 ORDER BY 1")
                 .arg(criteriaOf("deal_cd", "f_reg_no")),
             paramsOf(criteria));
     }
-    // Each source numbers its own receipts from 1; the list goes by that number, so the
-    // counter and permit receipts of one number stand together.
+    // Each source numbers its own receipts from 1 in the order its table holds them; the list
+    // goes by that number, so the counter and permit receipts of one number stand together.
     return m_cnn.query(
-        QStringLiteral("SELECT x.* FROM (SELECT row_number() OVER (ORDER BY a.recp_dt, a.recp_no)"
+        QStringLiteral("SELECT x.* FROM (SELECT row_number() OVER (ORDER BY a.ctid, c.ctid)"
                        " AS rownum, a.recp_no, a.a_reg_no AS regn_no, a.recp_dt,"
                        " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount FROM account a,"
                        " owner c WHERE %1 AND a.pur_cd IN"
                        " (SELECT a_code FROM action WHERE a_desc = ?)"
-                       " UNION SELECT row_number() OVER (ORDER BY a.recp_dt, a.recp_no),"
+                       " UNION SELECT row_number() OVER (ORDER BY a.ctid, c.ctid),"
                        " a.recp_no, a.veh_no, a.recp_dt,"
                        " coalesce(a.amount, 0) + coalesce(a.fine, 0) FROM pmtfee a, owner c"
                        " WHERE %2 AND a.fee_pur IN (SELECT pur_cd FROM paction WHERE pdesc = ?)"

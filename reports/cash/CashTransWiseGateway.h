@@ -38,8 +38,8 @@ public:
     /**
      * @brief The receipt lines behind @p transaction: rownum, recp_no, regn_no, recp_dt,
      * amount. "FITNESS_FEE" lists the fitness receipts, any other name the fee lines and
-     * permit fees of that purpose name. rownum numbers each table's receipts from 1 by
-     * date and number; the lines go by rownum, then receipt number. Throws DbError.
+     * permit fees of that purpose name. rownum numbers each table's receipts from 1 in the
+     * order the table holds them; the lines go by rownum, then receipt number. Throws DbError.
      */
     db::Recordset details(const Criteria &criteria, const QString &transaction);
     /// Every user id of the vehicle system once, in order. Throws DbError.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/licence/LicNoticePrinter.h"
 
+#include "app/LicenceSchema.h"
 #include "app/OfficeHeading.h"
 #include "platform/db/Recordset.h"
 #include "reports/licence/LicNoticeGateway.h"
@@ -104,7 +105,10 @@ NoticeFill LicNoticePrinter::nonTransportOrder(const QString &dlNo,
         refused != NoticeFill::Refusal::None)
         return {refused, std::nullopt};
     report::Report printout = licenceLayout("drLetter3");
-    printout.setCaption(kDetail, QStringLiteral("vclass"), classLine(gateway.classNames(dlNo)));
+    // The class names come from the register of hand-issued licences, whatever the settings.
+    const QStringList classes =
+        LicNoticeGateway(m_cnn, app::manualLicenceSchema()).classNames(dlNo);
+    printout.setCaption(kDetail, QStringLiteral("vclass"), classLine(classes));
     printout.setCaption(kNoticeHeader, QStringLiteral("lblHead1"),
                         head->head1 + QStringLiteral(", ") + head->head2);
     printout.setCaption(kNoticeHeader, QStringLiteral("lblHead3"), head->printDesc);

@@ -37,7 +37,8 @@ public:
     /// The letter summoning the holder (drDLNoWiseVerLetter).
     NoticeFill verificationLetter(const QString &dlNo, const QString &serverDateText);
     /// The compact non-transport order (drLetter3), once per vehicle class; a transport
-    /// licence is a mismatch.
+    /// licence is a mismatch. Its class line names the licence's classes as the register of
+    /// hand-issued licences (app::manualLicenceSchema()) holds them.
     NoticeFill nonTransportOrder(const QString &dlNo, const QString &serverDateText);
 
     /// " A, B, C": the texts after ", " each, without the first character.

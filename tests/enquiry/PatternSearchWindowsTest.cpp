@@ -362,5 +362,18 @@ TEST_F(Particulars, ExitActsAtTheSecondClickAfterANotFoundSearch)
         m_messages);
 }
 
+// The particulars show each text as stored, blanks around it included.
+TEST_F(Particulars, ShowTextsAsStored)
+{
+    m_db.adminExec(QStringLiteral("UPDATE owner SET o_name = ' ' || o_name || '  ',"
+                                  " padd1 = '  ' || padd1 WHERE chasi_no = 'CHDV11000001'"));
+    open(new frmSr_Ch_Eng);
+    type("txtChasisno", QStringLiteral("CHDV11000001"), Qt::Key_Tab);
+    EXPECT_EQ(label("lblRegNo"), dv("DV01", 1));
+    EXPECT_EQ(label("lblAdd1"), QStringLiteral("  OLD ZOO ROAD"));
+    EXPECT_TRUE(label("lblOwner").startsWith(QLatin1Char(' ')));
+    EXPECT_TRUE(label("lblOwner").endsWith(QStringLiteral("  ")));
+}
+
 } // namespace
 } // namespace qeb::enquiry::test

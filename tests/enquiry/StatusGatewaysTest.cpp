@@ -128,6 +128,17 @@ TEST_F(StatusGateways, ServiceToolFollowsTheReceiptsOwnVehicle)
     EXPECT_EQ(EnquiryDorumServiceGateway::title(R::NoApprovals), QStringLiteral("Dorum Service"));
 }
 
+// The fees paid list shows the service as stored, blanks around it included.
+TEST_F(StatusGateways, ServiceToolListsTheFeesPaidAsStored)
+{
+    const QString service = purpose(20);
+    cnn().exec(QStringLiteral("UPDATE action SET a_desc = ' ' || a_desc || ' ' WHERE a_code = 20"));
+    const auto t = EnquiryDorumServiceGateway(cnn()).trace(QStringLiteral("DS000031"));
+    ASSERT_EQ(t.fees.size(), 1);
+    EXPECT_EQ(t.fees.first(), (QStringList{QStringLiteral("DS    0003"),
+                                           QStringLiteral(" ") + service + QStringLiteral(" ")}));
+}
+
 TEST_F(StatusGateways, PendingApplicationsCountEachLineOnce)
 {
     onlyOwnRows(QStringLiteral("account"), QStringLiteral("recp_no"));

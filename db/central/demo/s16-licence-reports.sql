@@ -199,4 +199,9 @@ SELECT 'DLN', 6, 'OFFICE OF THE LICENSING AUTHORITY', 'KELMORE',
        'DISTRICT TRANSPORT OFFICE, KELMORE'
 WHERE NOT EXISTS (SELECT 1 FROM print_head WHERE sno = 6);
 
+-- The hand-issued register knows one class of licence 3.
+INSERT INTO pelorinkms.veclass (veclcd, veclname) VALUES
+    ('1', 'MOTOR CYCLE WITH GEAR'), ('2', 'LIGHT MOTOR VEHICLE');
+INSERT INTO pelorinkms.ddvehicle (dvdlno, dvclcd) VALUES ('DV16 20160000003', '2');
+
 DROP TABLE demo_l16;

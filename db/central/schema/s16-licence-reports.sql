@@ -72,6 +72,14 @@ ALTER TABLE pelorin.security
     ADD COLUMN IF NOT EXISTS seusid varchar(10),
     ADD COLUMN IF NOT EXISTS sedt   timestamp(0);
 
+-- The register of licences issued by hand: its classes, which the non-transport
+-- order names by their class names.
+CREATE SCHEMA IF NOT EXISTS pelorinkms;
+CREATE TABLE IF NOT EXISTS pelorinkms.veclass (veclcd varchar(3));
+ALTER TABLE pelorinkms.veclass ADD COLUMN IF NOT EXISTS veclname varchar(50);
+CREATE TABLE IF NOT EXISTS pelorinkms.ddvehicle (dvdlno varchar(20));
+ALTER TABLE pelorinkms.ddvehicle ADD COLUMN IF NOT EXISTS dvclcd varchar(3);
+
 -- The postal dispatch log, whole and in its owner's column order (its history
 -- table is filled from it by position).
 CREATE TABLE IF NOT EXISTS tpx_postal_letter (

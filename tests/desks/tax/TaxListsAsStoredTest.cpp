@@ -9,6 +9,7 @@
 #include "desks/tax/frmConTaxRpt.h"
 #include "desks/tax/frmMISCRcptChk.h"
 #include "desks/tax/frmTaxModify.h"
+#include "tests/support/QStringPrinter.h"
 #include "platform/ui/ReportListView.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace qeb::tax::test {
 namespace {
@@ -243,6 +245,27 @@ TEST_F(ListsAsStored, ReceiptCheckListsTheReceiptsAsTheTableGivesThem)
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             listed << list->text(i, s.shown);
         EXPECT_EQ(listed, shown);
+    }
+}
+
+// The receipt check shows each value as stored, blanks around it included.
+TEST_F(ListsAsStored, ReceiptCheckShowsTextsAsStored)
+{
+    exec(QStringLiteral(
+        "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_regn_no, arrear_user_cd,"
+        " arrear_dt, head, remarks, arrear_amount) VALUES"
+        " ('ZM000030', 'DZ01  0030', 'CASHIER1 ', DATE '2001-02-05', ' IDP ', ' REF 7 ', 250)"));
+    open(new frmMISCRcptChk);
+    child<QRadioButton>("optRecpt")->click();
+    type("txtRecptNo", QStringLiteral("ZM000030"), Qt::Key_Tab);
+    click("cmdShow");
+    auto *list = child<ui::ReportListView>("ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    // REGN.NO., RCPT_NO, REMARKS, HEAD, Cashier Code
+    for (const auto &[column, text] :
+         {std::pair{0, "DZ01  0030"}, std::pair{2, "ZM000030"}, std::pair{3, " REF 7 "},
+          std::pair{5, " IDP "}, std::pair{8, "CASHIER1 "}}) {
+        EXPECT_EQ(list->text(0, column), QString::fromLatin1(text)) << column;
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace qeb::cash::test {
 namespace {
@@ -202,24 +203,35 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
     }
 }
 
-TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOne)
+// The detail numbers each table's receipts from 1 in the order the table holds them, not by
+// their times, and lists them by that number: a receipt stored before an earlier one gets the
+// lower number and comes first.
+TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOneInStoredOrder)
 {
-    // Two counter fees and two permit fees of one purpose name, their times interleaved.
     const QString regn = motorCycle();
     ASSERT_FALSE(regn.isEmpty());
     const QString purpose = firstPurpose();
     exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES ('SERIALS', 'SERIALS')"));
     exec(QStringLiteral("INSERT INTO paction (pur_cd, pdesc) VALUES (991, ?)"), {purpose});
-    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees,"
-                        " fine) SELECT r, ?, min(a_code), current_date + t, 'SERIALS', 10, 0"
-                        " FROM action, (VALUES ('SA1', time '09:00'), ('SA2', time '10:00')) v(r, t)"
-                        " WHERE a_desc = ? GROUP BY r, t"),
-         {regn, purpose});
-    exec(QStringLiteral("INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine,"
-                        " dl_cd) VALUES ('SP1', current_date + time '08:00', ?, 991, 20, 0,"
-                        " 'SERIALS'), ('SP2', current_date + time '11:00', ?, 991, 20, 0,"
-                        " 'SERIALS')"),
-         {regn, regn});
+    // Each table gets its later receipt first.
+    for (const auto &[receipt, time] : {std::pair{"SA2", "10:00"}, std::pair{"SA1", "09:00"}}) {
+        exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd,"
+                            " fees, fine) SELECT ?, ?, min(a_code), current_date + CAST(? AS time),"
+                            " 'SERIALS', 10, 0 FROM action WHERE a_desc = ?"),
+             {QString::fromLatin1(receipt), regn, QString::fromLatin1(time), purpose});
+    }
+    for (const auto &[receipt, time] : {std::pair{"SP2", "11:00"}, std::pair{"SP1", "08:00"}}) {
+        exec(QStringLiteral("INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine,"
+                            " dl_cd) VALUES (?, current_date + CAST(? AS time), ?, 991, 20, 0,"
+                            " 'SERIALS')"),
+             {QString::fromLatin1(receipt), QString::fromLatin1(time), regn});
+    }
+    for (const auto &[receipt, time] : {std::pair{"SF2", "12:00"}, std::pair{"SF1", "07:00"}}) {
+        exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, recp_dt, f_reg_no, fees, fine,"
+                            " deal_cd) VALUES (?, current_date + CAST(? AS time), ?, 30, 0,"
+                            " 'SERIALS')"),
+             {QString::fromLatin1(receipt), QString::fromLatin1(time), regn});
+    }
 
     open(new frmUsrTransWise);
     type("mskFromdt", digits(today()));
@@ -228,15 +240,30 @@ TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOne)
     pick("cmbVehClass", QStringLiteral("MOTOR CYCLE"));
     click("cmdShowrpt");
     auto *list = child<ui::ReportListView>("lvwRegNo");
+    struct Case
+    {
+        QString transaction;
+        int row; // of the rows of that name
+        const char *serials;
+        const char *receipts;
+    };
     // One row for the counter fees, one for the permit fees: either prints both.
-    const auto found = list->findItems(purpose, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 2);
-    list->setCurrentItem(found.first());
-    emit list->itemClicked(found.first(), 0);
-    click("cmdPrintDetail");
-    ASSERT_EQ(m_previews.size(), 1u);
-    EXPECT_EQ(column("Text4").join(','), QStringLiteral("1,1,2,2"));
-    EXPECT_EQ(column("lblRcpno").join(','), QStringLiteral("SA1,SP1,SA2,SP2"));
+    const Case cases[] = {
+        {purpose, 0, "1,1,2,2", "SA2,SP2,SA1,SP1"},
+        {QStringLiteral("FITNESS_FEE"), 0, "1,2", "SF2,SF1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.transaction.toStdString());
+        const auto found = list->findItems(c.transaction, Qt::MatchExactly);
+        ASSERT_GT(found.size(), c.row);
+        list->setCurrentItem(found.at(c.row));
+        emit list->itemClicked(found.at(c.row), 0);
+        m_previews.clear();
+        click("cmdPrintDetail");
+        ASSERT_EQ(m_previews.size(), 1u);
+        EXPECT_EQ(column("Text4").join(','), QString::fromLatin1(c.serials));
+        EXPECT_EQ(column("lblRcpno").join(','), QString::fromLatin1(c.receipts));
+    }
 }
 
 struct Found

@@ -418,5 +418,24 @@ TEST_F(LicenceGateways, NoticesChooseTheirWordingAndClassLine)
     EXPECT_EQ(printer.verificationLetter(dl(6), date).refusal, NoticeFill::Refusal::NoLetterHead);
 }
 
+// The non-transport order reads its licence under the configured schema and its class names
+// under the fixed "pelorinkms", whatever the settings name; without that schema's tables the
+// print fails.
+TEST_F(LicenceGateways, NonTransportOrderNamesItsClassesFromTheHandIssuedRegister)
+{
+    const QString date = QStringLiteral("05-Jan-2030");
+    LicNoticePrinter printer(db::cnnMain(), schema());
+    NoticeFill order = printer.nonTransportOrder(dl(3), date);
+    ASSERT_TRUE(order.printout.has_value());
+    const report::RenderedDocument doc = order.printout->render();
+    // Three classes in the licence schema, one row each; one class in the register.
+    EXPECT_EQ(column(doc, "Text1").size(), 3);
+    EXPECT_EQ(printed(doc, "vclass"), QStringLiteral(" LIGHT MOTOR VEHICLE"));
+    exec(QStringLiteral("DROP TABLE pelorinkms.veclass"));
+    EXPECT_THROW(printer.nonTransportOrder(dl(3), date), db::DbError);
+    // A licence of no order stops before the class names are read.
+    EXPECT_EQ(printer.nonTransportOrder(dl(1), date).refusal, NoticeFill::Refusal::CriteriaMismatch);
+}
+
 } // namespace
 } // namespace qeb::licence::test

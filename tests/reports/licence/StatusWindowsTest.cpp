@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
+#include <QWindow>
 
 namespace qeb::licence::test {
 namespace {
@@ -296,8 +298,8 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
         {"frmDLNoticeTNT", 1, "rptDLNoticeTR", "Text1", "ANIL KUMAR DAS", "vclass", " LMV, TRANS", 1},
         {"frmDLNoticeTNT", 3, "rptDLNoticeNT", "Text1", "CHANDAN BORA", "vclass", " MCWG, LMV, MCWOG", 1},
         {"frmDLNoWiseVerLetter", 6, "drDLNoWiseVerLetter", "txtDLName", "FAKRUL ISLAM", "txtFName", "C/O-", 1},
-        {"frmLetter1", 3, "drLetter3", "dlname", "CHANDAN BORA", "vclass",
-         " MOTOR CYCLE WITH GEAR, LIGHT MOTOR VEHICLE, MOTOR CYCLE WITHOUT GEAR", 3},
+        // The order's class line comes from the hand-issued register, which knows one class.
+        {"frmLetter1", 3, "drLetter3", "dlname", "CHANDAN BORA", "vclass", " LIGHT MOTOR VEHICLE", 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.layout);
@@ -353,6 +355,28 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
         EXPECT_TRUE(m_printed.empty());
         EXPECT_EQ(m_messages.count(), 0);
     }
+}
+
+// The order's class names are read under the fixed "pelorinkms": a database without that
+// register's tables says why (critical, "QEB"), prints nothing and keeps the window open.
+TEST_F(LicenceLookups, NonTransportOrderWithoutTheRegistersClassesSaysWhy)
+{
+    exec(QStringLiteral("DROP TABLE pelorinkms.ddvehicle"));
+    openWindow("frmLetter1");
+    m_printed.clear();
+    m_messages.clear();
+    type("txtDLNo", dl(3), Qt::Key_Tab);
+    // Pressed as the mouse does, through the window.
+    QPushButton *print = button("cmdPrint");
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+                      print->mapTo(m_window.get(), print->rect().center()));
+    EXPECT_TRUE(m_printed.empty());
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("ddvehicle")))
+        << m_messages.last().text.toStdString();
+    EXPECT_TRUE(m_window->isVisible());
 }
 
 TEST_F(LicenceLookups, VerificationLetterReadsItsOwnSchemaWhateverTheSettingsName)
