@@ -357,47 +357,119 @@ TEST_F(ProgramWindows, EnterOnAFocusedButtonPressesItOnlyWhereTheWindowLetsTheKe
     }
 }
 
-// Every window with an exit button can be left from the state it opens in: by Exit, clicked
-// through the window (a second click where the first was taken by what a box's check said),
-// or by Esc.
-TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningState)
+/// The box a clerk types into first: the one with the focus, else the first open text box.
+QLineEdit *firstTypingBox(QWidget *window)
 {
+    auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (box && !box->isReadOnly())
+        return box;
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
+            && !edit->objectName().isEmpty())
+            return edit;
+    }
+    return nullptr;
+}
+
+/// The window's own way out: a shown, enabled button captioned Exit.
+QPushButton *exitButton(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+        if (button->isVisible() && button->isEnabled()
+            && caption.compare(QLatin1String("Exit"), Qt::CaseInsensitive) == 0)
+            return button;
+    }
+    return nullptr;
+}
+
+// Every window with an exit button can be left from the state it opens in, with a character
+// typed into its first box, and after leaving that box was tried (Tab): by Exit, clicked
+// through the window (a second click where the first was taken by what a box's check said),
+// or by Esc in the windows whose keys make Esc close them and whose box refuses Exit. Where a
+// window's box holds Exit with what it refuses and Esc does not close, emptying the box lets
+// Exit leave.
+TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningAndAHalfTypedState)
+{
+    // Esc closes these, and their box holds Exit with what it refuses.
+    const QStringList leftByEscape{
+        QStringLiteral("frmActivationStatus"),    QStringLiteral("frmArrearTax"),
+        QStringLiteral("frmCardcashReprint"),     QStringLiteral("frmCheckPrint"),
+        QStringLiteral("frmCheckPrintPelorin"),   QStringLiteral("frmDLFLetterPrintStatus"),
+        QStringLiteral("frmPermitFLetterStatus"), QStringLiteral("frmRcPrintStatus"),
+        QStringLiteral("frmReportBot"),           QStringLiteral("frmSaleIntimationEntr"),
+        QStringLiteral("frmTaxCancel"),           QStringLiteral("frmTaxModify"),
+        QStringLiteral("frmTaxRePrint"),
+    };
+    // Here a date or number the box refuses keeps the focus from every control, Exit's click
+    // included, until it is corrected or emptied; Esc is bound to nothing or goes to Exit
+    // through the same check.
+    const QStringList heldUntilEmptied{
+        QStringLiteral("frmAddArrTaxRpt"),     QStringLiteral("frmBulkTempRegn"),
+        QStringLiteral("frmCardReturn"),       QStringLiteral("frmDL40feesReport"),
+        QStringLiteral("frmDiffLifetimeReport"), QStringLiteral("frmDlActivationRpt"),
+        QStringLiteral("frmDlApprovalRpt"),    QStringLiteral("frmEnfDispose"),
+        QStringLiteral("frmEnfEditAfterDisp"), QStringLiteral("frmEnfFeeCollection"),
+        QStringLiteral("frmEnfRcptCancel"),    QStringLiteral("frmNewVehRpt"),
+        QStringLiteral("frmRcActivationRpt"),  QStringLiteral("frmRcApprovalRpt"),
+        QStringLiteral("frmReportDL"),         QStringLiteral("frmReportRC"),
+    };
+    enum class State { Opening, Typed, TypedAndTabbed };
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     QStringList failures;
     for (const QString &name : registry.names()) {
         // The logon windows log on as they are made; the splash has no exit of its own.
         if (name.startsWith(QLatin1String("frmLogon")) || name == QLatin1String("frmSplash"))
             continue;
-        m_messages.clear();
-        QPointer<QWidget> window;
-        try {
-            window = registry.showModeless(name);
-        } catch (const std::exception &) {
-            continue; // opening every window is the test above
-        }
-        if (!window)
-            continue;
-        activate(window);
-        QPushButton *exit = nullptr;
-        for (QPushButton *button : window->findChildren<QPushButton *>()) {
-            const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
-            if (button->isVisible() && button->isEnabled()
-                && caption.compare(QLatin1String("Exit"), Qt::CaseInsensitive) == 0)
-                exit = button;
-        }
-        if (!exit) {
-            delete window.data();
-            continue;
-        }
-        for (int click = 0; click < 2 && window && window->isVisible(); ++click)
-            qeb::test::clickThroughWindow(exit);
-        if (window && window->isVisible()) {
-            QTest::keyClick(focused() ? focused() : window.data(), Qt::Key_Escape);
+        for (const State state : {State::Opening, State::Typed, State::TypedAndTabbed}) {
+            m_messages.clear();
+            QPointer<QWidget> window;
+            try {
+                window = registry.showModeless(name);
+            } catch (const std::exception &) {
+                break; // opening every window is the test above
+            }
+            if (!window)
+                break;
+            activate(window);
+            QString where = QStringLiteral(" opening");
+            QPointer<QLineEdit> box;
+            if (state != State::Opening) {
+                box = firstTypingBox(window);
+                if (!box) {
+                    delete window.data();
+                    break;
+                }
+                box->setFocus(Qt::OtherFocusReason);
+                QTest::keyClicks(box, QStringLiteral("1"));
+                where = QStringLiteral(" with 1 in ") + box->objectName();
+                if (state == State::TypedAndTabbed) {
+                    QTest::keyClick(box, Qt::Key_Tab);
+                    where += QStringLiteral(" and Tab");
+                }
+            }
+            QPushButton *exit = exitButton(window);
+            if (!exit) {
+                delete window.data();
+                break;
+            }
+            for (int click = 0; click < 2 && window && window->isVisible(); ++click)
+                qeb::test::clickThroughWindow(exit);
+            if (window && window->isVisible() && leftByEscape.contains(name))
+                QTest::keyClick(focused() ? focused() : window.data(), Qt::Key_Escape);
+            if (window && window->isVisible() && box && heldUntilEmptied.contains(name)) {
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Delete);
+                for (int click = 0; click < 2 && window && window->isVisible(); ++click)
+                    qeb::test::clickThroughWindow(exit);
+                where += QStringLiteral(", then emptied");
+            }
             if (window && window->isVisible())
-                failures << name + QStringLiteral(": ") + messageTexts().join(QLatin1Char('|'));
+                failures << name + where + QStringLiteral(": ")
+                                + messageTexts().join(QLatin1Char('|'));
+            delete window.data();
+            QApplication::processEvents();
         }
-        delete window.data();
-        QApplication::processEvents();
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
