@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTextEdit>
@@ -189,6 +190,12 @@ void Form::setSkipsLeaveChecks(QWidget *control, bool skips)
         m_skipChecks.append(control);
 }
 
+void Form::setSkipsLeaveCheckOf(QWidget *box, QWidget *control)
+{
+    std::erase_if(m_skipCheckOf, [](const SkipCheckOf &s) { return !s.box || !s.control; });
+    m_skipCheckOf.push_back({box, control});
+}
+
 void Form::setEnterMovesOnWhen(QWidget *box, std::function<bool()> test)
 {
     std::erase_if(m_enterTests, [box](const EnterTest &t) { return t.box == box || !t.box; });
@@ -255,11 +262,15 @@ Form::LeaveCheck Form::checkOf(QWidget *box) const
     return {};
 }
 
-bool Form::skipsChecks(QWidget *target) const
+bool Form::skipsChecks(QWidget *target, QWidget *box) const
 {
     for (QWidget *w = target; w && w != this; w = w->parentWidget()) {
         if (m_skipChecks.contains(w))
             return true;
+        for (const SkipCheckOf &s : m_skipCheckOf) {
+            if (s.control == w && s.box == box)
+                return true;
+        }
     }
     return false;
 }
@@ -287,7 +298,7 @@ bool Form::mayLeave(QWidget *target)
     QWidget *box = checkedBoxOf(currentFocus());
     if (!box)
         return true;
-    if (target && (target == box || box->isAncestorOf(target) || skipsChecks(target)))
+    if (target && (target == box || box->isAncestorOf(target) || skipsChecks(target, box)))
         return true;
     return runCheck(box);
 }
@@ -459,7 +470,7 @@ bool Form::handleWidgetMousePress(QWidget *receiver, QMouseEvent *event)
     m_lastPressSwallowed = false;
     if (m_checkRunning)
         return false;
-    if (left && checkOf(left) && !skipsChecks(receiver)) {
+    if (left && checkOf(left) && !skipsChecks(receiver, left)) {
         // A press sent straight to a widget (not through its window) has already moved the
         // focus: check now and, when refused, put the focus back.
         const int shownBefore = Messages::shownCount();
@@ -510,6 +521,10 @@ bool Form::handleClick(QWidget *hit)
         aimed->setFocus(Qt::MouseFocusReason);
         // The box was left here, through its check: the press that follows is not a new leave.
         m_mouseLeftBox = nullptr;
+        // An option button that takes the focus is chosen, its click handling run.
+        auto *option = qobject_cast<QRadioButton *>(aimed.data());
+        if (option && currentFocus() == option)
+            option->click();
     }
     return true;
 }

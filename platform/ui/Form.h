@@ -194,7 +194,8 @@ public:
      * The check may show messages and move the focus itself; where it puts the focus, the
      * focus stays. A click that ran a check which showed a message is not delivered even when
      * the check passes (the message box took the mouse); when it passes and left the focus
-     * where it was, the focus goes on to the control clicked, whose next click acts. A check
+     * where it was, the focus goes on to the control clicked, whose next click acts (an
+     * option button taking the focus is chosen there, its click handling run). A check
      * that puts the focus back into its own box refuses: it returns false. A check that
      * throws has its error shown (critical) and counts as refused.
      */
@@ -214,6 +215,9 @@ public:
      * the way Esc does; meant for an Exit button.
      */
     void setSkipsLeaveChecks(QWidget *control, bool skips = true);
+    /// As setSkipsLeaveChecks() for the check of @p box alone: a click on @p control still
+    /// runs the checks of the other boxes.
+    void setSkipsLeaveCheckOf(QWidget *box, QWidget *control);
 
     /**
      * @brief Enter in @p box moves on (its leave check first) only while @p test holds; when
@@ -261,7 +265,7 @@ private:
     QWidget *currentFocus() const;
     QWidget *checkedBoxOf(QWidget *focus) const;
     LeaveCheck checkOf(QWidget *box) const;
-    bool skipsChecks(QWidget *target) const;
+    bool skipsChecks(QWidget *target, QWidget *box) const;
     bool mayLeave(QWidget *target);
     bool runCheck(QWidget *box);
     void selectBoxText(QWidget *box) const;
@@ -301,6 +305,12 @@ private:
     };
     std::vector<BoxCheck> m_leaveChecks;
     QList<QPointer<QWidget>> m_skipChecks;
+    struct SkipCheckOf
+    {
+        QPointer<QWidget> box;
+        QPointer<QWidget> control;
+    };
+    std::vector<SkipCheckOf> m_skipCheckOf;
     struct EnterTest
     {
         QPointer<QWidget> box;

@@ -375,5 +375,24 @@ TEST_F(Particulars, ShowTextsAsStored)
     EXPECT_TRUE(label("lblOwner").endsWith(QStringLiteral("  ")));
 }
 
+// An option button that takes the focus is chosen: a click on the engine option through the
+// window leaves the chassis box by its search, whose not-found message takes the press, and
+// the option is chosen by that first click, its engine box shown.
+TEST_F(Particulars, TheOtherOptionIsChosenByTheClickAfterANotFoundSearch)
+{
+    open(new frmSr_Ch_Eng);
+    type("txtChasisno", QStringLiteral("NONE"), Qt::Key_unknown);
+    m_messages.clear();
+    qeb::test::clickThroughWindow(child<QRadioButton>("Option2"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("SUCH CHASIS NUMBER DOES NOT EXIT")});
+    EXPECT_EQ(focused(), child<QWidget>("Option2"));
+    EXPECT_TRUE(child<QRadioButton>("Option2")->isChecked());
+    EXPECT_TRUE(child<QWidget>("Frame4")->isVisible());
+    EXPECT_FALSE(child<QWidget>("Frame3")->isVisible());
+    type("txtEngNo", QStringLiteral("ENDV1100DUP1"), Qt::Key_Tab);
+    EXPECT_EQ(label("lblRegNo"), dv("DV01", 2));
+    EXPECT_EQ(m_messages.count(), 1);
+}
+
 } // namespace
 } // namespace qeb::enquiry::test

@@ -209,6 +209,26 @@ TEST_F(VehicleWindows, ReassignmentAndReplacementByEitherNumber)
     EXPECT_EQ(m_messages.last().text, QStringLiteral(" No Replacement History Found for the said Vehicle"));
 }
 
+// The replacement search only tells what it did not find: a click on the old-number option
+// through the window leaves the box by that search, whose message takes the press, and
+// chooses the option, as an option taking the focus is chosen; the next search looks the
+// number up as the old one.
+TEST_F(VehicleWindows, ReplacementOptionChosenByTheClickAfterANotFoundSearch)
+{
+    open(new frmReplaceDtls);
+    type("txtRegAssign", dv("DV01", 9), Qt::Key_unknown);
+    m_messages.clear();
+    qeb::test::clickThroughWindow(child<QRadioButton>("Option2"));
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral(" No Replacement History Found for the said Vehicle")});
+    EXPECT_EQ(focused(), child<QWidget>("Option2"));
+    EXPECT_TRUE(child<QRadioButton>("Option2")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("Option1")->isChecked());
+    type("txtRegAssign", dv("DV98", 1), Qt::Key_Tab);
+    EXPECT_EQ(column("ListView1"), QStringList{dv("DV01", 3)});
+    EXPECT_EQ(m_messages.count(), 1);
+}
+
 TEST_F(VehicleWindows, BlackListEntriesNumberedWithTheirActions)
 {
     open(new frmOwnDtls);

@@ -847,8 +847,9 @@ TEST_F(CollectionWindows, MiscDeskSaysWhenTheServerIsGone)
 }
 
 // A button clicked through the window leaves the box by the box's look-up, as any other control
-// does: a refusal keeps the focus in the box and the window open; a look-up that only tells
-// takes the focus to the button, whose next click acts.
+// does: a refusal keeps the focus in the box and the window open, where Esc still closes it
+// without the look-up; a look-up that only tells takes the focus to the button, whose next
+// click acts.
 TEST_F(CollectionWindows, ExitAndClearRunTheLookUpOfTheBoxTheyLeave)
 {
     const struct
@@ -898,6 +899,9 @@ TEST_F(CollectionWindows, ExitAndClearRunTheLookUpOfTheBoxTheyLeave)
         if (c.refuses) {
             EXPECT_EQ(focused(), box);
             EXPECT_EQ(child(c.typed.back().first)->text(), QLatin1String(c.typed.back().second));
+            QTest::keyClick(focused(), Qt::Key_Escape);
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(m_messages.count(), 1);
             continue;
         }
         EXPECT_EQ(focused(), button(c.button));

@@ -6,6 +6,7 @@
 #include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -187,6 +188,33 @@ TEST_F(CardReturnWindowTest, AMissingPermitKeepsTheFocusInItsBox)
     qeb::test::clickThroughWindow(child<QWidget>("mskRtdate"));
     EXPECT_EQ(last(), QStringLiteral("PERMIT NO. does not exist ..."));
     EXPECT_EQ(focused(), permit);
+}
+
+// The manual permit box refuses every number its look-up cannot find, the empty box too, and
+// the window has no key that closes it: Exit, clicked through the window, still closes it,
+// without the look-up, while Clear stays held back by the refusal.
+TEST_F(CardReturnWindowTest, ExitClosesFromAPermitBoxItsLookUpRefuses)
+{
+    choose("OptM");
+    choose("optRecpt");
+    auto *permit = child<QLineEdit>("txtRecptNo");
+    permit->setFocus();
+    for (const QString &typed : {QStringLiteral("pmt/dk/22039"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        permit->clear();
+        QTest::keyClicks(permit, typed);
+        m_messages.clear();
+        qeb::test::clickThroughWindow(child<QWidget>("cmdclear"));
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("PERMIT NO. does not exist ...")});
+        EXPECT_EQ(focused(), permit);
+    }
+    // The window goes once it is closed.
+    const QPointer<QWidget> window(m_window.get());
+    qeb::test::clickThroughWindow(child<QWidget>("cmdExit"));
+    EXPECT_TRUE(!window || !window->isVisible());
+    if (!window)
+        (void)m_window.release();
+    EXPECT_EQ(m_messages.count(), 1);
 }
 
 TEST_F(CardReturnWindowTest, ComputerisedPermitAndLicenceMatchTheirLetters)
