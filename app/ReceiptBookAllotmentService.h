@@ -36,7 +36,8 @@ struct ReceiptBookMasterRules
 /// The one allotment and surrender of the cashiers' receipt books. A book
 /// is refused when its book number is longer than its column holds, when any number of its
 /// range was given before under its book number, when one of its receipt texts could equal
-/// one of another book's (ReceiptText::canMeet), when its
+/// one of another book's (ReceiptText::canMeet; every stored book, closed ones too, in the
+/// widths of ReceiptBook::textRanges), when its
 /// end is below its start or its current number lies outside the range; the
 /// checks and the serial number run under one lock,
 /// so two administrators never create equal serials, two running books of
