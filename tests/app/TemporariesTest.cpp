@@ -4,12 +4,17 @@
 #include "app/ReceiptBookService.h"
 #include "app/ReportRefusal.h"
 #include "app/ReportWindow.h"
+#include "desks/rccard/RcReceiptCaptions.h"
+#include "desks/tax/TaxConsolidatedReport.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/io/CsvReader.h"
 #include "platform/report/DrawnText.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportData.h"
+#include "platform/ui/MessageRecorder.h"
+#include "postal/batch/PostalBatchGateway.h"
+#include "shell/MenuCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +51,12 @@ HANDED_OUT(io::CsvReader, headers());
 HANDED_OUT(app::ReceiptBookService, rules());
 HANDED_OUT(app::ReportRefused, refusal());
 HANDED_OUT(app::ReportForm, declaration());
+HANDED_OUT(ui::MessageRecorder, messages());
+HANDED_OUT(ui::MessageRecorder, last());
+HANDED_OUT(tax::TaxConsolidatedReport, report());
+HANDED_OUT(rccard::RcReceiptCaptions, caption(rccard::RcReceiptCaptions::Label(0)));
+HANDED_OUT(shell::MenuCatalogue, entries());
+HANDED_OUT(postal::BatchLetterPrinter, lastPrint());
 static_assert(aCopy<decltype(std::declval<db::FieldPositions>().in(std::declval<db::Recordset &>()))>);
 static_assert(
     aReference<decltype(std::declval<db::FieldPositions &>().in(std::declval<db::Recordset &>()))>);
