@@ -105,16 +105,7 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
     const ReceiptText::Range range =
         ReceiptText::Range::ofCardBook(bookNo, from, to, int(storedEnd.size()));
     // A closed book counts in the widths of the texts it gave, whatever its surrender stored.
-    const db::Recordset others = m_cnn.query(
-        QStringLiteral("SELECT book_no, start_no, end_no, current_no, status FROM %1 ORDER BY slno")
-            .arg(books));
-    for (const db::Recordset::Row &row : others.rows()) {
-        ReceiptBook other;
-        other.bookNo = row.at(0).toString();
-        other.startNo = row.at(1).toString();
-        other.endNo = row.at(2).toString();
-        other.currentNo = row.at(3).toString();
-        other.status = row.at(4).toString();
+    for (const ReceiptBook &other : stored()) {
         const QList<ReceiptText::Range> given = other.textRanges();
         const ReceiptText::Range &whole = given.first();
         if (whole.bookPart == range.bookPart) {
@@ -142,6 +133,27 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
                 storedCurrent, administrator.trimmed()});
     tx.commit();
     return first ? Result::AllottedFirst : Result::Allotted;
+}
+
+QVector<ReceiptBook> ReceiptBookAllotmentService::stored()
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT slno, usr, book_no, start_no, end_no, current_no, status"
+                       " FROM %1 ORDER BY slno")
+            .arg(table(m_rules.book.table)));
+    QVector<ReceiptBook> books;
+    for (const db::Recordset::Row &row : rs.rows()) {
+        ReceiptBook book;
+        book.slno = row.at(0).toLongLong();
+        book.user = row.at(1).toString();
+        book.bookNo = row.at(2).toString();
+        book.startNo = row.at(3).toString();
+        book.endNo = row.at(4).toString();
+        book.currentNo = row.at(5).toString();
+        book.status = row.at(6).toString();
+        books.append(book);
+    }
+    return books;
 }
 
 bool ReceiptBookAllotmentService::surrender(qint64 slno)

@@ -4,6 +4,7 @@
 #include "app/ReceiptBookService.h"
 
 #include <QString>
+#include <QVector>
 
 namespace qeb::db {
 class Connection;
@@ -85,6 +86,9 @@ public:
 
     /// Checks and saves a new running book, @p administrator allotting it.
     Result allot(const Allotment &allotment, const QString &administrator);
+
+    /// Every book of the table, of any cashier and status, in SLNO order, as stored.
+    QVector<ReceiptBook> stored();
 
     /// Closes the book of serial @p slno; false when there is none.
     bool surrender(qint64 slno);
