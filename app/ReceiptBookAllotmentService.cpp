@@ -8,6 +8,8 @@
 #include "platform/db/SchemaName.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
+
 namespace qeb::app {
 
 ReceiptBookAllotmentService::ReceiptBookAllotmentService(db::Connection &connection,
@@ -102,23 +104,20 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         m_rules.numbers == Numbers::AllAsValues ? QString::number(next) : current;
     const ReceiptText::Range range =
         ReceiptText::Range::ofCardBook(bookNo, from, to, int(storedEnd.size()));
-    const db::Recordset ranges =
-        m_cnn.query(QStringLiteral("SELECT book_no, start_no, end_no FROM %1 ORDER BY slno")
-                        .arg(books));
-    for (const db::Recordset::Row &row : ranges.rows()) {
-        const qint64 otherFrom = row.at(1).toString().trimmed().toLongLong();
-        const QString otherEnd = row.at(2).toString().trimmed();
-        const qint64 otherTo = otherEnd.toLongLong();
-        const ReceiptText::Range other = ReceiptText::Range::ofCardBook(
-            row.at(0).toString(), otherFrom, otherTo, int(otherEnd.size()));
-        if (other.bookPart == range.bookPart) {
-            if (from >= otherFrom && from <= otherTo)
+    // A closed book counts in the widths of the texts it gave, whatever its surrender stored.
+    for (const ReceiptBook &other : stored()) {
+        const QList<ReceiptText::Range> given = other.textRanges();
+        const ReceiptText::Range &whole = given.first();
+        if (whole.bookPart == range.bookPart) {
+            if (from >= whole.start && from <= whole.end)
                 return Result::StartIssued;
-            if (to >= otherFrom && to <= otherTo)
+            if (to >= whole.start && to <= whole.end)
                 return Result::EndIssued;
-            if (from <= otherTo && otherFrom <= to)
+            if (from <= whole.end && whole.start <= to)
                 return Result::RangeIssued;
-        } else if (ReceiptText::canMeet(range, other)) {
+        } else if (std::any_of(given.begin(), given.end(), [&](const ReceiptText::Range &texts) {
+                       return ReceiptText::canMeet(range, texts);
+                   })) {
             return Result::ReceiptTextsCollide;
         }
     }
@@ -134,6 +133,27 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
                 storedCurrent, administrator.trimmed()});
     tx.commit();
     return first ? Result::AllottedFirst : Result::Allotted;
+}
+
+QVector<ReceiptBook> ReceiptBookAllotmentService::stored()
+{
+    const db::Recordset rs = m_cnn.query(
+        QStringLiteral("SELECT slno, usr, book_no, start_no, end_no, current_no, status"
+                       " FROM %1 ORDER BY slno")
+            .arg(table(m_rules.book.table)));
+    QVector<ReceiptBook> books;
+    for (const db::Recordset::Row &row : rs.rows()) {
+        ReceiptBook book;
+        book.slno = row.at(0).toLongLong();
+        book.user = row.at(1).toString();
+        book.bookNo = row.at(2).toString();
+        book.startNo = row.at(3).toString();
+        book.endNo = row.at(4).toString();
+        book.currentNo = row.at(5).toString();
+        book.status = row.at(6).toString();
+        books.append(book);
+    }
+    return books;
 }
 
 bool ReceiptBookAllotmentService::surrender(qint64 slno)

@@ -4,6 +4,7 @@
 #include "app/ReceiptBookService.h"
 
 #include <QString>
+#include <QVector>
 
 namespace qeb::db {
 class Connection;
@@ -36,7 +37,8 @@ struct ReceiptBookMasterRules
 /// The one allotment and surrender of the cashiers' receipt books. A book
 /// is refused when its book number is longer than its column holds, when any number of its
 /// range was given before under its book number, when one of its receipt texts could equal
-/// one of another book's (ReceiptText::canMeet), when its
+/// one of another book's (ReceiptText::canMeet; every stored book, closed ones too, in the
+/// widths of ReceiptBook::textRanges), when its
 /// end is below its start or its current number lies outside the range; the
 /// checks and the serial number run under one lock,
 /// so two administrators never create equal serials, two running books of
@@ -84,6 +86,9 @@ public:
 
     /// Checks and saves a new running book, @p administrator allotting it.
     Result allot(const Allotment &allotment, const QString &administrator);
+
+    /// Every book of the table, of any cashier and status, in SLNO order, as stored.
+    QVector<ReceiptBook> stored();
 
     /// Closes the book of serial @p slno; false when there is none.
     bool surrender(qint64 slno);

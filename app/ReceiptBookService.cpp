@@ -7,9 +7,30 @@
 #include "platform/db/SchemaName.h"
 #include "platform/db/Statement.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace qeb::app {
+
+QList<ReceiptText::Range> ReceiptBook::textRanges() const
+{
+    const qint64 start = startNo.trimmed().toLongLong();
+    const qint64 end = endNo.trimmed().toLongLong();
+    bool hasCurrent = false;
+    const qint64 current = currentNo.trimmed().toLongLong(&hasCurrent);
+    // A desk numbers from the current number up: a row kept with its current number below
+    // its start (or a start past its end) gives numbers from there.
+    const qint64 first = hasCurrent ? std::min(start, current) : start;
+    const int digits = width();
+    QList<ReceiptText::Range> ranges{ReceiptText::Range::ofCardBook(bookNo, first, end, digits)};
+    const bool surrenderedAtEnd = status.trimmed() == QLatin1String("C") && hasCurrent
+                                  && current == end && digits > 1
+                                  && endNo.trimmed()
+                                         == QLatin1Char('1') + QString(digits - 1, QLatin1Char('0'));
+    if (surrenderedAtEnd)
+        ranges.append(ReceiptText::Range::ofCardBook(bookNo, first, end - 1, digits - 1));
+    return ranges;
+}
 
 ReceiptBookService::ReceiptBookService(db::Connection &connection, ReceiptBookRules rules)
     : m_connection(connection)

@@ -3,6 +3,7 @@
 
 #include "app/ReceiptText.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,19 @@ struct ReceiptBook
     qint64 endValue() const { return endNo.toLongLong(); }
     /// The digit width of every number of the book: that of its trimmed END_NO.
     int width() const { return int(endNo.trimmed().size()); }
+    /**
+     * @brief Every number whose receipt text the book gave or may give, in the widths of those
+     * texts, for the checks that keep two books' texts apart; the first range is the book's
+     * whole range of numbers.
+     *
+     * The numbers run from the start (or from the current number, when a row keeps it
+     * below its start) to END_NO. A surrender stores END_NO = CURRENT_NO, so a book surrendered
+     * used up at 9, 99, ... has an END_NO one digit longer ("100") than the texts it gave
+     * (A101..A199); the row does not tell such a book from one that ended further on and gave
+     * A1001..A1099, so a closed book whose END_NO is a 1 and zeros equal to its CURRENT_NO is
+     * given in both widths.
+     */
+    QList<ReceiptText::Range> textRanges() const;
     /// The receipt text the next receipt gets, whatever zeros CURRENT_NO was stored with.
     ReceiptText currentText() const
     {
@@ -84,7 +98,8 @@ class ReceiptBookService
 public:
     explicit ReceiptBookService(db::Connection &connection, ReceiptBookRules rules = {});
 
-    const ReceiptBookRules &rules() const { return m_rules; }
+    const ReceiptBookRules &rules() const & { return m_rules; }
+    ReceiptBookRules rules() const && { return m_rules; }
 
     /// The user's running book (lowest SLNO) without a lock, for display.
     std::optional<ReceiptBook> runningBook(const QString &user);

@@ -34,7 +34,8 @@ class ReportRefused : public std::runtime_error
 {
 public:
     explicit ReportRefused(ReportRefusal refusal);
-    const ReportRefusal &refusal() const { return m_refusal; }
+    const ReportRefusal &refusal() const & { return m_refusal; }
+    ReportRefusal refusal() const && { return m_refusal; }
 
 private:
     ReportRefusal m_refusal;

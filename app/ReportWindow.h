@@ -489,7 +489,8 @@ class ReportForm : public ui::Form
 public:
     explicit ReportForm(ReportDeclaration declaration, QWidget *parent = nullptr);
 
-    const ReportDeclaration &declaration() const { return m_declaration; }
+    const ReportDeclaration &declaration() const & { return m_declaration; }
+    ReportDeclaration declaration() const && { return m_declaration; }
 
     /// The day of a date picker or masked date box (null when the box holds no date).
     QDate date(const QString &name) const;

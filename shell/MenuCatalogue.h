@@ -18,7 +18,8 @@ class MenuCatalogue
 public:
     static const MenuCatalogue &instance();
 
-    const QVector<MenuEntry> &entries() const { return m_entries; }
+    const QVector<MenuEntry> &entries() const & { return m_entries; }
+    QVector<MenuEntry> entries() const && { return m_entries; }
 
     /// The entry a grant of @p serial shows, nullptr when no entry carries that serial.
     const MenuEntry *entryForSerial(int serial) const;

@@ -23,23 +23,7 @@ QString DlReceiptBookGateway::table() const
 
 QVector<DlReceiptBookGateway::Book> DlReceiptBookGateway::books()
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT slno, usr, book_no, start_no, end_no, current_no, status"
-                       " FROM %1 ORDER BY slno")
-            .arg(table()));
-    QVector<Book> result;
-    for (const db::Recordset::Row &row : rs.rows()) {
-        Book book;
-        book.slno = row.at(0).toLongLong();
-        book.user = row.at(1).toString();
-        book.bookNo = row.at(2).toString();
-        book.startNo = row.at(3).toString();
-        book.endNo = row.at(4).toString();
-        book.currentNo = row.at(5).toString();
-        book.status = row.at(6).toString();
-        result.append(book);
-    }
-    return result;
+    return app::ReceiptBookAllotmentService(m_cnn, rules()).stored();
 }
 
 QStringList DlReceiptBookGateway::cashiers()

@@ -25,7 +25,8 @@ public:
     static const std::array<QString, LabelCount> &names();
 
     void set(Label label, const QString &caption) { m_captions[size_t(label)] = caption; }
-    const QString &caption(Label label) const { return m_captions[size_t(label)]; }
+    const QString &caption(Label label) const & { return m_captions[size_t(label)]; }
+    QString caption(Label label) const && { return m_captions[size_t(label)]; }
     /// The caption of the label named @p label; empty when it has none.
     QString value(const QString &label) const;
 

@@ -60,7 +60,8 @@ public:
     /// @p reportDay and @p reportTime are the server's.
     Refusal build(const QString &officeHead, const QString &reportDay, const QString &reportTime);
     /// The report made by the last build() that succeeded.
-    const std::optional<report::Report> &report() const { return m_report; }
+    const std::optional<report::Report> &report() const & { return m_report; }
+    std::optional<report::Report> report() const && { return m_report; }
 
 private:
     bool allCashiersChosen() const { return m_criteria.cashier == allCashiers(); }

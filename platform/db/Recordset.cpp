@@ -166,7 +166,7 @@ QVariant Recordset::at(int index) const
     return pg::readField(m_fetched->result, m_pos, index);
 }
 
-const QVector<Recordset::Row> &Recordset::rows() const
+const QVector<Recordset::Row> &Recordset::rows() const &
 {
     if (!m_fetched)
         return m_rows;
@@ -251,7 +251,7 @@ FieldPositions::FieldPositions(QStringList names)
 {
 }
 
-const std::vector<int> &FieldPositions::in(const Recordset &rs)
+const std::vector<int> &FieldPositions::in(const Recordset &rs) &
 {
     if (m_fields && m_fields == rs.fields())
         return m_positions;

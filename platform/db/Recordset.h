@@ -22,7 +22,8 @@ class FieldNames
 public:
     explicit FieldNames(QStringList names);
 
-    const QStringList &list() const { return m_names; }
+    const QStringList &list() const & { return m_names; }
+    QStringList list() const && { return m_names; }
     int size() const { return int(m_names.size()); }
     /// The first field of the name as written, else the first without regard to case; -1 when
     /// there is none.
@@ -77,7 +78,8 @@ public:
     QStringList fieldNames() const { return m_fields ? m_fields->list() : QStringList(); }
     /// The field names, shared by the results of one statement on one connection; null when
     /// closed.
-    const std::shared_ptr<const FieldNames> &fields() const { return m_fields; }
+    const std::shared_ptr<const FieldNames> &fields() const & { return m_fields; }
+    std::shared_ptr<const FieldNames> fields() const && { return m_fields; }
     /// Index of a field by case-insensitive name, -1 when there is none.
     int fieldIndex(const QString &name) const;
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
@@ -96,8 +98,11 @@ public:
     QDate date(const QString &name) const;
     QDateTime dateTime(const QString &name) const;
 
-    /// Every row; a fetched result's rows are read whole at the first call.
-    const QVector<Row> &rows() const;
+    /// Every row; a fetched result's rows are read whole at the first call. A recordset that
+    /// is a temporary (a walk over query(...).rows()) hands them out as a copy, which shares
+    /// them and outlives it; a reference would point into the recordset it has destroyed.
+    const QVector<Row> &rows() const &;
+    QVector<Row> rows() const && { return rows(); }
 
 private:
     struct Fetched;
@@ -128,7 +133,8 @@ public:
 
     /// The position of each name among @p rs's fields, in the names' order; -1 for an empty
     /// name. Throws DbError, as Recordset::value() does, for a name the fields lack.
-    const std::vector<int> &in(const Recordset &rs);
+    const std::vector<int> &in(const Recordset &rs) &;
+    std::vector<int> in(const Recordset &rs) && { return in(rs); }
 
 private:
     QStringList m_names;

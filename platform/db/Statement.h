@@ -25,12 +25,14 @@ public:
     explicit Statement(const QString &sql);
 
     /// The text as written, with ? placeholders.
-    const QString &sql() const { return m_sql; }
+    const QString &sql() const & { return m_sql; }
+    QString sql() const && { return m_sql; }
     /// The same in every copy, and no other statement made in the process has it.
     quint64 key() const { return m_key; }
 
     /// The text with $1, $2, ... for the placeholders, in UTF-8.
-    const QByteArray &serverText() const { return m_serverText; }
+    const QByteArray &serverText() const & { return m_serverText; }
+    QByteArray serverText() const && { return m_serverText; }
     /// SELECT, INSERT, UPDATE, DELETE, WITH or VALUES: a statement the server can keep prepared.
     bool isData() const { return m_isData; }
     /// The text holds a semicolon: it may be several statements, which only go unprepared.

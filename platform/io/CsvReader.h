@@ -28,11 +28,13 @@ public:
     QString errorText() const { return m_error; }
 
     /// The header line's fields as written.
-    const QStringList &headers() const { return m_headers; }
+    const QStringList &headers() const & { return m_headers; }
+    QStringList headers() const && { return m_headers; }
     /// The column of a header name (case-insensitive), or -1.
     int column(const QString &name) const;
     /// The data rows, without the header line.
-    const QList<QStringList> &rows() const { return m_rows; }
+    const QList<QStringList> &rows() const & { return m_rows; }
+    QList<QStringList> rows() const && { return m_rows; }
     int rowCount() const { return int(m_rows.size()); }
     /// The line of the file on which data row @p row starts (1 is the header line's), 0 for
     /// a row that does not exist.

@@ -46,7 +46,8 @@ public:
     /// shows whole.
     static QRectF box(const PlacedItem &item, const QFont &font);
 
-    const std::vector<DrawnWord> &words() const { return m_words; }
+    const std::vector<DrawnWord> &words() const & { return m_words; }
+    std::vector<DrawnWord> words() const && { return m_words; }
     /// Some word is not shown whole: the box cuts the text.
     bool cut() const;
     /// Some shown ink of this text lies on shown ink of @p other.

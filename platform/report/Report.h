@@ -48,7 +48,8 @@ public:
     /// A layout file (or any resource path).
     static Report fromFile(const QString &path);
 
-    const ReportLayout &layout() const { return *m_content.layout; }
+    const ReportLayout &layout() const & { return *m_content.layout; }
+    ReportLayout layout() const && { return *m_content.layout; }
     QString name() const { return layout().name; }
     /// The preview window's title; the layout's caption unless set.
     QString title() const { return m_content.title; }
@@ -66,7 +67,8 @@ public:
     void setData(const db::Recordset &recordset);
     /// Binds the one-row stub of a single-document printout.
     void bindPrintStub(const QString &field, const QString &text);
-    const ReportData &data() const { return m_content.data; }
+    const ReportData &data() const & { return m_content.data; }
+    ReportData data() const && { return m_content.data; }
 
     /// A copy of everything filled so far; later fills do not change it.
     ReportContent snapshot() const { return m_content; }

@@ -27,8 +27,10 @@ public:
     /// "Print RC", so the detail band prints exactly once.
     static ReportData printStub(const QString &field, const QString &text);
 
-    const QStringList &columns() const { return m_columns; }
-    const QVector<Row> &rows() const { return m_rows; }
+    const QStringList &columns() const & { return m_columns; }
+    QStringList columns() const && { return m_columns; }
+    const QVector<Row> &rows() const & { return m_rows; }
+    QVector<Row> rows() const && { return m_rows; }
     int rowCount() const { return int(m_rows.size()); }
     /// Column index by name, case ignored; -1 when missing.
     int columnIndex(const QString &name) const;

@@ -40,10 +40,12 @@ public:
     int pendingAnswers() const { return int(m_answers.size()); }
 
     /// Every box recorded so far, oldest first.
-    const QList<Message> &messages() const { return m_messages; }
+    const QList<Message> &messages() const & { return m_messages; }
+    QList<Message> messages() const && { return m_messages; }
     int count() const { return int(m_messages.size()); }
     /// The last box; the recorder must not be empty.
-    const Message &last() const { return m_messages.constLast(); }
+    const Message &last() const & { return m_messages.constLast(); }
+    Message last() const && { return m_messages.constLast(); }
     /// Returns the recorded boxes and forgets them.
     QList<Message> take();
     void clear() { m_messages.clear(); }

@@ -76,7 +76,8 @@ public:
     static QString message(Outcome outcome);
     Outcome printLetter(const QString &key);
     /// The last print job's result since startRun().
-    const print::PrintResult &lastPrint() const { return m_lastPrint; }
+    const print::PrintResult &lastPrint() const & { return m_lastPrint; }
+    print::PrintResult lastPrint() const && { return m_lastPrint; }
     /// Forgets the print jobs of earlier runs.
     void startRun() { m_lastPrint = {}; }
 

@@ -59,6 +59,65 @@ INSTANTIATE_TEST_SUITE_P(
                       NextCase{"blanks_around", " 0041 ", 4, "0042"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct TextRangesCase
+{
+    const char *name;
+    const char *start;
+    const char *end;
+    const char *current;
+    const char *status;
+    /// Each range as "start-end/width", the book's whole range first.
+    QStringList expected;
+};
+
+void PrintTo(const TextRangesCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TextRanges : public ::testing::TestWithParam<TextRangesCase>
+{
+};
+
+TEST_P(TextRanges, KeepTheWidthOfTheTextsTheBookGave)
+{
+    const TextRangesCase &c = GetParam();
+    ReceiptBook book;
+    book.bookNo = QStringLiteral("A 1");
+    book.startNo = QString::fromLatin1(c.start);
+    book.endNo = QString::fromLatin1(c.end);
+    book.currentNo = QString::fromLatin1(c.current);
+    book.status = QString::fromLatin1(c.status);
+    QStringList ranges;
+    for (const qeb::app::ReceiptText::Range &r : book.textRanges()) {
+        EXPECT_EQ(r.bookPart, "A1");
+        ranges << QStringLiteral("%1-%2/%3").arg(r.start).arg(r.end).arg(r.width);
+    }
+    EXPECT_EQ(ranges, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextRanges,
+    ::testing::Values(
+        TextRangesCase{"running", "1", "100", "42", "R", {"1-100/3"}},
+        // Used up at its last 99 and surrendered: END_NO took the CURRENT_NO 100, and the
+        // row cannot tell A101..A199 from A1001..A1099.
+        TextRangesCase{"surrendered_used_up", "1", "100", "100", "C", {"1-100/3", "1-99/2"}},
+        TextRangesCase{"surrendered_used_up_one_digit", "1", " 10 ", "10", "C",
+                       {"1-10/2", "1-9/1"}},
+        TextRangesCase{"surrendered_part_used", "1", "050", "050", "C", {"1-50/3"}},
+        TextRangesCase{"surrendered_unused", "1", "1", "1", "C", {"1-1/1"}},
+        // Closed by the desk past its end, not surrendered: END_NO kept its width.
+        TextRangesCase{"closed_by_the_desk", "1", "99", "100", "C", {"1-99/2"}},
+        // Still running at its last number: one width, that of END_NO.
+        TextRangesCase{"running_at_its_last_number", "1", "100", "100", "R", {"1-100/3"}},
+        // Typed with a zero in front, END_NO never grew.
+        TextRangesCase{"typed_with_zeros", "1", "0100", "0100", "C", {"1-100/4"}},
+        // Kept with its current number below its start, or a start past its end.
+        TextRangesCase{"current_below_start", "101", "150", "030", "R", {"30-150/3"}},
+        TextRangesCase{"start_past_end", "101", "050", "030", "R", {"30-50/3"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 class ReceiptBooks : public ::testing::Test
 {
 protected:

@@ -2,12 +2,14 @@
 // The licence cashiers' receipt books: allotment, surrender, both windows.
 #include "tests/desks/dlcard/DlCardFixture.h"
 
+#include "app/ReceiptBookService.h"
 #include "desks/dlcard/DlReceiptBookGateway.h"
 #include "desks/dlcard/frmDLReceiptMaster.h"
 #include "desks/dlcard/frmReceiptMasterPelorin.h"
 #include "desks/dlcard/frmReceiptSkipPelorin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/ReportListView.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <optional>
 
 namespace qeb::dlcard::test {
 namespace {
@@ -151,6 +154,44 @@ TEST_F(ReceiptBooks, SurrenderClosesAtTheCurrentNumber)
     EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("57"));
     EXPECT_FALSE(books().surrender(99));
     EXPECT_FALSE(books(Gateway::Mode::LicenceOnly).surrender(99));
+}
+
+// A book used up at 99 and surrendered stores END_NO 100: its texts keep their two digits for
+// the check, so no later book gives A101..A199 again.
+TEST_F(ReceiptBooks, UsedUpBookSurrenderedKeepsTheWidthOfItsTexts)
+{
+    exec(QStringLiteral("DELETE FROM pelorin.tpx_carduserreceipt_pelorin"));
+    ASSERT_EQ(allot("CASHIER1", "A1", "1", "99"), Result::AllottedFirst);
+    app::ReceiptBookRules deskRules;
+    deskRules.schema = QStringLiteral("pelorin");
+    deskRules.table = QStringLiteral("TPX_CARDUSERRECEIPT_PELORIN");
+    deskRules.closing = app::ReceiptBookRules::Closing::Never;
+    app::ReceiptBookService desk(db::cnnMain(), deskRules);
+    QStringList given;
+    for (;;) {
+        db::Transaction tx(db::cnnMain());
+        const std::optional<app::IssuedReceipt> issued = desk.take(QStringLiteral("CASHIER1"));
+        if (!issued)
+            break;
+        given << issued->receiptNo();
+        tx.commit();
+    }
+    ASSERT_EQ(given.size(), 99);
+    EXPECT_EQ(given.first(), QStringLiteral("A101"));
+    EXPECT_EQ(given.last(), QStringLiteral("A199"));
+    EXPECT_TRUE(books().surrender(1));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT status || end_no FROM"
+                                    " pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("C100"));
+
+    EXPECT_EQ(allot("CASHIER2", "A10", "1", "9"), Result::ReceiptTextsCollide);
+    EXPECT_EQ(allot("CASHIER2", "A", "100", "199"), Result::ReceiptTextsCollide);
+    EXPECT_EQ(allot("CASHIER2", "A1", "50", "60"), Result::StartIssued);
+    EXPECT_EQ(allot("CASHIER2", "A2", "1", "9"), Result::Allotted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toInt(),
+              2);
 }
 
 TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)

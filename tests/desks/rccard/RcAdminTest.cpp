@@ -11,6 +11,7 @@
 #include "desks/rccard/RcReceiptCheckGateway.h"
 #include "desks/rccard/RcReceiptPrinter.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 #include "tests/support/HeldTable.h"
 
@@ -151,6 +152,34 @@ TEST_F(BookMaster, RangesBesideAnotherPassAndSurrenderCloses)
     // A surrender that finds no book says so.
     EXPECT_FALSE(master.surrender(""));
     EXPECT_FALSE(master.surrender("99"));
+}
+
+// The desk closes book B1 1..9 after B19 with CURRENT_NO 10; the master's surrender of the
+// closed book makes END_NO 10, and its texts still count in their one digit.
+TEST_F(BookMaster, BookClosedByTheDeskAndSurrenderedKeepsTheWidthOfItsTexts)
+{
+    RcReceiptBookGateway master(m_cnn);
+    ASSERT_EQ(master.allot({"OLDUSER", "B1", "1", "9", "1"}, "ADMIN"), Result::Allotted);
+    qeb::app::ReceiptBookService desk(m_cnn);
+    QStringList given;
+    for (int i = 0; i < 10; ++i) {
+        qeb::db::Transaction tx(m_cnn);
+        const auto issued = desk.take("OLDUSER");
+        if (!issued)
+            break;
+        given << issued->receiptNo();
+        tx.commit();
+    }
+    ASSERT_EQ(given.size(), 9);
+    EXPECT_EQ(given.first(), "B11");
+    EXPECT_EQ(given.last(), "B19");
+    EXPECT_TRUE(master.surrender("5"));
+    auto row = m_cnn.query("SELECT status, end_no FROM tpx_carduserreceipt WHERE slno = 5");
+    EXPECT_EQ(row.text("status") + row.text("end_no"), "C10");
+
+    EXPECT_EQ(master.allot({"OLDUSER", "B", "10", "19", "10"}, "ADMIN"),
+              Result::ReceiptTextsCollide);
+    EXPECT_EQ(master.allot({"OLDUSER", "B2", "1", "9", "1"}, "ADMIN"), Result::Allotted);
 }
 
 TEST_F(BookMaster, FirstBookOfAnEmptyTableGetsSerialOne)

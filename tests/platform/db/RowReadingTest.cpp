@@ -206,3 +206,14 @@ TEST_F(RowReading, AFieldReadOnItsOwnEqualsItsRowReadWhole)
     EXPECT_EQ(walked.value(QStringLiteral("i")), QVariant(60));
     EXPECT_TRUE(walked.value(QStringLiteral("code")).isNull());
 }
+
+TEST_F(RowReading, AWalkOverTheRowsOfAResultNotKeptReadsEveryRow)
+{
+    // The recordset is gone before the loop's body runs: the rows walked are its copy's.
+    QStringList codes;
+    for (const Recordset::Row &row :
+         m_cnn.query(QStringLiteral("SELECT 'K' || i FROM generate_series(1, 3) i ORDER BY i"))
+             .rows())
+        codes << row.at(0).toString();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3")}));
+}
