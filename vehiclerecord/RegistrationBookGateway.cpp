@@ -170,21 +170,33 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
         const db::Params book = bookValues(bookNo, fromBook, toBook, user);
         db::Transaction tx(m_cnn);
         lockBooks(m_cnn);
+        // The book's rows are locked before their current number is read: a desk drawing from
+        // the book meanwhile is waited for, so a reset never lands on a number it has given.
         const db::Recordset stored = m_cnn.query(
-            QStringLiteral("SELECT current_no FROM rcptno_mast WHERE ") + where
-                + QStringLiteral(" ORDER BY current_no DESC NULLS LAST LIMIT 1"),
+            QStringLiteral("SELECT count(*) AS books, max(current_no) AS current_no FROM"
+                           " (SELECT current_no FROM rcptno_mast WHERE ")
+                + where + QStringLiteral(" FOR UPDATE) AS book"),
             book);
+        const bool found = stored.integer(QStringLiteral("books")) > 0;
         // A book that is not there is changed by no action, and the operator is told so.
-        if (action != BookAction::None && stored.eof())
+        if (action != BookAction::None && !found)
             return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no receipt book %1 from %2 to %3 of %4.")
                                                            .arg(bookNo.trimmed())
                                                            .arg(qint64(fromBook))
                                                            .arg(qint64(toBook))
                                                            .arg(user));
         // The book's numbers below its current one were given (or recorded as skipped).
-        const qint64 current = stored.eof() ? 0 : stored.integer(QStringLiteral("current_no"));
+        const qint64 current = found ? stored.integer(QStringLiteral("current_no")) : 0;
         switch (action) {
         case BookAction::Delete:
+            // The row is what keeps the numbers it gave from being given again by a later book.
+            if (current > qint64(fromBook))
+                return Outcome::refused(Refusal::RangeIssued,
+                                        QStringLiteral("The receipt numbers %1 to %2 of book %3 were given before:"
+                                                       " the book can be expired, not deleted.")
+                                            .arg(qint64(fromBook))
+                                            .arg(current - 1)
+                                            .arg(bookNo.trimmed()));
             m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
             break;
         case BookAction::Expire:

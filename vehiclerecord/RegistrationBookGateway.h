@@ -52,7 +52,8 @@ public:
     /// a book that does not match is refused (NotFound). A new last number whose added numbers
     /// were given before, or read like another book's, is refused as a new book would be; a
     /// reset goes only forwards (RangeIssued below the current number, Invalid past one after
-    /// the last number), and a reset to the current number changes nothing.
+    /// the last number), and a reset to the current number changes nothing. A book that gave
+    /// numbers is not deleted (RangeIssued).
     Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
                        const QString &user, double newToBook = 0);
     /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.

@@ -24,7 +24,8 @@ public:
     ReportPreview(RenderedDocument doc, QString documentName, QWidget *parent = nullptr);
     ~ReportPreview() override;
 
-    const RenderedDocument &document() const { return m_doc; }
+    const RenderedDocument &document() const & { return m_doc; }
+    RenderedDocument document() const && { return m_doc; }
     int pageCount() const { return m_doc.pageCount; }
     int currentPage() const;
     double zoom() const;

@@ -11,6 +11,7 @@
 #include "platform/io/CsvReader.h"
 #include "platform/report/DrawnText.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/report/ReportData.h"
 #include "platform/ui/MessageRecorder.h"
 #include "postal/batch/PostalBatchGateway.h"
@@ -46,6 +47,7 @@ HANDED_OUT(report::ReportData, columns());
 HANDED_OUT(report::Report, layout());
 HANDED_OUT(report::Report, data());
 HANDED_OUT(report::DrawnText, words());
+HANDED_OUT(report::ReportPreview, document());
 HANDED_OUT(io::CsvReader, rows());
 HANDED_OUT(io::CsvReader, headers());
 HANDED_OUT(app::ReceiptBookService, rules());

@@ -2,6 +2,8 @@
 // The registration counter's receipt-book master.
 #include "RegistrationFixture.h"
 
+#include "tests/support/HeldLock.h"
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -120,7 +122,6 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
         {"another type", "RENAME", "AB", 101, 300, 0, {"AB 101-300 251 U1 ."}, {"SKIPPED|AB250|0.00|0.00|0|U1|SKIPPED|t|t"}},
         {"reset without prefix", "RESET", "", 101, 200, 151, {"- 101-200 151 U1 ."},
          {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB250|0.00|0.00|0|U1|SKIPPED|t|t"}},
-        {"delete", "DELETE", "AB", 101, 300, 0, {}, {"SKIPPED|150|0.00|0.00|0|U1|SKIPPED|t|t", "SKIPPED|AB250|0.00|0.00|0|U1|SKIPPED|t|t"}},
     };
     book(QStringLiteral("AB"), 101, 201, 200, QStringLiteral("U1"));
     book(QString(), 101, 101, 200, QStringLiteral("U1"));
@@ -189,6 +190,43 @@ TEST_F(RegistrationBooks, NoReceiptNumberIsGivenTwiceByAResetOrALoweredBook)
     EXPECT_TRUE(test::doneWith(
         reg().updateBook(vehiclerecord::BookAction::Update, QStringLiteral("CD"), 1, 50, QStringLiteral("U1"), 80)));
     EXPECT_EQ(books().filter(QStringLiteral("CD ")), (QStringList{"CD 1-80 81 U1 .", "CD 81-90 81 U2 ."}));
+
+    // A book that gave numbers is kept, so that no later book gives them again; one that gave
+    // none is deleted.
+    const vehiclerecord::Outcome deleted =
+        reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("CD"), 1, 80, QStringLiteral("U1"));
+    EXPECT_EQ(deleted.refusal, Refusal::RangeIssued);
+    EXPECT_EQ(deleted.detail,
+              QStringLiteral("The receipt numbers 1 to 80 of book CD were given before: the book can be expired, not deleted."));
+    EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("CD"), 1, QStringLiteral("U3"), 80, false, 1).refusal,
+              Refusal::RangeIssued);
+    EXPECT_TRUE(test::doneWith(
+        reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("CD"), 81, 90, QStringLiteral("U2"))));
+    EXPECT_EQ(books().filter(QStringLiteral("CD ")), QStringList{"CD 1-80 81 U1 ."});
+}
+
+// A reset waits for a desk drawing from the book: the numbers the desk gave meanwhile are
+// below the book's current number when the reset reads it, and a reset onto them is refused.
+TEST_F(RegistrationBooks, AResetWaitsForADeskDrawingFromTheBook)
+{
+    book(QStringLiteral("AB"), 101, 150, 200, QStringLiteral("U1"));
+    QStringList drawn;
+    const vehiclerecord::Outcome reset = test::whileHeld<vehiclerecord::Outcome>(
+        m_db, db::cnnMain(),
+        [&](db::Connection &cnn) {
+            for (int i = 0; i < 2; ++i)
+                drawn << vehiclerecord::clsRegistration(cnn).getNewMloRcpt(QStringLiteral("U1")).value_or(QString());
+        },
+        [](db::Connection &) {},
+        [](db::Connection &cnn) {
+            return vehiclerecord::clsRegistration(cnn).updateBook(vehiclerecord::BookAction::Reset, QStringLiteral("AB"),
+                                                                  101, 200, QStringLiteral("U1"), 151);
+        });
+    EXPECT_EQ(drawn, (QStringList{"AB150", "AB151"}));
+    EXPECT_EQ(reset.refusal, Refusal::RangeIssued) << reset.detail.toStdString();
+    EXPECT_EQ(books(), QStringList{"AB 101-200 152 U1 ."});
+    EXPECT_EQ(skipped(), QStringList{});
+    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("AB152"));
 }
 
 TEST_F(RegistrationBooks, ListsAndOverlaps)
