@@ -190,10 +190,13 @@ void Form::setSkipsLeaveChecks(QWidget *control, bool skips)
         m_skipChecks.append(control);
 }
 
-void Form::setSkipsLeaveCheckOf(QWidget *box, QWidget *control)
+void Form::setSkipsLeaveCheckOf(QWidget *box, QWidget *control, bool skips)
 {
-    std::erase_if(m_skipCheckOf, [](const SkipCheckOf &s) { return !s.box || !s.control; });
-    m_skipCheckOf.push_back({box, control});
+    std::erase_if(m_skipCheckOf, [box, control](const SkipCheckOf &s) {
+        return !s.box || !s.control || (s.box == box && s.control == control);
+    });
+    if (skips)
+        m_skipCheckOf.push_back({box, control});
 }
 
 void Form::setEnterMovesOnWhen(QWidget *box, std::function<bool()> test)

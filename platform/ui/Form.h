@@ -216,8 +216,8 @@ public:
      */
     void setSkipsLeaveChecks(QWidget *control, bool skips = true);
     /// As setSkipsLeaveChecks() for the check of @p box alone: a click on @p control still
-    /// runs the checks of the other boxes.
-    void setSkipsLeaveCheckOf(QWidget *box, QWidget *control);
+    /// runs the checks of the other boxes. False runs that check again.
+    void setSkipsLeaveCheckOf(QWidget *box, QWidget *control, bool skips = true);
 
     /**
      * @brief Enter in @p box moves on (its leave check first) only while @p test holds; when
