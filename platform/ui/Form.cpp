@@ -524,9 +524,10 @@ bool Form::handleClick(QWidget *hit)
         aimed->setFocus(Qt::MouseFocusReason);
         // The box was left here, through its check: the press that follows is not a new leave.
         m_mouseLeftBox = nullptr;
-        // An option button that takes the focus is chosen, its click handling run.
+        // An option button that takes the focus is chosen, its click handling run; one already
+        // chosen only takes the focus (the click itself went to the message).
         auto *option = qobject_cast<QRadioButton *>(aimed.data());
-        if (option && currentFocus() == option)
+        if (option && currentFocus() == option && !option->isChecked())
             option->click();
     }
     return true;

@@ -246,6 +246,32 @@ TEST_F(CardReturnWindowTest, ExitRunsTheComputerisedPermitMatch)
     EXPECT_EQ(m_messages.count(), 1);
 }
 
+// A look-up that only tells what it did not find lets the box go, and the option clicked
+// takes the focus: one not chosen yet is chosen, its handling run; the kind already chosen
+// stays, and what is typed stays with it.
+TEST_F(CardReturnWindowTest, AnOptionClickedAfterANotFoundLookUp)
+{
+    choose("OptM");
+    typeAndLeave("txtregs", QStringLiteral("ZZ99"));
+    auto *number = child<QLineEdit>("txtNo");
+    number->setFocus();
+    QTest::keyClicks(number, QStringLiteral("12"));
+    m_messages.clear();
+    qeb::test::clickThroughWindow(child<QWidget>("optReg"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("REGN.NO. does not exist ...")});
+    EXPECT_EQ(focused(), child<QWidget>("optReg"));
+    EXPECT_EQ(child<QLineEdit>("txtregs")->text(), QStringLiteral("ZZ99  "));
+    EXPECT_EQ(number->text(), QStringLiteral("0012"));
+
+    number->setFocus();
+    m_messages.clear();
+    qeb::test::clickThroughWindow(child<QWidget>("Opt4"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("REGN.NO. does not exist ...")});
+    EXPECT_TRUE(child<QRadioButton>("Opt4")->isChecked());
+    EXPECT_TRUE(child<QWidget>("tbOther")->isVisible());
+    EXPECT_EQ(focused(), child<QWidget>("tbOther"));
+}
+
 TEST_F(CardReturnWindowTest, ComputerisedPermitAndLicenceMatchTheirLetters)
 {
     choose("optRecpt");
