@@ -190,10 +190,13 @@ void Form::setSkipsLeaveChecks(QWidget *control, bool skips)
         m_skipChecks.append(control);
 }
 
-void Form::setSkipsLeaveCheckOf(QWidget *box, QWidget *control)
+void Form::setSkipsLeaveCheckOf(QWidget *box, QWidget *control, bool skips)
 {
-    std::erase_if(m_skipCheckOf, [](const SkipCheckOf &s) { return !s.box || !s.control; });
-    m_skipCheckOf.push_back({box, control});
+    std::erase_if(m_skipCheckOf, [box, control](const SkipCheckOf &s) {
+        return !s.box || !s.control || (s.box == box && s.control == control);
+    });
+    if (skips)
+        m_skipCheckOf.push_back({box, control});
 }
 
 void Form::setEnterMovesOnWhen(QWidget *box, std::function<bool()> test)
@@ -521,9 +524,10 @@ bool Form::handleClick(QWidget *hit)
         aimed->setFocus(Qt::MouseFocusReason);
         // The box was left here, through its check: the press that follows is not a new leave.
         m_mouseLeftBox = nullptr;
-        // An option button that takes the focus is chosen, its click handling run.
+        // An option button that takes the focus is chosen, its click handling run; one already
+        // chosen only takes the focus (the click itself went to the message).
         auto *option = qobject_cast<QRadioButton *>(aimed.data());
-        if (option && currentFocus() == option)
+        if (option && currentFocus() == option && !option->isChecked())
             option->click();
     }
     return true;

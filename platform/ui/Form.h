@@ -195,7 +195,7 @@ public:
      * focus stays. A click that ran a check which showed a message is not delivered even when
      * the check passes (the message box took the mouse); when it passes and left the focus
      * where it was, the focus goes on to the control clicked, whose next click acts (an
-     * option button taking the focus is chosen there, its click handling run). A check
+     * option button not chosen yet is chosen there, its click handling run). A check
      * that puts the focus back into its own box refuses: it returns false. A check that
      * throws has its error shown (critical) and counts as refused.
      */
@@ -216,8 +216,8 @@ public:
      */
     void setSkipsLeaveChecks(QWidget *control, bool skips = true);
     /// As setSkipsLeaveChecks() for the check of @p box alone: a click on @p control still
-    /// runs the checks of the other boxes.
-    void setSkipsLeaveCheckOf(QWidget *box, QWidget *control);
+    /// runs the checks of the other boxes. False runs that check again.
+    void setSkipsLeaveCheckOf(QWidget *box, QWidget *control, bool skips = true);
 
     /**
      * @brief Enter in @p box moves on (its leave check first) only while @p test holds; when

@@ -164,9 +164,11 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { clear(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    // A manual permit box refuses every number it cannot find, the empty one too, and no key
-    // closes the window: Exit leaves it without its look-up (a half-typed date still holds).
-    setSkipsLeaveCheckOf(m_txtRecptNo, cmdExit);
+    // With a hand-made letter the permit box refuses every number it cannot find, the empty
+    // one too, and no key closes the window: Exit then leaves it without its look-up (a
+    // half-typed date still holds). A computerised letter's mismatch lets the box go.
+    connect(m_optM, &QRadioButton::toggled, this,
+            [this, cmdExit](bool manual) { setSkipsLeaveCheckOf(m_txtRecptNo, cmdExit, manual); });
     m_kinds.rc->setFocus();
 }
 

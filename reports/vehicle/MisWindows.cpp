@@ -144,6 +144,9 @@ app::ReportDeclaration frmBulkTempRegnDeclaration()
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
     d.focusHighlight = false;
+    // The date box refuses a half-typed date when it is left, and no key closes the window:
+    // Exit leaves without that check.
+    d.exitSkipsChecks = true;
     return d;
 }
 

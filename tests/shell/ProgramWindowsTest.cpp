@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -405,18 +406,20 @@ TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningAndAHalfTypedState)
     // included, until it is corrected or emptied; Esc is bound to nothing or goes to Exit
     // through the same check.
     const QStringList heldUntilEmptied{
-        QStringLiteral("frmAddArrTaxRpt"),     QStringLiteral("frmBulkTempRegn"),
-        QStringLiteral("frmCardReturn"),       QStringLiteral("frmDL40feesReport"),
-        QStringLiteral("frmDiffLifetimeReport"), QStringLiteral("frmDlActivationRpt"),
-        QStringLiteral("frmDlApprovalRpt"),    QStringLiteral("frmEnfDispose"),
-        QStringLiteral("frmEnfEditAfterDisp"), QStringLiteral("frmEnfFeeCollection"),
-        QStringLiteral("frmEnfRcptCancel"),    QStringLiteral("frmNewVehRpt"),
-        QStringLiteral("frmRcActivationRpt"),  QStringLiteral("frmRcApprovalRpt"),
-        QStringLiteral("frmReportDL"),         QStringLiteral("frmReportRC"),
+        QStringLiteral("frmAddArrTaxRpt"),        QStringLiteral("frmCardReturn"),
+        QStringLiteral("frmDL40feesReport"),      QStringLiteral("frmDiffLifetimeReport"),
+        QStringLiteral("frmDlActivationRpt"),     QStringLiteral("frmDlApprovalRpt"),
+        QStringLiteral("frmEnfDispose"),          QStringLiteral("frmEnfEditAfterDisp"),
+        QStringLiteral("frmEnfFeeCollection"),    QStringLiteral("frmEnfRcptCancel"),
+        QStringLiteral("frmNewVehRpt"),           QStringLiteral("frmRcActivationRpt"),
+        QStringLiteral("frmRcApprovalRpt"),       QStringLiteral("frmReportDL"),
+        QStringLiteral("frmReportRC"),
     };
     enum class State { Opening, Typed, TypedAndTabbed };
     ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     QStringList failures;
+    // The windows of the two lists that did need their other way out.
+    QSet<QString> needed;
     for (const QString &name : registry.names()) {
         // The logon windows log on as they are made; the splash has no exit of its own.
         if (name.startsWith(QLatin1String("frmLogon")) || name == QLatin1String("frmSplash"))
@@ -455,9 +458,12 @@ TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningAndAHalfTypedState)
             }
             for (int click = 0; click < 2 && window && window->isVisible(); ++click)
                 qeb::test::clickThroughWindow(exit);
-            if (window && window->isVisible() && leftByEscape.contains(name))
+            if (window && window->isVisible() && leftByEscape.contains(name)) {
+                needed.insert(name);
                 QTest::keyClick(focused() ? focused() : window.data(), Qt::Key_Escape);
+            }
             if (window && window->isVisible() && box && heldUntilEmptied.contains(name)) {
+                needed.insert(name);
                 box->selectAll();
                 QTest::keyClick(box, Qt::Key_Delete);
                 for (int click = 0; click < 2 && window && window->isVisible(); ++click)
@@ -472,6 +478,9 @@ TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningAndAHalfTypedState)
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    // A window named above whose Exit leaves it from every state tried is no longer held.
+    for (const QString &name : leftByEscape + heldUntilEmptied)
+        EXPECT_TRUE(needed.contains(name)) << name.toStdString() << " is left by Exit alone";
 }
 
 } // namespace

@@ -217,6 +217,61 @@ TEST_F(CardReturnWindowTest, ExitClosesFromAPermitBoxItsLookUpRefuses)
     EXPECT_EQ(m_messages.count(), 1);
 }
 
+// With a computerised letter a permit that does not go with the serial moves the focus to
+// the serial box and lets the permit box go: Exit, clicked through the window, runs that
+// match as every control does, and its next click closes the window. The skip of the manual
+// letter goes when the letter type changes back.
+TEST_F(CardReturnWindowTest, ExitRunsTheComputerisedPermitMatch)
+{
+    choose("OptM");
+    choose("OptC");
+    choose("optRecpt");
+    auto *permit = child<QLineEdit>("txtRecptNo");
+    permit->setFocus();
+    QTest::keyClicks(permit, QStringLiteral("PMT/DK/2203"));
+    m_messages.clear();
+    const QPointer<QWidget> window(m_window.get());
+    qeb::test::clickThroughWindow(child<QWidget>("cmdExit"));
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("Serial NO. and Permit NO. Mismatch ...")});
+    const bool stayed = window && window->isVisible();
+    EXPECT_TRUE(stayed);
+    if (stayed) {
+        EXPECT_EQ(focused(), child<QWidget>("txtslno"));
+        qeb::test::clickThroughWindow(child<QWidget>("cmdExit"));
+    }
+    EXPECT_TRUE(!window || !window->isVisible());
+    if (!window)
+        (void)m_window.release();
+    EXPECT_EQ(m_messages.count(), 1);
+}
+
+// A look-up that only tells what it did not find lets the box go, and the option clicked
+// takes the focus: one not chosen yet is chosen, its handling run; the kind already chosen
+// stays, and what is typed stays with it.
+TEST_F(CardReturnWindowTest, AnOptionClickedAfterANotFoundLookUp)
+{
+    choose("OptM");
+    typeAndLeave("txtregs", QStringLiteral("ZZ99"));
+    auto *number = child<QLineEdit>("txtNo");
+    number->setFocus();
+    QTest::keyClicks(number, QStringLiteral("12"));
+    m_messages.clear();
+    qeb::test::clickThroughWindow(child<QWidget>("optReg"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("REGN.NO. does not exist ...")});
+    EXPECT_EQ(focused(), child<QWidget>("optReg"));
+    EXPECT_EQ(child<QLineEdit>("txtregs")->text(), QStringLiteral("ZZ99  "));
+    EXPECT_EQ(number->text(), QStringLiteral("0012"));
+
+    number->setFocus();
+    m_messages.clear();
+    qeb::test::clickThroughWindow(child<QWidget>("Opt4"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("REGN.NO. does not exist ...")});
+    EXPECT_TRUE(child<QRadioButton>("Opt4")->isChecked());
+    EXPECT_TRUE(child<QWidget>("tbOther")->isVisible());
+    EXPECT_EQ(focused(), child<QWidget>("tbOther"));
+}
+
 TEST_F(CardReturnWindowTest, ComputerisedPermitAndLicenceMatchTheirLetters)
 {
     choose("optRecpt");

@@ -5,6 +5,7 @@
 #include "app/Today.h"
 #include "platform/ui/Form.h"
 #include "tests/reports/vehicle/VehicleFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "platform/report/ReportPainter.h"
@@ -14,6 +15,9 @@
 #include "shell/MenuEntry.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 
@@ -395,6 +399,27 @@ TEST_F(MisReports, BulkCertificatesOnePerFeeReceiptWithMissingAmountsAsZero)
                                              QStringLiteral("340")}));
     EXPECT_EQ(printed("lblRcptDate"), app::getServerDateText());
     EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
+}
+
+// The date box refuses a half-typed date as it is left, Generate's click included, and no key
+// closes the window: Exit, clicked through the window, leaves it without that check.
+TEST_F(MisReports, BulkCertificatesExitLeavesAHalfTypedDate)
+{
+    openWindow("frmBulkTempRegn");
+    auto *day = child<QLineEdit>("mskDt");
+    day->setFocus();
+    QTest::keyClicks(day, QStringLiteral("12"));
+    m_messages.clear();
+    qeb::test::clickThroughWindow(button("cmdGen"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Please Insert A Valid Date. ! ")});
+    EXPECT_EQ(focused(), day);
+    EXPECT_TRUE(m_previews.empty());
+    const QPointer<QWidget> window(m_window.get());
+    qeb::test::clickThroughWindow(button("cmdExit"));
+    EXPECT_TRUE(!window || !window->isVisible());
+    if (!window)
+        (void)m_window.release();
+    EXPECT_EQ(m_messages.count(), 1);
 }
 
 // The fee report per user and the bulk certificates ask for no order: their lines come as the
