@@ -39,6 +39,13 @@ db::Params bookValues(const QString &prefix, double fromBook, double toBook, con
     return values;
 }
 
+/// The book as a message names it: "book AB", or "the book without prefix".
+QString bookName(const QString &prefix)
+{
+    const QString trimmed = prefix.trimmed();
+    return trimmed.isEmpty() ? QStringLiteral("the book without prefix") : QStringLiteral("book %1").arg(trimmed);
+}
+
 } // namespace
 
 BookAction bookActionOf(const QString &transType)
@@ -192,11 +199,11 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             // The row is what keeps the numbers it gave from being given again by a later book.
             if (current > qint64(fromBook))
                 return Outcome::refused(Refusal::RangeIssued,
-                                        QStringLiteral("The receipt numbers %1 to %2 of book %3 were given before:"
+                                        QStringLiteral("The receipt numbers %1 to %2 of %3 were given before:"
                                                        " the book can be expired, not deleted.")
                                             .arg(qint64(fromBook))
                                             .arg(current - 1)
-                                            .arg(bookNo.trimmed()));
+                                            .arg(bookName(bookNo)));
             m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
             break;
         case BookAction::Expire:
@@ -225,15 +232,15 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             const qint64 to = qint64(std::llround(newToBook));
             if (to < current)
                 return Outcome::refused(Refusal::RangeIssued,
-                                        QStringLiteral("The receipt numbers %1 to %2 of book %3 were given before.")
+                                        QStringLiteral("The receipt numbers %1 to %2 of %3 were given before.")
                                             .arg(to)
                                             .arg(current - 1)
-                                            .arg(bookNo.trimmed()));
+                                            .arg(bookName(bookNo)));
             if (to > qint64(toBook) + 1)
                 return Outcome::refused(Refusal::Invalid,
-                                        QStringLiteral("The current number %1 of book %2 lies past its last number %3.")
+                                        QStringLiteral("The current number %1 of %2 lies past its last number %3.")
                                             .arg(to)
-                                            .arg(bookNo.trimmed())
+                                            .arg(bookName(bookNo))
                                             .arg(qint64(toBook)));
             // Reset to where it stands, the book skips nothing.
             if (to == current)

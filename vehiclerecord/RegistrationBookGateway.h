@@ -53,7 +53,7 @@ public:
     /// were given before, or read like another book's, is refused as a new book would be; a
     /// reset goes only forwards (RangeIssued below the current number, Invalid past one after
     /// the last number), and a reset to the current number changes nothing. A book that gave
-    /// numbers is not deleted (RangeIssued).
+    /// numbers (its current number past its first) is not deleted (RangeIssued).
     Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
                        const QString &user, double newToBook = 0);
     /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.

@@ -139,6 +139,26 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
         // The other user's book of the same prefix and numbers is never touched.
         EXPECT_TRUE(books().contains(QStringLiteral("AB 101-200 101 U2 .")));
     }
+
+    // A refusal names the book without prefix as such.
+    const struct
+    {
+        vehiclerecord::BookAction action;
+        double value;
+        const char *detail;
+    } refusals[] = {
+        {vehiclerecord::BookAction::Reset, 120, "The receipt numbers 120 to 150 of the book without prefix were given before."},
+        {vehiclerecord::BookAction::Reset, 250, "The current number 250 of the book without prefix lies past its last number 200."},
+        {vehiclerecord::BookAction::Delete, 0,
+         "The receipt numbers 101 to 150 of the book without prefix were given before: the book can be expired, not"
+         " deleted."},
+    };
+    for (const auto &r : refusals) {
+        SCOPED_TRACE(r.detail);
+        EXPECT_EQ(reg().updateBook(r.action, QString(), 101, 200, QStringLiteral("U1"), r.value).detail,
+                  QString::fromLatin1(r.detail));
+    }
+    EXPECT_TRUE(books().contains(QStringLiteral("- 101-200 151 U1 .")));
 }
 
 // A number once given is never given again: a reset goes only forwards and records a number
@@ -205,28 +225,48 @@ TEST_F(RegistrationBooks, NoReceiptNumberIsGivenTwiceByAResetOrALoweredBook)
     EXPECT_EQ(books().filter(QStringLiteral("CD ")), QStringList{"CD 1-80 81 U1 ."});
 }
 
-// A reset waits for a desk drawing from the book: the numbers the desk gave meanwhile are
-// below the book's current number when the reset reads it, and a reset onto them is refused.
-TEST_F(RegistrationBooks, AResetWaitsForADeskDrawingFromTheBook)
+// A reset or a delete waits for a desk drawing from the book: the numbers the desk gave
+// meanwhile are below the book's current number when the maintenance reads it, so a reset onto
+// them, and the delete of the book that gave them, are refused.
+TEST_F(RegistrationBooks, TheMaintenanceWaitsForADeskDrawingFromTheBook)
 {
-    book(QStringLiteral("AB"), 101, 150, 200, QStringLiteral("U1"));
-    QStringList drawn;
-    const vehiclerecord::Outcome reset = test::whileHeld<vehiclerecord::Outcome>(
-        m_db, db::cnnMain(),
-        [&](db::Connection &cnn) {
-            for (int i = 0; i < 2; ++i)
-                drawn << vehiclerecord::clsRegistration(cnn).getNewMloRcpt(QStringLiteral("U1")).value_or(QString());
-        },
-        [](db::Connection &) {},
-        [](db::Connection &cnn) {
-            return vehiclerecord::clsRegistration(cnn).updateBook(vehiclerecord::BookAction::Reset, QStringLiteral("AB"),
-                                                                  101, 200, QStringLiteral("U1"), 151);
-        });
-    EXPECT_EQ(drawn, (QStringList{"AB150", "AB151"}));
-    EXPECT_EQ(reset.refusal, Refusal::RangeIssued) << reset.detail.toStdString();
-    EXPECT_EQ(books(), QStringList{"AB 101-200 152 U1 ."});
-    EXPECT_EQ(skipped(), QStringList{});
-    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("AB152"));
+    struct Case
+    {
+        const char *name;
+        vehiclerecord::BookAction action;
+        int current; ///< of the book AB 101-200 of U1 before the desk draws two numbers
+        double value;
+        const char *detail;
+    };
+    const Case cases[] = {
+        {"a reset onto the numbers drawn", vehiclerecord::BookAction::Reset, 150, 151,
+         "The receipt numbers 151 to 151 of book AB were given before."},
+        {"the delete of a book that gave its first numbers meanwhile", vehiclerecord::BookAction::Delete, 101, 0,
+         "The receipt numbers 101 to 102 of book AB were given before: the book can be expired, not deleted."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cnn().exec(QStringLiteral("DELETE FROM rcptno_mast"));
+        book(QStringLiteral("AB"), 101, c.current, 200, QStringLiteral("U1"));
+        QStringList drawn;
+        const vehiclerecord::Outcome outcome = test::whileHeld<vehiclerecord::Outcome>(
+            m_db, db::cnnMain(),
+            [&](db::Connection &cnn) {
+                for (int i = 0; i < 2; ++i)
+                    drawn << vehiclerecord::clsRegistration(cnn).getNewMloRcpt(QStringLiteral("U1")).value_or(QString());
+            },
+            [](db::Connection &) {},
+            [&](db::Connection &cnn) {
+                return vehiclerecord::clsRegistration(cnn).updateBook(c.action, QStringLiteral("AB"), 101, 200,
+                                                                      QStringLiteral("U1"), c.value);
+            });
+        EXPECT_EQ(drawn, (QStringList{QStringLiteral("AB%1").arg(c.current), QStringLiteral("AB%1").arg(c.current + 1)}));
+        EXPECT_EQ(outcome.refusal, Refusal::RangeIssued) << outcome.detail.toStdString();
+        EXPECT_EQ(outcome.detail, QString::fromLatin1(c.detail));
+        EXPECT_EQ(books(), QStringList{QStringLiteral("AB 101-200 %1 U1 .").arg(c.current + 2)});
+        EXPECT_EQ(skipped(), QStringList{});
+        EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("AB%1").arg(c.current + 2));
+    }
 }
 
 TEST_F(RegistrationBooks, ListsAndOverlaps)
