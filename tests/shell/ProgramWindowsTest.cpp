@@ -372,26 +372,71 @@ QLineEdit *firstTypingBox(QWidget *window)
     return nullptr;
 }
 
-/// The window's own way out: a shown, enabled button captioned Exit.
+/// The captions of the buttons that close a window, the likelier first: where a window has
+/// an Exit, its Close or Cancel may act on what it shows.
+constexpr const char *kLeavingCaptions[] = {"Exit", "Close", "Cancel"};
+
+/// The window's own way out: a shown, enabled button with a leaving caption.
 QPushButton *exitButton(QWidget *window)
 {
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
-        if (button->isVisible() && button->isEnabled()
-            && caption.compare(QLatin1String("Exit"), Qt::CaseInsensitive) == 0)
-            return button;
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (const char *leaving : kLeavingCaptions) {
+        for (QPushButton *button : buttons) {
+            const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+            if (button->isVisible() && button->isEnabled()
+                && caption.compare(QLatin1String(leaving), Qt::CaseInsensitive) == 0)
+                return button;
+        }
     }
     return nullptr;
 }
 
-// Every window with an exit button can be left from the state it opens in, with a character
-// typed into its first box, and after leaving that box was tried (Tab): by Exit, clicked
-// through the window (a second click where the first was taken by what a box's check said),
-// or by Esc in the windows whose keys make Esc close them and whose box refuses Exit. Where a
-// window's box holds Exit with what it refuses and Esc does not close, emptying the box lets
-// Exit leave.
+// Every window with a button to leave by (its Exit, Close or Cancel) can be left from the state
+// it opens in, with a character typed into its first box, and after leaving that box was tried
+// (Tab): by that button, clicked through the window (a second click where the first was taken
+// by what a box's check said), or by Esc in the windows whose keys make Esc close them and
+// whose box refuses the button. Where a window's box holds the button with what it refuses and
+// Esc does not close, emptying the box lets the button leave.
 TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningAndAHalfTypedState)
 {
+    // These have no button to leave by in the state they open in: their title bar's close box
+    // closes them. The batch letter windows show their Exit only with a listing; the
+    // other-office tax entry's Cancel empties it.
+    const QStringList closedByTheirCloseBox{
+        QStringLiteral("Form1"),
+        QStringLiteral("frmAccountHead"),
+        QStringLiteral("frmAddressInfo"),
+        QStringLiteral("frmBlock15YrsVeh"),
+        QStringLiteral("frmDLActivationBatchprt"),
+        QStringLiteral("frmDLApprovalBatchprt"),
+        QStringLiteral("frmDLPrintDtWiseBatchprt"),
+        QStringLiteral("frmDLReprint"),
+        QStringLiteral("frmDLStatus"),
+        QStringLiteral("frmDLquery"),
+        QStringLiteral("frmDiffRTO"),
+        QStringLiteral("frmDorumService"),
+        QStringLiteral("frmDrivingSchoolReport"),
+        QStringLiteral("frmEnfDTLS"),
+        QStringLiteral("frmEnfOfficerInit"),
+        QStringLiteral("frmEngineInfo"),
+        QStringLiteral("frmNOCinf"),
+        QStringLiteral("frmNameInfo"),
+        QStringLiteral("frmOldDLSearch"),
+        QStringLiteral("frmPendingApp"),
+        QStringLiteral("frmPermitApprovalBatchprt"),
+        QStringLiteral("frmQEBReceiptStatus"),
+        QStringLiteral("frmQuery"),
+        QStringLiteral("frmRcActivationBatchprt"),
+        QStringLiteral("frmRcApprovalBatchprt"),
+        QStringLiteral("frmRcCancelInfo"),
+        QStringLiteral("frmRcPrintDtWiseBatchprt"),
+        QStringLiteral("frmRpt"),
+        QStringLiteral("frmServiceStatus"),
+        QStringLiteral("frmTaxPending"),
+        QStringLiteral("frmUploadCsvFilePl"),
+        QStringLiteral("frmVehNoWiseFeeCollection"),
+        QStringLiteral("frmindate"),
+    };
     // Esc closes these, and their box holds Exit with what it refuses.
     const QStringList leftByEscape{
         QStringLiteral("frmActivationStatus"),    QStringLiteral("frmArrearTax"),
@@ -422,7 +467,8 @@ TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningAndAHalfTypedState)
     QSet<QString> needed;
     for (const QString &name : registry.names()) {
         // The logon windows log on as they are made; the splash has no exit of its own.
-        if (name.startsWith(QLatin1String("frmLogon")) || name == QLatin1String("frmSplash"))
+        if (name.startsWith(QLatin1String("frmLogon")) || name == QLatin1String("frmSplash")
+            || closedByTheirCloseBox.contains(name))
             continue;
         for (const State state : {State::Opening, State::Typed, State::TypedAndTabbed}) {
             m_messages.clear();
@@ -453,6 +499,7 @@ TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningAndAHalfTypedState)
             }
             QPushButton *exit = exitButton(window);
             if (!exit) {
+                failures << name + where + QStringLiteral(": no button to leave by");
                 delete window.data();
                 break;
             }
@@ -482,6 +529,7 @@ TEST_F(ProgramWindows, EveryWindowCanBeLeftFromItsOpeningAndAHalfTypedState)
     for (const QString &name : leftByEscape + heldUntilEmptied)
         EXPECT_TRUE(needed.contains(name)) << name.toStdString() << " is left by Exit alone";
 }
+
 
 } // namespace
 } // namespace qeb::shell::test
