@@ -185,18 +185,23 @@ void Form::removeLeaveCheck(QWidget *box)
 
 void Form::setSkipsLeaveChecks(QWidget *control, bool skips)
 {
-    m_skipChecks.removeIf([control](const QPointer<QWidget> &w) { return w == control || !w; });
-    if (skips)
-        m_skipChecks.append(control);
+    setSkips(control, nullptr, true, skips);
 }
 
 void Form::setSkipsLeaveCheckOf(QWidget *box, QWidget *control, bool skips)
 {
-    std::erase_if(m_skipCheckOf, [box, control](const SkipCheckOf &s) {
-        return !s.box || !s.control || (s.box == box && s.control == control);
+    setSkips(control, box, false, skips);
+}
+
+void Form::setSkips(QWidget *control, QWidget *box, bool allBoxes, bool skips)
+{
+    // A box gone takes its own entries with it; it never turns one into an entry for all.
+    std::erase_if(m_skipChecks, [&](const SkipCheck &s) {
+        return !s.control || (!s.allBoxes && !s.box)
+               || (s.control == control && s.allBoxes == allBoxes && s.box == box);
     });
     if (skips)
-        m_skipCheckOf.push_back({box, control});
+        m_skipChecks.push_back({control, box, allBoxes});
 }
 
 void Form::setEnterMovesOnWhen(QWidget *box, std::function<bool()> test)
@@ -268,10 +273,8 @@ Form::LeaveCheck Form::checkOf(QWidget *box) const
 bool Form::skipsChecks(QWidget *target, QWidget *box) const
 {
     for (QWidget *w = target; w && w != this; w = w->parentWidget()) {
-        if (m_skipChecks.contains(w))
-            return true;
-        for (const SkipCheckOf &s : m_skipCheckOf) {
-            if (s.control == w && s.box == box)
+        for (const SkipCheck &s : m_skipChecks) {
+            if (s.control == w && (s.allBoxes || s.box == box))
                 return true;
         }
     }

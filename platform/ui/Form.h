@@ -266,6 +266,7 @@ private:
     QWidget *checkedBoxOf(QWidget *focus) const;
     LeaveCheck checkOf(QWidget *box) const;
     bool skipsChecks(QWidget *target, QWidget *box) const;
+    void setSkips(QWidget *control, QWidget *box, bool allBoxes, bool skips);
     bool mayLeave(QWidget *target);
     bool runCheck(QWidget *box);
     void selectBoxText(QWidget *box) const;
@@ -304,13 +305,15 @@ private:
         LeaveCheck check;
     };
     std::vector<BoxCheck> m_leaveChecks;
-    QList<QPointer<QWidget>> m_skipChecks;
-    struct SkipCheckOf
+    /// A control whose click leaves a box without its check: every box's (allBoxes), or
+    /// that of @p box alone.
+    struct SkipCheck
     {
-        QPointer<QWidget> box;
         QPointer<QWidget> control;
+        QPointer<QWidget> box;
+        bool allBoxes = true;
     };
-    std::vector<SkipCheckOf> m_skipCheckOf;
+    std::vector<SkipCheck> m_skipChecks;
     struct EnterTest
     {
         QPointer<QWidget> box;

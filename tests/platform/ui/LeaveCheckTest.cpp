@@ -243,6 +243,30 @@ TEST_F(LeaveCheckTest, SkippingControlLeavesWithoutTheCheck)
     EXPECT_EQ(checks, 0);
 }
 
+// A control that skips one box's check alone: the other boxes' checks still run on its click,
+// and a box that is gone takes its skip with it, never leaving a skip of every box.
+TEST_F(LeaveCheckTest, SkippingTheCheckOfOneBoxLeavesTheOthersChecked)
+{
+    auto *gone = new QLineEdit(&window);
+    window.setSkipsLeaveCheckOf(gone, window.cmdExit);
+    delete gone;
+    clickAtWindow(window.cmdExit);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(window.exitClicks, 0);
+
+    window.setSkipsLeaveCheckOf(window.txtSecond, window.cmdExit);
+    window.setSkipsLeaveChecks(window.cmdExit, false);
+    clickAtWindow(window.cmdExit);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(window.exitClicks, 1);
+
+    window.setSkipsLeaveCheckOf(window.txtSecond, window.cmdExit, false);
+    window.txtSecond->setFocus();
+    clickAtWindow(window.cmdExit);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(window.exitClicks, 1);
+}
+
 // A check that lets the box go but speaks takes the press (its message box did): the focus
 // goes on to the control clicked, and the next click there acts without the check.
 TEST_F(LeaveCheckTest, ClickAfterAToldCheckActsAtTheSecondClick)
