@@ -178,7 +178,7 @@ TEST_F(Batch, PermitRunWithoutTheHeadingSaysCriteriaMismatchForEachReceiptAndGoe
     ASSERT_NE(window, nullptr);
     list();
     ASSERT_EQ(child("tbRec")->text(), QStringLiteral("2"));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_TRUE(m_printed.empty());
     EXPECT_EQ(messagesWithoutPrintNotes().join('|').toStdString(),
               "Criteria Mismatch|Criteria Mismatch");

@@ -6,6 +6,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Form.h"
 #include "tests/reports/cash/CashFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
@@ -468,11 +469,8 @@ TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)
 // change neither the counts nor the days printed.
 TEST_F(CashFixture, TheCountsPrintUnderTheDaysTheyWereShownFor)
 {
-    auto *window = open(new frmFeeRcpCnt);
-    const auto press = [window](QPushButton *button) {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          button->mapTo(window, button->rect().center()));
-    };
+    open(new frmFeeRcpCnt);
+    const auto press = qeb::test::clickThroughWindow;
     const QDate from = today().addDays(-40);
     const QDate to = today().addDays(-10);
     setDate("DTPicker1", from);

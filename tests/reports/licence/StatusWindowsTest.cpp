@@ -4,6 +4,7 @@
 #include "app/Today.h"
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/licence/LicenceFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "app/ValueText.h"
@@ -367,9 +368,7 @@ TEST_F(LicenceLookups, NonTransportOrderWithoutTheRegistersClassesSaysWhy)
     m_messages.clear();
     type("txtDLNo", dl(3), Qt::Key_Tab);
     // Pressed as the mouse does, through the window.
-    QPushButton *print = button("cmdPrint");
-    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
-                      print->mapTo(m_window.get(), print->rect().center()));
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_TRUE(m_printed.empty());
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);

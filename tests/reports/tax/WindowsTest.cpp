@@ -247,9 +247,7 @@ TEST_F(Windows, RefundEntryStoresNoRefundWithoutThePeriodLookedUp)
                         " ALTER COLUMN tax_to DROP NOT NULL"));
     auto *window = open(new FrmTaxrefund);
     const auto pressSave = [window] {
-        auto *save = window->findChild<QPushButton *>(QStringLiteral("cmdSave"));
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                          save->mapTo(window, save->rect().center()));
+        qeb::test::clickThroughWindow(window->findChild<QPushButton *>(QStringLiteral("cmdSave")));
     };
     const auto order = [this](const QString &orderNo) {
         type("txtOrderNo", orderNo);
