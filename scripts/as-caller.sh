@@ -4,10 +4,11 @@
 # An earlier run as root left root's (and the postgres account's) files in the checkout's
 # build/ and var/, and may have left the demo server running as postgres: the server is
 # stopped and those files go to USER, so that USER builds there and starts the server as its
-# own; a build/ or var/ that is a link is left as it is, and said, and so is a file in them
-# that has more than one link (it may be one of root's from elsewhere), or that is neither the
-# postgres account's nor root's and open to USER to read. A display key file that only root may
-# read (sudo xvfb-run) is handed over as a copy that USER makes.
+# own; a build/ or var/ that is a link, or becomes one or another folder while it is entered,
+# is left as it is, and said, and so is a file in them that has more than one link (it may be
+# one of root's from elsewhere), or that is neither the postgres account's nor root's and open
+# to USER to read. A display key file that only root may read (sudo xvfb-run) is handed over
+# as a copy that USER makes.
 set -euo pipefail
 user=$1; checkout=$2; shift 2
 caller_group=$(id -gn "$user")
@@ -26,15 +27,25 @@ fi
 # what a run as root leaves changes hands: the server account's, and root's that the caller
 # may already read; he may have moved any other file there from a folder of his.
 
-# Enters the folder NAME of the current one; false when it is a link or no folder, or was
-# replaced between the look and the entering (then the current folder is undefined: use in a
-# subshell that gives up).
+# Enters the folder NAME of the current one (or the path NAME from /). Fails with 1 when
+# there is no folder there, 2 when it is a link, 3 when it was replaced between the look and
+# the entering (then the current folder is undefined: use in a subshell that gives up). The
+# caller may swap the name at any moment, so whatever is there when a look fails is told.
 enter() {
-    local seen
-    [[ -d $1 && ! -L $1 ]] || return 1
-    seen=$(stat -c %d:%i -- "$1") || return 1
-    cd -P -- "$1" || return 1
-    [[ $(stat -c %d:%i .) == "$seen" ]]
+    local seen from=$PWD
+    if [[ -L $1 || ! -d $1 ]]; then
+        if [[ -L $1 ]]; then return 2; fi
+        if [[ -d $1 ]]; then return 3; fi
+        return 1
+    fi
+    seen=$(stat -c %d:%i -- "$1") || return 3
+    cd -P -- "$1" || return 3
+    [[ $(stat -c %d:%i .) == "$seen" ]] && return 0
+    # Where the name now leads, it was looked at before: a link put there meanwhile, or
+    # another folder.
+    [[ $1 == /* ]] || set -- "$from/$1"
+    if [[ -L $1 ]]; then return 2; fi
+    return 3
 }
 
 uid=$(id -u "$user")
@@ -134,9 +145,18 @@ PERL
 
 # Gives the folder PATH (a name in the current folder, or a path from /) and what is in it
 # on its file system to the caller, when it is still a folder, no link, and OWNER's where
-# OWNER is given; NAME names it in a complaint.
+# OWNER is given; NAME names it in a complaint. A link there, or one put there or another
+# folder swapped in while it is entered, is said.
 hand_folder() (
-    enter "$1" || exit 0
+    enter "$1" || {
+        case $? in
+        2) printf '%q is a link: left as it is, nothing in it is handed to %s.\n' \
+               "$2" "$user" >&2 ;;
+        3) printf '%q changed while it was entered: left as it is, nothing in it is handed'\
+' to %s.\n' "$2" "$user" >&2 ;;
+        esac
+        exit 0
+    }
     [[ -z ${3:-} || $(stat -c %U .) == "$3" ]] || exit 0
     groups=$(id -G "$user")
     while IFS= read -r -d '' why && IFS= read -r -d '' path; do
@@ -189,11 +209,7 @@ hand_over() (
     fi
     stop_server
     for folder in var build; do
-        if [[ -L $folder ]]; then
-            echo "$checkout/$folder is a link: left as it is, nothing in it is handed to $user." >&2
-        elif [[ -d $folder ]]; then
-            hand_folder "$folder" "$checkout/$folder"
-        fi
+        hand_folder "$folder" "$checkout/$folder"
     done
 )
 hand_over

@@ -18,11 +18,12 @@ QString privilegedLogInMessage()
                           "in the settings may do more (the server's superuser, the database's "
                           "owner, a role that may create roles or databases, replicate the "
                           "server or bypass row security, a member of one of the server's "
-                          "predefined roles, or a role given server functions or parameters "
-                          "that a log-in which may create or own objects in the database "
-                          "lacks), so the connection was closed before anything ran.\nAsk the "
-                          "administrator for the program's log-in and enter it in the "
-                          "settings.");
+                          "predefined roles, or a role given rights on schemas, functions, "
+                          "foreign servers, the server's catalogue, parameters or other objects "
+                          "beyond the office's tables that a log-in which may create or own "
+                          "objects in the database lacks), so the connection was closed before "
+                          "anything ran.\nAsk the administrator for the program's log-in and "
+                          "enter it in the settings.");
 }
 
 bool connectWithSettings(const app::RcSettings &settings)

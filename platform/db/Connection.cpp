@@ -158,58 +158,179 @@ struct Outcome
 /// an attribute beyond logging in, or one of the server's predefined roles (named pg_...:
 /// reading or writing every table, files or programs on the server, other sessions' statements
 /// and settings, signals, checkpoints, the database's ownership). Refused too: a log-in that
-/// may, itself or through a role it could become, run a function whose rights differ from the
-/// server's defaults, or set a parameter or change it for the whole server by a grant, where
-/// another log-in that could plant something in its way may not. Such a log-in (the program's
-/// own role among them) may create in the database (or, owning it, may let itself) or in one
-/// of its schemas, or owns a schema, a table or a function there, or may put triggers on a
-/// table there, itself or through a role it could become; what it planted would run with the
-/// stronger log-in's rights. A session's temporary tables and functions count for nothing:
-/// no other session sees them.
+/// holds, itself or through a role it could become, a right that another log-in that could
+/// plant something in its way lacks. Such a log-in (the program's own role among them) may
+/// create in the database (or, owning it, may let itself) or in one of its schemas, or owns a
+/// schema, a table or a function there, or may put triggers on a table there, itself or
+/// through a role it could become; what it planted would run with the stronger log-in's
+/// rights. A session's temporary tables and functions count for nothing: no other session sees
+/// them.
+/// The rights weighed are those on every kind of object that carries rights but the office's
+/// own tables and views (every one outside the catalogue and the information schema) and the
+/// sequences of their columns: the schemas that hold none of those; the functions, also
+/// together with the use of their schema (everybody may run a function at first, but only who
+/// may use its schema reaches it); the server catalogue's and the information schema's tables
+/// and their columns; the other sequences; types and domains, languages, foreign-data
+/// wrappers; foreign servers, with the user mapping each role would use there; tablespaces,
+/// databases, large objects and parameters. A right is held as the object's rights (or their
+/// defaults) give it, to the public or to a role whose rights the holder has; a planter that
+/// may become a superuser holds them all. What the public holds counts for nothing. Of the
+/// functions, only those whose rights differ from the defaults or whose schema's owner or
+/// rights name a role the log-in could become are weighed, and of the catalogue's tables and
+/// the large objects those whose owner or rights name such a role: on the others the log-in
+/// holds nothing that the public has not.
 /// It asks about the session's user, the one that logged in: a setting of the role or the
 /// database may start the session as a weaker role, which the session can leave again. It
 /// names only the server's catalogue, its functions and operators by their schema, so nothing
 /// another log-in could create takes part in it.
 const Statement &rightsCheck()
 {
-    // Whether the role m holds the right x, one of those that differ from the defaults.
-    static const QString holds = QStringLiteral(
-        "CASE WHEN x.fn IS NOT NULL"
-        " THEN pg_catalog.has_function_privilege(m.oid, x.fn, 'EXECUTE')"
-        " ELSE pg_catalog.has_parameter_privilege(m.oid, x.parameter, x.privilege) END");
-    static const Statement check(
-        QStringLiteral(
-            "WITH rights AS ("
-            "SELECT f.oid AS fn, NULL::pg_catalog.text AS parameter,"
-            " NULL::pg_catalog.text AS privilege"
-            " FROM pg_catalog.pg_proc f WHERE f.proacl IS NOT NULL"
-            " UNION ALL SELECT NULL, a.parname, v.privilege FROM pg_catalog.pg_parameter_acl a,"
-            " (VALUES ('SET'), ('ALTER SYSTEM')) v(privilege)),"
-            " own AS (SELECT x.* FROM rights x WHERE EXISTS (SELECT FROM pg_catalog.pg_roles m"
-            " WHERE pg_catalog.pg_has_role(session_user, m.oid, 'MEMBER') AND %1))"
-            " SELECT EXISTS (SELECT FROM pg_catalog.pg_roles r"
-            " WHERE pg_catalog.pg_has_role(session_user, r.oid, 'MEMBER')"
-            " AND (r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication"
-            " OR r.rolbypassrls OR pg_catalog.starts_with(r.rolname::pg_catalog.text, 'pg_')))"
-            " OR EXISTS (SELECT FROM own x, pg_catalog.pg_roles p WHERE p.rolcanlogin"
-            " AND NOT EXISTS (SELECT FROM pg_catalog.pg_roles m"
-            " WHERE pg_catalog.pg_has_role(p.oid, m.oid, 'MEMBER') AND %1)"
-            " AND EXISTS (SELECT FROM pg_catalog.pg_roles o"
-            " WHERE pg_catalog.pg_has_role(p.oid, o.oid, 'MEMBER')"
-            " AND (pg_catalog.has_database_privilege(o.oid, pg_catalog.current_database(),"
-            " 'CREATE, CREATE WITH GRANT OPTION')"
-            " OR EXISTS (SELECT FROM pg_catalog.pg_namespace n"
-            " WHERE NOT pg_catalog.starts_with(n.nspname::pg_catalog.text, 'pg_')"
-            " AND (n.nspowner OPERATOR(pg_catalog.=) o.oid"
-            " OR pg_catalog.has_schema_privilege(o.oid, n.oid, 'CREATE')))"
-            " OR EXISTS (SELECT FROM pg_catalog.pg_class c"
-            " WHERE NOT pg_catalog.pg_is_other_temp_schema(c.relnamespace)"
-            " AND (c.relowner OPERATOR(pg_catalog.=) o.oid"
-            " OR pg_catalog.has_table_privilege(o.oid, c.oid, 'TRIGGER')))"
-            " OR EXISTS (SELECT FROM pg_catalog.pg_proc g"
-            " WHERE NOT pg_catalog.pg_is_other_temp_schema(g.pronamespace)"
-            " AND g.proowner OPERATOR(pg_catalog.=) o.oid))))")
-            .arg(holds));
+    // Whether the rights acl give the privilege p to the role r, or to a role whose rights r
+    // has, or to the public.
+    const auto grants = [](const char *acl, const char *p, const char *r) {
+        return QStringLiteral("EXISTS (SELECT FROM pg_catalog.aclexplode(%1) a"
+                              " WHERE a.privilege_type OPERATOR(pg_catalog.=) %2"
+                              " AND (a.grantee OPERATOR(pg_catalog.=) 0::pg_catalog.oid"
+                              " OR pg_catalog.pg_has_role(%3, a.grantee, 'USAGE')))")
+            .arg(QLatin1String(acl), QLatin1String(p), QLatin1String(r));
+    };
+    // Whether the role r holds the right x: its privilege, the use of the schema it needs,
+    // and for a user mapping, the server's use as the role the mapping is for (a role's own
+    // mapping goes before the public's).
+    const auto holds = [&grants](const char *r) {
+        return grants("x.acl", "x.privilege", r)
+               + QStringLiteral(" AND (x.via IS NULL OR %1)"
+                                " AND (x.who IS NULL OR x.who OPERATOR(pg_catalog.=) %2"
+                                " OR x.who OPERATOR(pg_catalog.=) 0::pg_catalog.oid"
+                                " AND NOT EXISTS (SELECT FROM pg_catalog.pg_user_mappings u"
+                                " WHERE u.srvid OPERATOR(pg_catalog.=) x.obj"
+                                " AND u.umuser OPERATOR(pg_catalog.=) %2))")
+                     .arg(grants("x.via", "'USAGE'", r), QLatin1String(r));
+    };
+    // Whether the owner or the rights of an object name a role the log-in could become.
+    const auto named = [](const char *owner, const char *acl) {
+        return QStringLiteral("(%1 OPERATOR(pg_catalog.=) ANY (o.oids)"
+                              " OR EXISTS (SELECT FROM pg_catalog.aclexplode(%2) a"
+                              " WHERE a.grantee OPERATOR(pg_catalog.=) ANY (o.oids)))")
+            .arg(QLatin1String(owner), QLatin1String(acl));
+    };
+    static const Statement check(QStringLiteral(
+        "WITH mine AS MATERIALIZED (SELECT r.* FROM pg_catalog.pg_roles r"
+        " WHERE pg_catalog.pg_has_role(session_user, r.oid, 'MEMBER')),"
+        " ours AS MATERIALIZED (SELECT pg_catalog.array_agg(m.oid) AS oids FROM mine m),"
+        // Every schema, with whether it holds no table or view of the office.
+        " schemas AS MATERIALIZED (SELECT n.oid,"
+        " COALESCE(n.nspacl, pg_catalog.acldefault('n', n.nspowner)) AS acl,"
+        " n.nspname OPERATOR(pg_catalog.=) ANY ('{pg_catalog,information_schema}')"
+        " OR NOT EXISTS (SELECT FROM pg_catalog.pg_class c"
+        " WHERE c.relnamespace OPERATOR(pg_catalog.=) n.oid"
+        " AND c.relkind OPERATOR(pg_catalog.=) ANY ('{r,p,v,m,f}')) AS bare, %1 AS named"
+        " FROM pg_catalog.pg_namespace n, ours o"
+        " WHERE NOT pg_catalog.pg_is_other_temp_schema(n.oid)),"
+        " catalogue AS (SELECT c.* FROM pg_catalog.pg_class c, pg_catalog.pg_namespace n"
+        " WHERE c.relnamespace OPERATOR(pg_catalog.=) n.oid"
+        " AND n.nspname OPERATOR(pg_catalog.=) ANY ('{pg_catalog,information_schema}')"
+        " AND c.relkind OPERATOR(pg_catalog.=) ANY ('{r,p,v,m,f}')),"
+        // Each object weighed: its kind, the object, its rights (or their defaults), the rights
+        // of the schema a function needs as well, and the role a user mapping is for.
+        " objects AS MATERIALIZED (SELECT 'schema'::pg_catalog.text AS kind, s.oid AS obj, s.acl,"
+        " NULL::pg_catalog.aclitem[] AS via, NULL::pg_catalog.oid AS who"
+        " FROM schemas s WHERE s.bare"
+        " UNION ALL SELECT 'function', f.oid,"
+        " COALESCE(f.proacl, pg_catalog.acldefault('f', f.proowner)), v.via, NULL"
+        " FROM pg_catalog.pg_proc f, schemas s,"
+        " LATERAL (VALUES (NULL::pg_catalog.aclitem[]), (s.acl)) v(via)"
+        " WHERE s.oid OPERATOR(pg_catalog.=) f.pronamespace"
+        " AND (f.proacl IS NOT NULL OR v.via IS NOT NULL AND s.named)"
+        " UNION ALL SELECT 'table', c.oid,"
+        " COALESCE(c.relacl, pg_catalog.acldefault('r', c.relowner)), NULL, NULL"
+        " FROM catalogue c, ours o WHERE %2"
+        " UNION ALL SELECT 'column', c.oid, pg_catalog.array_cat(a.attacl,"
+        " COALESCE(c.relacl, pg_catalog.acldefault('r', c.relowner))), NULL, NULL"
+        " FROM catalogue c, LATERAL (SELECT a.attacl FROM pg_catalog.pg_attribute a"
+        " WHERE a.attrelid OPERATOR(pg_catalog.=) c.oid AND a.attnum OPERATOR(pg_catalog.>) 0"
+        " AND a.attacl IS NOT NULL AND NOT a.attisdropped OFFSET 0) a"
+        // Every sequence but those of a table's column.
+        " UNION ALL SELECT 'sequence', c.oid,"
+        " COALESCE(c.relacl, pg_catalog.acldefault('s', c.relowner)), NULL, NULL"
+        " FROM pg_catalog.pg_class c WHERE c.relkind OPERATOR(pg_catalog.=) 'S'"
+        " AND NOT pg_catalog.pg_is_other_temp_schema(c.relnamespace)"
+        " AND NOT EXISTS (SELECT FROM pg_catalog.pg_depend d"
+        " WHERE d.classid OPERATOR(pg_catalog.=) 'pg_catalog.pg_class'::pg_catalog.regclass"
+        " AND d.objid OPERATOR(pg_catalog.=) c.oid"
+        " AND d.refclassid OPERATOR(pg_catalog.=) 'pg_catalog.pg_class'::pg_catalog.regclass"
+        " AND d.refobjsubid OPERATOR(pg_catalog.>) 0)"
+        // By default the public may use every type.
+        " UNION ALL SELECT 'type', t.oid, t.typacl, NULL, NULL FROM pg_catalog.pg_type t"
+        " WHERE t.typacl IS NOT NULL"
+        " UNION ALL SELECT 'language', l.oid,"
+        " COALESCE(l.lanacl, pg_catalog.acldefault('l', l.lanowner)), NULL, NULL"
+        " FROM pg_catalog.pg_language l"
+        " UNION ALL SELECT 'wrapper', w.oid,"
+        " COALESCE(w.fdwacl, pg_catalog.acldefault('F', w.fdwowner)), NULL, NULL"
+        " FROM pg_catalog.pg_foreign_data_wrapper w"
+        " UNION ALL SELECT 'server', s.oid,"
+        " COALESCE(s.srvacl, pg_catalog.acldefault('S', s.srvowner)), NULL, NULL"
+        " FROM pg_catalog.pg_foreign_server s"
+        " UNION ALL SELECT 'mapping', s.oid,"
+        " COALESCE(s.srvacl, pg_catalog.acldefault('S', s.srvowner)), NULL, u.umuser"
+        " FROM pg_catalog.pg_foreign_server s, pg_catalog.pg_user_mappings u"
+        " WHERE u.srvid OPERATOR(pg_catalog.=) s.oid"
+        " UNION ALL SELECT 'tablespace', t.oid,"
+        " COALESCE(t.spcacl, pg_catalog.acldefault('t', t.spcowner)), NULL, NULL"
+        " FROM pg_catalog.pg_tablespace t"
+        " UNION ALL SELECT 'database', d.oid,"
+        " COALESCE(d.datacl, pg_catalog.acldefault('d', d.datdba)), NULL, NULL"
+        " FROM pg_catalog.pg_database d"
+        " UNION ALL SELECT 'large object', l.oid,"
+        " COALESCE(l.lomacl, pg_catalog.acldefault('L', l.lomowner)), NULL, NULL"
+        " FROM pg_catalog.pg_largeobject_metadata l, ours o WHERE %3"
+        " UNION ALL SELECT 'parameter', NULL, COALESCE(p.paracl, '{}'), NULL, NULL"
+        " FROM pg_catalog.pg_parameter_acl p),"
+        " rights AS (SELECT x.*, v.privilege FROM objects x, (VALUES ('schema', 'USAGE'),"
+        " ('schema', 'CREATE'), ('function', 'EXECUTE'), ('table', 'SELECT'), ('table', 'INSERT'),"
+        " ('table', 'UPDATE'), ('table', 'DELETE'), ('table', 'TRUNCATE'),"
+        " ('table', 'REFERENCES'), ('table', 'TRIGGER'), ('column', 'SELECT'),"
+        " ('column', 'INSERT'), ('column', 'UPDATE'), ('column', 'REFERENCES'),"
+        " ('sequence', 'USAGE'), ('sequence', 'SELECT'), ('sequence', 'UPDATE'),"
+        " ('type', 'USAGE'), ('language', 'USAGE'), ('wrapper', 'USAGE'), ('server', 'USAGE'),"
+        " ('mapping', 'USAGE'), ('tablespace', 'CREATE'), ('database', 'CREATE'),"
+        " ('database', 'CONNECT'), ('database', 'TEMPORARY'), ('large object', 'SELECT'),"
+        " ('large object', 'UPDATE'), ('parameter', 'SET'), ('parameter', 'ALTER SYSTEM'))"
+        " v(kind, privilege) WHERE v.kind OPERATOR(pg_catalog.=) x.kind),"
+        // What the log-in holds, itself or as a role it could become, and the public does not.
+        " held AS MATERIALIZED (SELECT x.* FROM rights x WHERE NOT (%4)"
+        " AND EXISTS (SELECT FROM mine m WHERE %5)),"
+        " planters AS MATERIALIZED (SELECT p.oid FROM pg_catalog.pg_roles p WHERE p.rolcanlogin"
+        " AND EXISTS (SELECT FROM pg_catalog.pg_roles o"
+        " WHERE pg_catalog.pg_has_role(p.oid, o.oid, 'MEMBER')"
+        " AND (pg_catalog.has_database_privilege(o.oid, pg_catalog.current_database(),"
+        " 'CREATE, CREATE WITH GRANT OPTION')"
+        " OR EXISTS (SELECT FROM pg_catalog.pg_namespace n"
+        " WHERE NOT pg_catalog.starts_with(n.nspname::pg_catalog.text, 'pg_')"
+        " AND (n.nspowner OPERATOR(pg_catalog.=) o.oid"
+        " OR pg_catalog.has_schema_privilege(o.oid, n.oid, 'CREATE')))"
+        " OR EXISTS (SELECT FROM pg_catalog.pg_class c"
+        " WHERE NOT pg_catalog.pg_is_other_temp_schema(c.relnamespace)"
+        " AND (c.relowner OPERATOR(pg_catalog.=) o.oid"
+        " OR pg_catalog.has_table_privilege(o.oid, c.oid, 'TRIGGER')))"
+        " OR EXISTS (SELECT FROM pg_catalog.pg_proc g"
+        " WHERE NOT pg_catalog.pg_is_other_temp_schema(g.pronamespace)"
+        " AND g.proowner OPERATOR(pg_catalog.=) o.oid)))),"
+        " planting AS MATERIALIZED (SELECT p.oid AS planter, m.oid, m.rolsuper"
+        " FROM planters p, pg_catalog.pg_roles m"
+        " WHERE pg_catalog.pg_has_role(p.oid, m.oid, 'MEMBER'))"
+        " SELECT EXISTS (SELECT FROM mine r"
+        " WHERE r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication"
+        " OR r.rolbypassrls OR pg_catalog.starts_with(r.rolname::pg_catalog.text, 'pg_'))"
+        // The planters are sought only when the log-in holds something.
+        " OR CASE WHEN EXISTS (SELECT FROM held) THEN EXISTS (SELECT FROM held x, planters p"
+        " WHERE NOT EXISTS (SELECT FROM planting m WHERE m.planter OPERATOR(pg_catalog.=) p.oid"
+        " AND (m.rolsuper OR %5))) ELSE false END")
+                                     .arg(named("n.nspowner", "n.nspacl"),
+                                          named("c.relowner", "c.relacl"),
+                                          named("l.lomowner", "l.lomacl"),
+                                          holds("0::pg_catalog.oid"), holds("m.oid")));
     return check;
 }
 
@@ -281,10 +402,12 @@ public:
                                        "it is the server's superuser, owns the database, may "
                                        "create roles or databases, bypasses row security, may "
                                        "replicate the server, is a member of one of the "
-                                       "server's predefined roles or of such a role, or may "
-                                       "run a function or set a parameter of the server that "
-                                       "a log-in which may create or own objects in the "
-                                       "database may not.")
+                                       "server's predefined roles or of such a role, or "
+                                       "holds a right that a log-in which may create or own "
+                                       "objects in the database lacks, on a schema, a "
+                                       "function, a foreign server, a table of the server's "
+                                       "catalogue, a parameter or any other object but the "
+                                       "office's tables.")
                             .arg(QString::fromUtf8(PQuser(m_pg)));
         } else {
             return true;

@@ -188,16 +188,21 @@ TEST_F(AsCaller, HandsOverNoOtherFileTheKeyVariableNames)
 // The checkout is the caller's: while root hands its files over he may put a link where a
 // folder stood, to a folder whose root-owned files have the same names. Nothing outside the
 // checkout changes hands: a link that stands there before the run is left alone and said, one
-// put there while the files change hands is never followed. The stand-in perl makes the swap
-// as the hand-over begins.
+// put there while the files change hands is never followed, and one put there as the folder
+// is entered is said too. A stand-in for a command the script runs makes the swap: perl as
+// the hand-over begins, stat as the build folder is entered.
 TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 {
     struct Case
     {
         const char *name;
         const char *before; ///< shell lines run before the script, in the scratch folder
-        const char *swap;   ///< shell lines the first chown runs, in the scratch folder
+        const char *swap;   ///< shell lines the stand-in runs first, in the scratch folder
         const char *said;   ///< what the script says on its error output
+        const char *at = "perl"; ///< the command that makes the swap
+        const char *args = "";   ///< its arguments when it does, where any does not
+        /// A file of root's in the checkout that the caller gets.
+        const char *handed = "checkout/build/app/made.o";
     };
     const Case cases[] = {
         {"var a link before the run",
@@ -206,7 +211,12 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
         {"var swapped for a link while handed over", "",
          "mv checkout/var checkout/var.old && ln -s ../other checkout/var", ""},
         {"checkout swapped for a link while handed over", "",
-         "mv checkout checkout.old && ln -s other checkout", ""},
+         "mv checkout checkout.old && ln -s other checkout", "", "perl", "",
+         "checkout.old/build/app/made.o"},
+        {"build swapped for a link as it is entered", "",
+         "mv checkout/build checkout/build.old && ln -s ../other/build checkout/build",
+         "checkout/build is a link: left as it is, nothing in it is handed to nobody.", "stat",
+         "-c %d:%i -- build", "checkout/var/pg/data/base"},
         // The server's folder a link to a folder of root's, its socket file naming another
         // server's socket folder.
         // A hard link the caller put in the build folder to a file of root's elsewhere.
@@ -240,12 +250,15 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
 
         QTemporaryDir shim;
         ASSERT_TRUE(shim.isValid());
-        QProcessEnvironment env = standIn(shim, QStringLiteral("perl"),
-                                          QStringLiteral("if mkdir '%1/swapped' 2>/dev/null; then\n"
-                                                         "  (cd '%2' && :; %3)\n"
-                                                         "fi")
-                                              .arg(shim.path(), scratch.path(),
-                                                   QLatin1String(c.swap)));
+        const QString when =
+            *c.args == '\0' ? QString()
+                            : QStringLiteral("[ \"$*\" = '%1' ] && ").arg(QLatin1String(c.args));
+        QProcessEnvironment env =
+            standIn(shim, QLatin1String(c.at),
+                    QStringLiteral("if %1mkdir '%2/swapped' 2>/dev/null; then\n"
+                                   "  (cd '%3' && :; %4)\n"
+                                   "fi")
+                        .arg(when, shim.path(), scratch.path(), QLatin1String(c.swap)));
         // Another server's socket folder, named as this program's servers name theirs.
         QTemporaryDir socket(QStringLiteral("/tmp/qeb-pg.XXXXXX"));
         ASSERT_TRUE(socket.isValid());
@@ -290,11 +303,8 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
                 handed << path;
         }
         EXPECT_EQ(handed, QStringList()) << "changed hands outside the checkout";
-        // The checkout's own build folder is handed over.
-        const QString build = QFileInfo(checkout).isSymLink()
-                                  ? top.filePath(QStringLiteral("checkout.old/build/app/made.o"))
-                                  : top.filePath(QStringLiteral("checkout/build/app/made.o"));
-        EXPECT_EQ(QFileInfo(build).ownerId(), caller->pw_uid);
+        // What the checkout's own folders held is handed over.
+        EXPECT_EQ(QFileInfo(top.filePath(QLatin1String(c.handed))).ownerId(), caller->pw_uid);
     }
 }
 

@@ -490,8 +490,10 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
     }
     // The log-in refused for a right another planting log-in lacks may be the program's own.
     EXPECT_TRUE(shell::privilegedLogInMessage().contains(
-        QStringLiteral("or a role given server functions or parameters that a log-in which may "
-                       "create or own objects in the database lacks), so the connection")));
+        QStringLiteral("or a role given rights on schemas, functions, foreign servers, the "
+                       "server's catalogue, parameters or other objects beyond the office's "
+                       "tables that a log-in which may create or own objects in the database "
+                       "lacks), so the connection")));
     db.connect(db::cnnMain());
     EXPECT_EQ(db::cnnMain()
                   .scalar(QStringLiteral("SELECT count(*) FROM public.planted_calls"))

@@ -30,7 +30,7 @@ protected:
     {
         // A role that owns the database cannot go.
         m_db.adminExec(QStringLiteral("ALTER DATABASE %1 OWNER TO CURRENT_USER").arg(m_db.name()));
-        // Its rights on functions of this database and on the server's parameters go first.
+        // Its rights in this database and on the server's shared objects go first.
         for (const QString &role : m_roles)
             m_db.adminExec(QStringLiteral("DROP OWNED BY %1; DROP ROLE %1").arg(role));
     }
@@ -57,8 +57,10 @@ protected:
                               "server's superuser, owns the database, may create roles or "
                               "databases, bypasses row security, may replicate the server, "
                               "is a member of one of the server's predefined roles or of such a "
-                              "role, or may run a function or set a parameter of the server that "
-                              "a log-in which may create or own objects in the database may not.")
+                              "role, or holds a right that a log-in which may create or own "
+                              "objects in the database lacks, on a schema, a function, a foreign "
+                              "server, a table of the server's catalogue, a parameter or any "
+                              "other object but the office's tables.")
             .arg(user);
     }
 
@@ -174,33 +176,77 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
     }
 }
 
-// The powers of the server's predefined roles may also be granted function by function or
-// parameter by parameter. What the program's role planted (a trigger on a table the upkeep
-// writes) would run them: a log-in that may run a function or set a parameter that a log-in
-// which may plant something for it may not is refused; what all of those may is no more.
-TEST_F(LogIns, ALogInGrantedServerFunctionsOrParametersBeyondThePlantersIsRefused)
+// The powers of the server's predefined roles may also be granted object by object: a
+// function, a parameter, a schema that holds the superuser's functions that run as their
+// owner, a foreign server with a user mapping to the superuser, the table of the password
+// verifiers, and every other kind of object that carries rights. What the program's role
+// planted (a trigger on a table the upkeep writes) would use them: a log-in holding a right
+// that a log-in which may plant something for it lacks is refused; what all of those may is
+// no more, and neither are rights on the office's own tables.
+TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
 {
     const QString password = QStringLiteral("Pw-3f");
     const QString app = TestDatabase::appUser();
     const auto granted = [&](const QString &grants, const QString &memberOf = {}) {
         const QString role = makeRole({}, password, memberOf);
-        m_db.adminExec(grants.arg(role));
+        if (!grants.isEmpty())
+            m_db.adminExec(QString(grants).replace(QStringLiteral("%1"), role));
+        return role;
+    };
+    // A group the log-in may become without inheriting its rights.
+    const auto group = [&](const QString &grants) {
+        const QString role = granted(grants);
+        m_db.adminExec(QStringLiteral("ALTER ROLE %1 NOLOGIN").arg(role));
         return role;
     };
     const QString fileFunctions = QStringLiteral(
         "GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text), pg_catalog.lo_export(oid, text)"
         " TO %1");
-    // A group the log-in may become without inheriting its rights.
-    const QString reading = makeRole({}, password);
-    m_db.adminExec(QStringLiteral("ALTER ROLE %1 NOLOGIN;"
-                                  "GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text) TO %1")
-                       .arg(reading));
+    const QString reading =
+        group(QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text) TO %1"));
+    // The superuser's function that runs as its owner, with the rights every function has at
+    // first, in a schema the program's role may not use, and in one of the office's too.
+    const QString definer = QStringLiteral(
+        "CREATE FUNCTION %1.t_login_definer() RETURNS integer LANGUAGE sql SECURITY DEFINER"
+        " AS 'SELECT 1';");
+    m_db.adminExec(QStringLiteral("CREATE SCHEMA t_adm; CREATE SCHEMA t_desk;"
+                                  "CREATE TABLE t_desk.t_login_rows (a integer);"
+                                  "CREATE SCHEMA t_office;"
+                                  "CREATE TABLE t_office.t_login_rows (a integer);")
+                   + QString(definer).arg(QStringLiteral("t_adm"))
+                   + QString(definer).arg(QStringLiteral("t_desk")));
+    const QString usingAdm = group(QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1"));
     // A function of the program's role that it keeps from everybody else.
     m_db.adminExec(QStringLiteral("CREATE FUNCTION public.t_login_own() RETURNS integer"
                                   " LANGUAGE sql AS 'SELECT 1';"
                                   "ALTER FUNCTION public.t_login_own() OWNER TO %1;"
                                   "REVOKE EXECUTE ON FUNCTION public.t_login_own() FROM PUBLIC")
                        .arg(app));
+    // Foreign servers that loop back to this server as its superuser: one without a mapping
+    // yet, one with a mapping for everybody, and one such that the program's role may use.
+    m_db.adminExec(QStringLiteral(
+        "CREATE FOREIGN DATA WRAPPER t_login_fdw;"
+        "CREATE SERVER t_login_loop FOREIGN DATA WRAPPER t_login_fdw;"
+        "CREATE SERVER t_login_public FOREIGN DATA WRAPPER t_login_fdw;"
+        "CREATE USER MAPPING FOR PUBLIC SERVER t_login_public OPTIONS (user 'postgres');"
+        "CREATE SERVER t_login_shared FOREIGN DATA WRAPPER t_login_fdw;"
+        "CREATE USER MAPPING FOR PUBLIC SERVER t_login_shared OPTIONS (user 'postgres');"
+        "GRANT USAGE ON FOREIGN SERVER t_login_shared TO %1")
+                       .arg(app));
+    const QString mapped = QStringLiteral(
+        "CREATE USER MAPPING FOR %1 SERVER t_login_loop OPTIONS (user 'postgres')");
+    // Kinds the public may use at first, here kept from it; a large object of the superuser's;
+    // a sequence of no table and one of a table of the office's.
+    m_db.adminExec(QStringLiteral(
+        "CREATE TRUSTED LANGUAGE t_login_lang HANDLER pg_catalog.plpgsql_call_handler;"
+        "REVOKE USAGE ON LANGUAGE t_login_lang FROM PUBLIC;"
+        "CREATE DOMAIN public.t_login_dom AS integer;"
+        "REVOKE USAGE ON DOMAIN public.t_login_dom FROM PUBLIC;"
+        "CREATE TYPE public.t_login_kind AS ENUM ('a');"
+        "REVOKE USAGE ON TYPE public.t_login_kind FROM PUBLIC;"
+        "SELECT pg_catalog.lo_create(4242);"
+        "CREATE SEQUENCE public.t_login_seq;"
+        "CREATE TABLE public.t_login_tab (id serial)"));
     // The program's role plants a better fit for a call that needs a cast (of the database's
     // name to text); it notes every call, whoever makes it.
     m_db.adminExec(QStringLiteral(
@@ -216,53 +262,134 @@ TEST_F(LogIns, ALogInGrantedServerFunctionsOrParametersBeyondThePlantersIsRefuse
     const struct
     {
         const char *what;
-        QString user;
+        QString grants; ///< to a log-in made for the case, named %1 there
         bool kept;
+        QString memberOf = {};
+        QString user = {}; ///< a log-in of the demo instead
+        QString password = {};
     } cases[] = {
-        {"may read and write the server's files", granted(fileFunctions), false},
-        {"may read the server's files", granted(QStringLiteral(
-             "GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text) TO %1")), false},
-        {"may write the server's files", granted(QStringLiteral(
-             "GRANT EXECUTE ON FUNCTION pg_catalog.lo_export(oid, text) TO %1")), false},
-        {"may read and write the server's files, a member of the program's role",
-         granted(fileFunctions, app), false},
-        {"may become a role that may read the server's files", makeRole({}, password, reading),
-         false},
+        {"may read and write the server's files", fileFunctions, false},
+        {"may read the server's files",
+         QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text) TO %1"), false},
+        {"may write the server's files",
+         QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.lo_export(oid, text) TO %1"), false},
+        {"may read and write the server's files, a member of the program's role", fileFunctions,
+         false, app},
+        {"may become a role that may read the server's files", {}, false, reading},
         {"may set a parameter that only the superuser may",
-         granted(QStringLiteral("GRANT SET ON PARAMETER log_statement TO %1")), false},
+         QStringLiteral("GRANT SET ON PARAMETER log_statement TO %1"), false},
         {"may change a parameter for the whole server",
-         granted(QStringLiteral("GRANT ALTER SYSTEM ON PARAMETER log_statement TO %1")), false},
+         QStringLiteral("GRANT ALTER SYSTEM ON PARAMETER log_statement TO %1"), false},
+        {"may use a schema that holds the superuser's function that runs as its owner",
+         QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1"), false},
+        {"may become a role that may use that schema", {}, false, usingAdm},
+        {"owns a schema that holds such a function",
+         QStringLiteral("CREATE SCHEMA %1 AUTHORIZATION %1;") + definer, false},
+        {"may use a schema of the office's that holds such a function",
+         QStringLiteral("GRANT USAGE ON SCHEMA t_desk TO %1"), false},
+        {"may create in a schema", QStringLiteral("GRANT CREATE ON SCHEMA t_adm TO %1"), false},
+        {"may use a foreign server through a mapping of its own to the superuser",
+         QStringLiteral("GRANT USAGE ON FOREIGN SERVER t_login_loop TO %1;") + mapped, false},
+        {"has a mapping of its own on a foreign server that the program's role may use",
+         QStringLiteral("GRANT USAGE ON FOREIGN SERVER t_login_loop TO %1, %2;")
+                 .replace(QStringLiteral("%2"), app)
+             + mapped,
+         false},
+        {"may use a foreign server whose mapping for everybody leads to the superuser",
+         QStringLiteral("GRANT USAGE ON FOREIGN SERVER t_login_public TO %1"), false},
+        {"may use a foreign-data wrapper",
+         QStringLiteral("GRANT USAGE ON FOREIGN DATA WRAPPER t_login_fdw TO %1"), false},
+        {"may read the password verifiers of every role",
+         QStringLiteral("GRANT SELECT ON pg_catalog.pg_authid TO %1"), false},
+        {"may read the column of the password verifiers",
+         QStringLiteral("GRANT SELECT (rolpassword) ON pg_catalog.pg_authid TO %1"), false},
+        {"may write a table of the information schema",
+         QStringLiteral("GRANT INSERT ON information_schema.sql_features TO %1"), false},
+        {"may read a large object", QStringLiteral("GRANT SELECT ON LARGE OBJECT 4242 TO %1"),
+         false},
+        {"may use a language", QStringLiteral("GRANT USAGE ON LANGUAGE t_login_lang TO %1"),
+         false},
+        {"may use a domain", QStringLiteral("GRANT USAGE ON DOMAIN public.t_login_dom TO %1"),
+         false},
+        {"may use a type", QStringLiteral("GRANT USAGE ON TYPE public.t_login_kind TO %1"),
+         false},
+        {"may use a sequence of no table",
+         QStringLiteral("GRANT USAGE ON SEQUENCE public.t_login_seq TO %1"), false},
+        {"may create in a tablespace",
+         QStringLiteral("GRANT CREATE ON TABLESPACE pg_default TO %1"), false},
+        {"may create in another database",
+         QStringLiteral("GRANT CREATE ON DATABASE postgres TO %1"), false},
         {"may run a function of the program's role that it keeps from others",
-         granted(QStringLiteral("GRANT EXECUTE ON FUNCTION public.t_login_own() TO %1")), true},
-        {"may list the server's folders, as the program's role may", lister, true},
+         QStringLiteral("GRANT EXECUTE ON FUNCTION public.t_login_own() TO %1"), true},
+        {"may list the server's folders, as the program's role may", {}, true, {}, lister},
+        {"may use a foreign server with the mapping for everybody, as the program's role may",
+         QStringLiteral("GRANT USAGE ON FOREIGN SERVER t_login_shared TO %1"), true},
+        {"a cashier's, as the role administration makes it, with rights on a desk's table",
+         QStringLiteral("GRANT CONNECT ON DATABASE %2 TO %1;"
+                        "GRANT SELECT, INSERT, UPDATE ON public.tpx_cardowner TO %1")
+             .replace(QStringLiteral("%2"), m_db.name()),
+         true},
+        {"with rights on tables only, in a schema of the office's that the program's role may "
+         "not use",
+         QStringLiteral("GRANT USAGE ON SCHEMA t_office TO %1;"
+                        "GRANT SELECT ON t_office.t_login_rows TO %1;"
+                        "GRANT INSERT ON public.t_login_tab TO %1;"
+                        "GRANT USAGE ON SEQUENCE public.t_login_tab_id_seq TO %1"),
+         true},
+        {"the licence system's log-in of the demo", {}, true, {}, QStringLiteral("pelorin"),
+         QStringLiteral("pelorin")},
+        {"the program's own log-in", {}, true, {}, app, TestDatabase::appPassword()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        const QString user = c.user.isEmpty() ? granted(c.grants, c.memberOf) : c.user;
         Connection cnn(QStringLiteral("login_granted"));
         const OpenStatus status =
-            cnn.open(m_db.params(), c.user, password, SearchPath::Server, LogIn::Ordinary);
+            cnn.open(m_db.params(), user, c.password.isEmpty() ? password : c.password,
+                     SearchPath::Server, LogIn::Ordinary);
         if (c.kept) {
             EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
             continue;
         }
         EXPECT_EQ(status, OpenStatus::Privileged);
-        EXPECT_EQ(cnn.openError(), refusalOf(c.user));
+        EXPECT_EQ(cnn.openError(), refusalOf(user));
+        // What it may do goes, so that it makes no planter that the next cases meet.
+        m_db.adminExec(QStringLiteral("SET client_min_messages = warning;"
+                                      "DROP OWNED BY %1 CASCADE")
+                           .arg(user));
     }
-    // The program's own log-in is kept with what it was given here.
-    Connection own(QStringLiteral("login_granted_own"));
-    EXPECT_EQ(own.open(m_db.params(), app, TestDatabase::appPassword(), SearchPath::Server,
-                       LogIn::Ordinary),
-              OpenStatus::Opened)
-        << own.openError().toStdString();
 
     // Every log-in that may plant counts, not only the program's: one that may put triggers
     // on a table may not list the server's folders.
-    const QString trigger = makeRole({}, password);
-    m_db.adminExec(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1").arg(trigger));
+    const QString trigger = granted(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1"));
     Connection listing(QStringLiteral("login_granted_lister"));
     EXPECT_EQ(listing.open(m_db.params(), lister, password, SearchPath::Server, LogIn::Ordinary),
               OpenStatus::Privileged);
     EXPECT_EQ(listing.openError(), refusalOf(lister));
+    // A function counts together with the use of its schema. As one role it may become, that
+    // planter may use the schema, and as another run the function there, never both at once.
+    const QString running =
+        QStringLiteral("GRANT EXECUTE ON FUNCTION t_adm.t_login_definer() TO %1");
+    m_db.adminExec(
+        QStringLiteral("REVOKE EXECUTE ON FUNCTION t_adm.t_login_definer() FROM PUBLIC;"
+                       "GRANT USAGE ON SCHEMA t_adm TO %1;")
+            .arg(app)
+        + QString(running).arg(app));
+    m_db.adminExec(
+        QStringLiteral("GRANT %1, %2 TO %3").arg(usingAdm, group(running), trigger));
+    const QString reaching =
+        granted(QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1;") + running);
+    Connection reach(QStringLiteral("login_granted_reach"));
+    EXPECT_EQ(reach.open(m_db.params(), reaching, password, SearchPath::Server, LogIn::Ordinary),
+              OpenStatus::Privileged);
+    EXPECT_EQ(reach.openError(), refusalOf(reaching));
+    // A role that may do both lets it in.
+    m_db.adminExec(QStringLiteral("GRANT %1 TO %2")
+                       .arg(group(QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1;") + running),
+                            trigger));
+    EXPECT_EQ(reach.open(m_db.params(), reaching, password, SearchPath::Server, LogIn::Ordinary),
+              OpenStatus::Opened)
+        << reach.openError().toStdString();
 
     Connection admin(QStringLiteral("login_granted_admin"));
     m_db.connect(admin);
