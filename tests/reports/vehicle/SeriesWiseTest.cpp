@@ -239,8 +239,9 @@ TEST_F(SeriesWise, EveryDetailPrintsWhatItsSeriesCounted)
         ASSERT_EQ(m_previews.size(), previews + 1) << messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(QStringLiteral("DV15=") + printed("lblTotalVehicle"), QLatin1String(c.count));
         const qsizetype line = column("regn_no").indexOf(QLatin1String(c.vehicle));
-        ASSERT_GE(line, 0) << column("regn_no").join(QLatin1Char(',')).toStdString();
-        EXPECT_EQ(column("comments").value(line), QLatin1String(c.by));
+        EXPECT_GE(line, 0) << column("regn_no").join(QLatin1Char(',')).toStdString();
+        if (line >= 0)
+            EXPECT_EQ(column("comments").value(line), QLatin1String(c.by));
     }
 }
 
