@@ -795,10 +795,16 @@ void ReportForm::runStep(const ReportAction &action)
                 if (turned)
                     setOrientation(QPageLayout::Portrait);
             });
-            if (direct)
-                showPrintResult(printout->print());
+            const auto show = [&] {
+                if (direct)
+                    showPrintResult(printout->print());
+                else
+                    printout->showPreview(action.preview, this);
+            };
+            if (action.printoutErrorsEndQuietly)
+                fillingQuietly(show);
             else
-                printout->showPreview(action.preview, this);
+                show();
         } else if (!action.noRows.isEmpty()) {
             ui::Messages::information(action.noRows, action.noRowsTitle);
         }
@@ -806,6 +812,8 @@ void ReportForm::runStep(const ReportAction &action)
             action.after(*this);
     } catch (const ReportRefused &refused) {
         refuse(refused.refusal());
+    } catch (const ReportEndedQuietly &ended) {
+        logFailure(qPrintable(objectName() + QLatin1Char('.') + action.name), ended);
     } catch (const std::exception &error) {
         showError(action, error);
     }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,33 @@ class Connection;
 namespace qeb::app {
 
 class ReportForm;
+
+/**
+ * @brief Thrown out of a step to end its run without a message, where the window's
+ * description ends the report so: the reason goes to standard error.
+ */
+class ReportEndedQuietly : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/**
+ * @brief Runs @p fill, the filling of a step's printout whose failure the window's
+ * description ends the report with without a message: an error it throws ends the run quietly
+ * (ReportEndedQuietly), its reason on standard error.
+ */
+template<typename Fill>
+auto fillingQuietly(Fill &&fill) -> decltype(fill())
+{
+    try {
+        return fill();
+    } catch (const ReportEndedQuietly &) {
+        throw;
+    } catch (const std::exception &error) {
+        throw ReportEndedQuietly(error.what());
+    }
+}
 
 /// One criterion control of a report window, in tab order. Made with the factories and
 /// chained setters, so a declaration stays one line per control.
@@ -395,6 +423,10 @@ struct ReportAction
     /// Where the window's description shows a fixed text for a failed step or look-up: that
     /// text instead of the error's own, whose reason goes to standard error.
     QString errorFixedText;
+    /// Where the window's description ends the report without a message when its printout
+    /// fails to fill or to show: an error while the printout is shown or printed ends the run
+    /// with its reason on standard error, no box (the step fills through fillingQuietly).
+    bool printoutErrorsEndQuietly = false;
     /// Runs after the preview closed (or after the step when it showed nothing).
     std::function<void(ReportForm &)> after;
     /// The action runs on Enter in this box, and when the focus leaves that box (the box

@@ -64,18 +64,18 @@ CounterReceiptStatusGateway::Receipt CounterReceiptStatusGateway::lookUp(const Q
 
 void CounterReceiptStatusGateway::listFees(const QString &receipt, Receipt &result)
 {
-    // The purpose text comes with each line: the first ACTION row of its code.
+    // The purpose text comes with each line: the first ACTION row of its code, or the code
+    // itself where ACTION has none, so every fee the receipt took is listed and in the total.
     const db::Recordset lines = m_cnn.query(
         QStringLiteral("SELECT a.recp_dt, round(a.fees * 100)::bigint AS cents,"
-                       " (SELECT b.a_desc FROM action b WHERE b.a_code = a.pur_cd LIMIT 1) AS a_desc,"
-                       " EXISTS (SELECT 1 FROM action b WHERE b.a_code = a.pur_cd) AS known"
+                       " CASE WHEN EXISTS (SELECT 1 FROM action b WHERE b.a_code = a.pur_cd)"
+                       " THEN (SELECT b.a_desc FROM action b WHERE b.a_code = a.pur_cd LIMIT 1)"
+                       " ELSE a.pur_cd::text END AS a_desc"
                        " FROM account a WHERE a.recp_no = ?"),
         {receipt});
     if (!lines.isEmpty())
         result.feeDate = lines.rows().first().at(0).toDate();
     for (const auto &row : lines.rows()) {
-        if (!row.at(3).toBool())
-            continue;
         const FeeLine line{row.at(2).toString(), row.at(1).toLongLong()};
         result.fees.append(line);
         result.totalCents += line.cents;

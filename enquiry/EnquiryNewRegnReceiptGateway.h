@@ -31,15 +31,15 @@ public:
     {
     }
 
-    /// Vehicle, fees, fine, receipt and cashier's name of each line received from @p from to
-    /// the whole of @p to whose cashier is a known user, by receipt.
+    /// Vehicle, fees, fine, receipt and cashier's name (the cashier's id where USERS has no
+    /// row for it) of each line received from @p from to the whole of @p to, by receipt.
     TextRows lines(const QDate &from, const QDate &to, Lines which);
 
     /**
      * @brief The applications for new registration of the period, with the owner's name from
      * the vehicle record, the no-objection record, or (for a disposed one) the owner entry of
      * its receipt, and the state of its approval (rownum, verified_on, condition, recp_dt,
-     * recp_no, o_name).
+     * recp_no, o_name), numbered in the order the tables hold the rows and given in that order.
      */
     db::Recordset applications(const QDate &from, const QDate &to);
 

@@ -32,11 +32,13 @@ db::Recordset RcDayGateway::sums(const QString &user, const QDate &day, bool bla
         {user, day, day.addDays(1)});
 }
 
-db::Recordset RcDayGateway::receiptsWithOwners(const QString &user, const QDate &day)
+db::Recordset RcDayGateway::receipts(const QString &user, const QDate &day)
 {
+    // A receipt of a vehicle without an owner row is listed too, its owner empty, so the list
+    // holds every receipt its count and total take.
     return m_cnn.query(
         QStringLiteral("SELECT row_number() OVER () AS slno, c.card_rcpt_no, c.regn_no, c.amt,"
-                       " o.o_name FROM tpx_cardowner c JOIN owner o ON c.regn_no = o.regn_no"
+                       " o.o_name FROM tpx_cardowner c LEFT JOIN owner o ON c.regn_no = o.regn_no"
                        " WHERE c.usr = ? AND c.card_fees_dt >= ? AND c.card_fees_dt < ?"
                        " AND nullif(btrim(c.cancel), '') IS NULL"),
         {user, day, day.addDays(1)});

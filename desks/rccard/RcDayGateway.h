@@ -24,8 +24,9 @@ public:
     /// The count of amounts (counttotal) and their sum (exptotal) of the receipts not
     /// cancelled; a blank cancel mark counts as none only when @p blankCancelIsValid.
     db::Recordset sums(const QString &user, const QDate &day, bool blankCancelIsValid);
-    /// The receipts not cancelled with their owners: slno, card_rcpt_no, regn_no, amt, o_name.
-    db::Recordset receiptsWithOwners(const QString &user, const QDate &day);
+    /// The receipts not cancelled with their owners: slno, card_rcpt_no, regn_no, amt, o_name
+    /// (empty for a vehicle without an OWNER row).
+    db::Recordset receipts(const QString &user, const QDate &day);
 
 private:
     db::Connection &m_cnn;

@@ -57,7 +57,7 @@ report::Report RcDayReport::consolidated(const QString &officeHead)
 std::optional<report::Report> RcDayReport::details()
 {
     const Totals t = totals(true);
-    const db::Recordset list = m_gateway.receiptsWithOwners(m_user, m_day);
+    const db::Recordset list = m_gateway.receipts(m_user, m_day);
     if (list.isEmpty())
         return std::nullopt;
     report::Report report =

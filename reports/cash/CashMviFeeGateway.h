@@ -21,8 +21,8 @@ public:
      * @brief One row per purpose description of the fee lines from @p from to the end of
      * @p to, ordered by it: dd (description), tt (fees), tt1 (fines), and beside each the
      * fitness totals fitness_fee and fitness_fine and the grand totals total_fee and
-     * total_fine as plain number texts. Fee lines of a purpose without a description are
-     * left out. Throws DbError.
+     * total_fine as plain number texts. Fee lines of a purpose without a description have a
+     * line under their purpose code. Throws DbError.
      */
     db::Recordset lines(const QDate &from, const QDate &to);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/enforcement/EnfReportActivityGateway.h"
 
+#include "app/LookedUpText.h"
+
 #include "platform/db/Connection.h"
 #include "reports/enforcement/EnfReportSql.h"
 
@@ -33,7 +35,7 @@ QString nameOf(EnfActivityReport::By by)
         return sql::groupOf()
                + QStringLiteral(" || CASE WHEN substr(a.enf_no, 1, 1) = 'E' THEN '(Suo-moto)'"
                                 " ELSE '' END");
-    return sql::userName("b", "a.user_cd");
+    return app::userNameOrId(QStringLiteral("b"), QStringLiteral("a.user_cd"));
 }
 
 QString source(EnfActivityReport::By by)

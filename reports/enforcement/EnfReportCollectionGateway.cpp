@@ -25,13 +25,18 @@ QString choices(const Criteria &c, QVariantList &params)
     return sql;
 }
 
+/// @p expression as a whole number, a half going away from zero (2.5 gives 3, -2.5 gives -3).
 QString whole(const QString &expression)
 {
     return QStringLiteral("round(%1)::numeric(10)").arg(expression);
 }
 
+/// How the amounts of a case are given: whole, as the detail lists them, or exact, for the
+/// consolidated lines, which sum them first and make the sums whole.
+enum class CaseAmounts { Whole, Exact };
+
 /// One row per paid case of the period with its own and its other offices' amounts.
-QString performanceCases(const Criteria &c, QVariantList &params)
+QString performanceCases(const Criteria &c, QVariantList &params, CaseAmounts amounts)
 {
     const auto pivot = [](const char *type, const char *column, const char *name) {
         return QStringLiteral(" sum(CASE WHEN taxtype = '%1' THEN %2 END) AS %3,")
@@ -57,6 +62,9 @@ QString performanceCases(const Criteria &c, QVariantList &params)
     const QString fine = QStringLiteral("coalesce(a.fine, 0) + coalesce(o.spfp, 0)");
     const QString service = QStringLiteral(
         "coalesce(a.service_fee, 0) + coalesce(o.srfa, 0) + coalesce(o.srfp, 0)");
+    const auto asGiven = [amounts](const QString &amount) {
+        return amounts == CaseAmounts::Whole ? whole(amount) : QStringLiteral("(%1)").arg(amount);
+    };
     return QStringLiteral(
                "SELECT a.sl_date::date AS sl_date, a.receipt_dt::date AS receipt_dt,"
                " a.enf_category, a.enf_no, a.enf_officer, a.fees_head,"
@@ -66,9 +74,9 @@ QString performanceCases(const Criteria &c, QVariantList &params)
                " %5 AS totservice_fee, %6 AS totamt"
                " FROM tpx_enforcement_trans a %7 JOIN (%8) o ON o.sizr_lst_no = a.enf_no"
                " WHERE %9")
-        .arg(whole(tax), whole(penalty), whole(fees), whole(fine), whole(service),
-             whole(QStringLiteral("%1 + %2 + %3 + %4 + %5")
-                       .arg(tax, penalty, fees, fine, service)),
+        .arg(asGiven(tax), asGiven(penalty), asGiven(fees), asGiven(fine), asGiven(service),
+             asGiven(QStringLiteral("%1 + %2 + %3 + %4 + %5")
+                         .arg(tax, penalty, fees, fine, service)),
              otherOnly ? QString() : QStringLiteral("LEFT"), others, where);
 }
 
@@ -101,21 +109,28 @@ Shape shapeOf(Criteria::Format format, const QString &groupExpr, const QString &
 db::Recordset EnfReportCollectionGateway::performanceDetail(const Criteria &criteria)
 {
     QVariantList params;
-    const QString cases = performanceCases(criteria, params);
+    const QString cases = performanceCases(criteria, params, CaseAmounts::Whole);
     return m_cnn.query(cases + QStringLiteral(" ORDER BY a.sl_date, a.enf_no"), params);
 }
 
 db::Recordset EnfReportCollectionGateway::performanceLines(const Criteria &criteria)
 {
     QVariantList params;
-    const QString cases = performanceCases(criteria, params);
+    // The exact amounts of the cases are summed, and each sum is made whole: cases of 0.50
+    // each add up before any rounding.
+    const QString cases = performanceCases(criteria, params, CaseAmounts::Exact);
     const Shape shape = shapeOf(criteria.format, sql::groupOf("c"), QStringLiteral("c.receipt_dt"));
     return m_cnn.query(
-        QStringLiteral("SELECT %1, count(*)::numeric(10) AS cntrcpt, sum(c.tottax) AS tottax,"
-                       " sum(c.totpenalty) AS totpenalty, sum(c.totfees) AS totfees,"
-                       " sum(c.totfine) AS totfine, sum(c.totservice_fee) AS totsrvfees,"
-                       " sum(c.totamt) AS gt FROM (%2) c GROUP BY %3 ORDER BY %4")
-            .arg(shape.select, cases, shape.group, shape.order),
+        QStringLiteral("SELECT %1, count(*)::numeric(10) AS cntrcpt, %2 AS tottax,"
+                       " %3 AS totpenalty, %4 AS totfees, %5 AS totfine, %6 AS totsrvfees,"
+                       " %7 AS gt FROM (%8) c GROUP BY %9 ORDER BY %10")
+            .arg(shape.select, whole(QStringLiteral("sum(c.tottax)")),
+                 whole(QStringLiteral("sum(c.totpenalty)")), whole(QStringLiteral("sum(c.totfees)")),
+                 whole(QStringLiteral("sum(c.totfine)")),
+                 whole(QStringLiteral("sum(c.totservice_fee)")),
+                 whole(QStringLiteral("sum(c.totfees) + sum(c.totpenalty) + sum(c.totfine)"
+                                      " + sum(c.totservice_fee) + sum(c.tottax)")),
+                 cases, shape.group, shape.order),
         params);
 }
 

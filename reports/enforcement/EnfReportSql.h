@@ -30,13 +30,4 @@ inline QString totalOf(const char *alias = "a")
         .arg(QLatin1String(alias));
 }
 
-/// The name a report shows for a user id: the user's full name (none when the USERS row
-/// has none), or the id itself when the user has no USERS row, so that the user's cases still
-/// have a line.
-inline QString userName(const char *usersAlias, const char *idColumn)
-{
-    return QStringLiteral("CASE WHEN %1.user_id IS NULL THEN %2 ELSE %1.comments END")
-        .arg(QLatin1String(usersAlias), QLatin1String(idColumn));
-}
-
 } // namespace qeb::enforcementreports::sql

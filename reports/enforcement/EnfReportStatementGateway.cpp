@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/enforcement/EnfReportStatementGateway.h"
 
+#include "app/LookedUpText.h"
+
 #include "platform/db/Connection.h"
 #include "reports/enforcement/EnfReportSql.h"
 
@@ -12,6 +14,12 @@ namespace {
 const QString kCaseTotal = QStringLiteral(
     "coalesce(a.tax_amnt, 0) + coalesce(a.penalty, 0) + coalesce(a.fee_amnt, 0)"
     " + coalesce(a.fine, 0) + coalesce(a.service_fee, 0)");
+
+/// The cashier's name, or the cashier's id where USERS has no row for it.
+QString statementCashierName()
+{
+    return app::userNameOrId(QStringLiteral("b"), QStringLiteral("a.cashier_cd"));
+}
 
 } // namespace
 
@@ -29,7 +37,7 @@ db::Recordset EnfReportStatementGateway::cashierLines(const QDate &from, const Q
                        " FROM tpx_enforcement_trans a LEFT JOIN users b ON b.user_id = a.cashier_cd"
                        " WHERE %3 AND (?::varchar IS NULL OR a.cashier_cd = ?::varchar)"
                        " ORDER BY 1")
-            .arg(order, sql::userName("b", "a.cashier_cd"), sql::paidIn(), kCaseTotal),
+            .arg(order, statementCashierName(), sql::paidIn(), kCaseTotal),
         {from, to.addDays(1), cashier, cashier});
 }
 
@@ -41,7 +49,7 @@ db::Recordset EnfReportStatementGateway::groupLines(const QDate &from, const QDa
                        " %4 AS total"
                        " FROM tpx_enforcement_trans a LEFT JOIN users b ON b.user_id = a.cashier_cd"
                        " WHERE %3 ORDER BY 2, 5, 1, 7")
-            .arg(sql::groupOf(), sql::userName("b", "a.cashier_cd"), sql::paidIn(), kCaseTotal),
+            .arg(sql::groupOf(), statementCashierName(), sql::paidIn(), kCaseTotal),
         {from, to.addDays(1)});
 }
 
@@ -49,10 +57,10 @@ db::Recordset EnfReportStatementGateway::categoryTotals(const QDate &from, const
 {
     return m_cnn.query(
         QStringLiteral("SELECT %1 AS enf_category, a.receipt_dt::date AS receipt_dt,"
-                       " b.comments AS cashier, %2 AS total"
-                       " FROM tpx_enforcement_trans a JOIN users b ON a.cashier_cd = b.user_id"
+                       " %4 AS cashier, %2 AS total"
+                       " FROM tpx_enforcement_trans a LEFT JOIN users b ON a.cashier_cd = b.user_id"
                        " WHERE %3 GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")
-            .arg(sql::groupOf(), sql::totalOf(), sql::paidIn()),
+            .arg(sql::groupOf(), sql::totalOf(), sql::paidIn(), statementCashierName()),
         {from, to.addDays(1)});
 }
 

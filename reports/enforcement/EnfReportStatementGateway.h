@@ -36,8 +36,8 @@ public:
     /// cashier and total of every paid case, by group, receipt date, case and cashier.
     db::Recordset groupLines(const QDate &from, const QDate &to);
 
-    /// enf_category, receipt_dt, cashier (the name of a cashier with a USERS row) and total:
-    /// the sum of the paid cases of each group, day and cashier.
+    /// enf_category, receipt_dt, cashier (the cashier's name, or id where USERS has none) and
+    /// total: the sum of the paid cases of each group, day and cashier.
     db::Recordset categoryTotals(const QDate &from, const QDate &to);
 
     /// The numbers of the receipts cancelled whose receipt date lies in the range (of

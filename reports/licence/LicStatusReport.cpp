@@ -24,10 +24,6 @@ db::Recordset statusLogRows(LicStatusGateway &gateway, const StatusLogQuery &que
                           : gateway.statusLogOfPeriod(query.from, query.to);
 }
 
-db::Recordset backlogRows(LicStatusGateway &gateway, const BacklogQuery &query)
-{
-    return gateway.backlog(query.byOldNumber, query.match, query.text);
-}
 
 /// @p rows on layout @p layout with the heading's labels set to their texts; none for no rows.
 std::optional<report::Report>
@@ -87,17 +83,20 @@ std::optional<report::Report> LicStatusReport::statusLog(LicStatusGateway &gatew
          {"lblReportDate", head.dateText}});
 }
 
+db::Recordset LicStatusReport::backlogRows(LicStatusGateway &gateway, const BacklogQuery &query)
+{
+    return gateway.backlog(query.byOldNumber, query.match, query.text);
+}
+
 QList<QStringList> LicStatusReport::backlogLines(LicStatusGateway &gateway,
                                                  const BacklogQuery &query)
 {
     return lines(backlogRows(gateway, query));
 }
 
-std::optional<report::Report> LicStatusReport::backlog(LicStatusGateway &gateway,
-                                                       const BacklogQuery &query,
+std::optional<report::Report> LicStatusReport::backlog(const db::Recordset &rows,
                                                        const LookUpHead &head)
 {
-    const db::Recordset rows = backlogRows(gateway, query);
     return headedPrintout("drptDLBacklog", rows,
                           {{"lblOffice", head.officeHead},
                            {"lblCriteria", head.criteria},

@@ -57,10 +57,11 @@ public:
 
     /// The backlog entries as the list shows them, one line per entry.
     static QList<QStringList> backlogLines(LicStatusGateway &gateway, const BacklogQuery &query);
-    /// The printed backlog entries (drptDLBacklog) with their count; nothing when none is
-    /// found.
-    static std::optional<report::Report> backlog(LicStatusGateway &gateway,
-                                                 const BacklogQuery &query,
+    /// The backlog entries the printout takes.
+    static db::Recordset backlogRows(LicStatusGateway &gateway, const BacklogQuery &query);
+    /// The printed backlog entries @p rows (drptDLBacklog) with their count; nothing when
+    /// there are none.
+    static std::optional<report::Report> backlog(const db::Recordset &rows,
                                                  const LookUpHead &head);
 
     /// Each row's values as a list shows them: texts without blanks around them (one of

@@ -100,19 +100,22 @@ app::ReportDeclaration frmOldDLSearch::declaration()
 
     app::ReportAction print{kBacklogPrint, QStringLiteral("&Print Result")};
     print.checks = backlogChecks();
-    print.step = [](app::ReportForm &form) {
-        const BacklogQuery query = backlogQuery(form);
+    print.step = [](app::ReportForm &form) -> std::optional<report::Report> {
         const QString criteria = QStringLiteral("Report Criteria : ") + form.text(kBacklogType)
                                  + QLatin1Char(' ') + form.text(kBacklogOperator)
                                  + QLatin1Char(' ') + form.text(kBacklogNumber);
         LicStatusGateway gateway(db::cnnMain(), app::licenceSchema());
-        std::optional<report::Report> printout =
-            LicStatusReport::backlog(gateway, query, lookUpHead(criteria));
+        const db::Recordset rows = LicStatusReport::backlogRows(gateway, backlogQuery(form));
         // Nothing found any more: nothing to print either.
-        if (!printout)
+        if (rows.isEmpty()) {
             form.button(kBacklogPrint)->hide();
-        return printout;
+            return std::nullopt;
+        }
+        const LookUpHead head = lookUpHead(criteria);
+        // A failure while the layout is filled or shown ends the report without a message.
+        return app::fillingQuietly([&] { return LicStatusReport::backlog(rows, head); });
     };
+    print.printoutErrorsEndQuietly = true;
     print.noRows = QStringLiteral("No Record Found.");
 
     app::ReportDeclaration d;

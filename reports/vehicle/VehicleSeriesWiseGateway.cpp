@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/VehicleSeriesWiseGateway.h"
 
+#include "app/LookedUpText.h"
+
 #include <stdexcept>
 
 namespace qeb::vehicle {
@@ -8,6 +10,7 @@ namespace qeb::vehicle {
 namespace {
 
 constexpr int kPurposes[] = {39, 51, 29, 1, 54, 50, 49, 55};
+constexpr int kNocIssued = 3;
 constexpr int kNocCancel = 8;
 constexpr int kReassign = 9;
 
@@ -42,7 +45,7 @@ Source source(int field, const QDate &from, const QDate &to)
 }
 
 /// A vehicle's particulars from @p table: address as the reports print it, class by name.
-QString vehicleOf(const char *table)
+QString vehicleTable(const char *table)
 {
     return QStringLiteral(
                "(SELECT a.regn_no, a.regn_dt, a.o_name,"
@@ -96,59 +99,47 @@ db::Recordset VehicleSeriesWiseGateway::vehicles(db::Connection &cnn, int field,
     Source s = source(field, from, to);
     s.params << series;
     const QString inSeries = QStringLiteral(" AND btrim(substr(%1, 1, 6)) = ?").arg(s.number);
-    if (field == kNocCancel) {
+    // Every transaction the series counted prints: a vehicle gone on a certificate from
+    // owner_noc with its latest certificate's date, one on neither register with its number
+    // alone, and a user without a USERS row under his id. What the database returns unsorted
+    // comes in the order its table holds the transactions (held).
+    const auto vehicles = [&](const char *number, const char *user, const char *columns,
+                              const char *actedOn, const char *oldNumber, const char *order) {
+        const QString n = QLatin1String(number);
+        const QString rows = QStringLiteral("(SELECT ctid AS held, %1 FROM %2 WHERE %3%4) a")
+                                 .arg(QLatin1String(columns), s.from, s.where, inSeries);
         return cnn.query(
-            QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, b.fulladd, b.classname,"
-                           " a.cancel_dt AS appdt, c.comments, NULL::text AS old_regn_no"
-                           " FROM (SELECT regn_no, deal_cd, cancel_dt FROM noc_cancel WHERE ")
-                + s.where + inSeries + QStringLiteral(") a JOIN ") + vehicleOf("owner")
-                + QStringLiteral(" b ON a.regn_no = b.regn_no JOIN users c ON c.user_id = a.deal_cd"),
+            QStringLiteral(
+                "SELECT %1 AS aregnno,"
+                " CASE WHEN b.regn_no IS NOT NULL THEN b.regn_no"
+                " WHEN d.regn_no IS NOT NULL THEN d.regn_no || '  (NOC Issued on  '"
+                " || coalesce(to_char(e.noc_dat, 'DD/MM/YYYY'), '') || '   )'"
+                " ELSE %1 END AS regn_no,"
+                " coalesce(b.regn_dt, d.regn_dt) AS regn_dt,"
+                " coalesce(b.o_name, d.o_name) AS o_name,"
+                " coalesce(b.fulladd, d.fulladd) AS fulladd,"
+                " coalesce(b.classname, d.classname) AS classname,"
+                " %2 AS appby, %3 AS appdt, %4 AS comments, %5 AS old_regn_no FROM %6"
+                " LEFT JOIN users c ON c.user_id = %2 LEFT JOIN %7 b ON %1 = b.regn_no"
+                " LEFT JOIN %8 d ON %1 = d.regn_no"
+                " LEFT JOIN (SELECT regn_no, max(noc_dat) AS noc_dat FROM noc"
+                " GROUP BY regn_no) e ON %1 = e.regn_no ORDER BY %9")
+                .arg(n, QLatin1String(user), QLatin1String(actedOn),
+                     app::userNameOrId(QStringLiteral("c"), QLatin1String(user)),
+                     QLatin1String(oldNumber), rows, vehicleTable("owner"),
+                     vehicleTable("owner_noc"), QLatin1String(order)),
             s.params);
-    }
-    if (field == kReassign) {
-        // Each re-assignment prints once, with the number it replaced.
-        return cnn.query(
-            QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, b.fulladd, b.classname,"
-                           " a.op_dt AS appdt, c.comments, a.old_regn_no"
-                           " FROM (SELECT new_regn_no, old_regn_no, deal_cd, op_dt FROM re_assign"
-                           " WHERE ")
-                + s.where + inSeries + QStringLiteral(") a JOIN ") + vehicleOf("owner")
-                + QStringLiteral(" b ON a.new_regn_no = b.regn_no"
-                                 " JOIN users c ON c.user_id = a.deal_cd"),
-            s.params);
-    }
-    const QString approvals = QStringLiteral("(SELECT regn_no, verified_by, verified_on FROM verify_dtls WHERE ")
-                              + s.where + inSeries + QStringLiteral(") a");
-    if (field == 3) {
-        return cnn.query(
-            QStringLiteral("SELECT b.regn_no, b.regn_dt, b.o_name, b.fulladd, b.classname,"
-                           " a.verified_by AS appby, a.verified_on AS appdt, c.comments,"
-                           " NULL::text AS old_regn_no FROM ")
-                + approvals + QStringLiteral(" JOIN ") + vehicleOf("owner")
-                + QStringLiteral(" b ON a.regn_no = b.regn_no JOIN users c ON c.user_id = a.verified_by"),
-            s.params);
-    }
-    // A vehicle gone on a certificate is printed from owner_noc with its latest certificate's
-    // date; one on neither register with its number alone.
-    return cnn.query(
-        QStringLiteral(
-            "SELECT a.regn_no AS aregnno,"
-            " CASE WHEN b.regn_no IS NOT NULL THEN b.regn_no"
-            " WHEN d.regn_no IS NOT NULL THEN d.regn_no || '  (NOC Issued on  '"
-            " || coalesce(to_char(e.noc_dat, 'DD/MM/YYYY'), '') || '   )'"
-            " ELSE a.regn_no END AS regn_no,"
-            " coalesce(b.regn_dt, d.regn_dt) AS regn_dt, coalesce(b.o_name, d.o_name) AS o_name,"
-            " coalesce(b.fulladd, d.fulladd) AS fulladd,"
-            " coalesce(b.classname, d.classname) AS classname,"
-            " a.verified_by AS appby, a.verified_on AS appdt, c.comments,"
-            " NULL::text AS old_regn_no FROM ")
-            + approvals + QStringLiteral(" JOIN users c ON a.verified_by = c.user_id LEFT JOIN ")
-            + vehicleOf("owner") + QStringLiteral(" b ON a.regn_no = b.regn_no LEFT JOIN ")
-            + vehicleOf("owner_noc")
-            + QStringLiteral(" d ON a.regn_no = d.regn_no"
-                             " LEFT JOIN (SELECT regn_no, max(noc_dat) AS noc_dat FROM noc"
-                             " GROUP BY regn_no) e ON a.regn_no = e.regn_no ORDER BY a.regn_no"),
-        s.params);
+    };
+    if (field == kNocCancel)
+        return vehicles("a.regn_no", "a.deal_cd", "regn_no, deal_cd, cancel_dt", "a.cancel_dt",
+                        "NULL::text", "a.held");
+    // Each re-assignment prints once, with the number it replaced.
+    if (field == kReassign)
+        return vehicles("a.new_regn_no", "a.deal_cd", "new_regn_no, old_regn_no, deal_cd, op_dt",
+                        "a.op_dt", "a.old_regn_no", "a.held");
+    // The approvals by number; the certificates issued as the database returns them.
+    return vehicles("a.regn_no", "a.verified_by", "regn_no, verified_by, verified_on",
+                    "a.verified_on", "NULL::text", field == kNocIssued ? "a.held" : "a.regn_no");
 }
 
 } // namespace qeb::vehicle

@@ -21,9 +21,9 @@ public:
                                    const QDate &to);
     /// The transactions of the field in the range.
     static qint64 total(db::Connection &cnn, int field, const QDate &from, const QDate &to);
-    /// The vehicles behind one series' transactions, with who acted and when: the approvals by
-    /// number, the certificates issued, the cancelled ones and the re-assignments as the
-    /// database returns them.
+    /// The vehicles behind one series' transactions, every one the series counted, with who
+    /// acted and when: the approvals and the certificates issued by number, the cancelled
+    /// certificates and the re-assignments as the database returns them.
     static db::Recordset vehicles(db::Connection &cnn, int field, const QDate &from,
                                   const QDate &to, const QString &series);
 };

@@ -171,16 +171,18 @@ db::Recordset VehicleStatisticsGateway::goodsPermits(const QDate &from, const QD
 
 db::Recordset VehicleStatisticsGateway::feesPerUser(const QDate &from, const QDate &to)
 {
-    // Both halves are kept whole: a cashier's two equal lines are two lines.
+    // Both halves are kept whole: a cashier's two equal lines are two lines. A cashier without
+    // a USERS row keeps his lines, and a fee line without a purpose code counts with the other
+    // purposes, so every fee taken is in the total.
     const QString half = QStringLiteral(
         "SELECT a.deal_cd AS usr, sum(coalesce(a.fees, 0)) AS fees, sum(coalesce(a.fine, 0))"
-        " AS fine, b.comments FROM account a JOIN users b ON a.deal_cd = b.user_id"
-        " WHERE a.recp_dt >= ? AND a.recp_dt < ? AND a.pur_cd %1 99"
+        " AS fine, b.comments FROM account a LEFT JOIN users b ON a.deal_cd = b.user_id"
+        " WHERE a.recp_dt >= ? AND a.recp_dt < ? AND %1"
         " GROUP BY a.deal_cd, b.comments");
     return m_cnn.query(
         QStringLiteral("SELECT usr, trim_scale(fees)::text AS fees, fine, comments FROM (")
-            + half.arg(QStringLiteral("<>")) + QStringLiteral(" UNION ALL ")
-            + half.arg(QStringLiteral("="))
+            + half.arg(QStringLiteral("a.pur_cd IS DISTINCT FROM 99"))
+            + QStringLiteral(" UNION ALL ") + half.arg(QStringLiteral("a.pur_cd = 99"))
             + QStringLiteral(") x"),
         {from, to.addDays(1), from, to.addDays(1)});
 }

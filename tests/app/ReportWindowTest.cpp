@@ -352,6 +352,37 @@ TEST_F(ReportWindowTest, AFixedErrorTextStandsForTheErrorsOwnWhileRefusalsKeepTh
     EXPECT_EQ(m_messages.last(), (Message{ui::MessageKind::Information, app, QStringLiteral("Err.")}));
 }
 
+// Where a description ends the report without a message when its printout fails: a failure
+// of the filling or of the preview ends the run quietly, one before them is shown.
+TEST_F(ReportWindowTest, APrintoutThatFailsToFillOrShowEndsQuietlyWhereDeclared)
+{
+    enum class Fails { Reading, Filling, Showing } fails = Fails::Reading;
+    ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};
+    print.step = [&](ReportForm &) -> std::optional<report::Report> {
+        if (fails == Fails::Reading)
+            throw std::runtime_error("relation x does not exist");
+        return fillingQuietly([&] {
+            if (fails == Fails::Filling)
+                throw std::runtime_error("no such label");
+            return std::optional<report::Report>(probe(QStringLiteral("quiet")));
+        });
+    };
+    print.printoutErrorsEndQuietly = true;
+    ReportForm *window = openDeclared(oneButton(print));
+    report::Report::setPreviewRecorder(
+        [](const report::PreviewRequest &) { throw std::runtime_error("the preview failed"); });
+
+    click("cmdPrint");
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("relation x does not exist"));
+    for (const Fails quiet : {Fails::Filling, Fails::Showing}) {
+        fails = quiet;
+        click("cmdPrint");
+        EXPECT_EQ(m_messages.count(), 1) << m_messages.last().text.toStdString();
+    }
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(ReportWindowTest, ALandscapePrintoutLeavesPortraitBehindAlsoAfterAFailure)
 {
     ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("Print")};

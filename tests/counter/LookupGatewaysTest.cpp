@@ -13,6 +13,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace qeb::counter::test {
 namespace {
 
@@ -60,6 +62,23 @@ TEST_F(LookupGateways, ReceiptStatusFindsTheVehicleByReceiptOrByNumber)
               QStringLiteral("This Is Not A Valid Receipt No.,Please Check !!!"));
     EXPECT_EQ(CounterReceiptStatusGateway::message(Refusal::NoVehicle),
               QStringLiteral("There Is No Such Receipt No. !!!"));
+}
+
+// A fee line whose purpose code ACTION does not know is money the receipt took all the same:
+// it is listed under its code and counted in the total.
+TEST_F(LookupGateways, ReceiptStatusListsAFeeOfAnUnknownPurpose)
+{
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees)"
+                        " SELECT recp_no, a_reg_no, 777, recp_dt, deal_cd, 15 FROM account"
+                        " WHERE recp_no = 'DR000002' LIMIT 1"));
+    const auto renewal = CounterReceiptStatusGateway(cnn()).lookUp(QStringLiteral("DR000002"));
+    ASSERT_EQ(renewal.refusal, CounterReceiptStatusGateway::Refusal::None);
+    const auto unknown = std::find_if(renewal.fees.begin(), renewal.fees.end(),
+                                      [](const auto &fee) { return fee.purpose == QLatin1String("777"); });
+    ASSERT_NE(unknown, renewal.fees.end());
+    EXPECT_EQ(CounterReceiptStatusGateway::amountText(unknown->cents), QStringLiteral("15.00"));
+    EXPECT_EQ(CounterReceiptStatusGateway::amountText(renewal.totalCents),
+              QStringLiteral("205.00"));
 }
 
 TEST_F(LookupGateways, ReceiptTotalIsTheExactSumOfTheLinesListed)

@@ -406,18 +406,20 @@ TEST_F(StatusGateways, NewRegistrationLinesOfAPeriod)
         if (row.at(3).startsWith(QLatin1String("DS")))
             all << row;
     }
-    // Receipt 1407 pays three services besides 99 and 100; 1408's cashier is no user.
+    // Receipt 1407 pays three services besides 99 and 100; 1408's cashier has no USERS row
+    // and is listed under his id, so the last number counts every line.
     EXPECT_EQ(column(all, 3), (QStringList{"DS001401", "DS001402", "DS001403", "DS001404",
                                            "DS001405", "DS001406", "DS001407", "DS001407",
-                                           "DS001407"}));
+                                           "DS001407", "DS001408"}));
     EXPECT_EQ(all.at(0), (QStringList{ds(17), "300", "10", "DS001401", "ANIL KUMAR DAS"}));
+    EXPECT_EQ(all.last().last(), QStringLiteral("GHOST"));
     TextRows fresh;
     for (const QStringList &row :
          gateway.lines(daysAgo(1300), daysAgo(1300), Lines::NewApplications)) {
         if (row.at(3).startsWith(QLatin1String("DS")))
             fresh << row;
     }
-    EXPECT_EQ(fresh.size(), 6);
+    EXPECT_EQ(fresh.size(), 7);
 }
 
 } // namespace

@@ -185,5 +185,26 @@ TEST_F(StatusReports, NewApplicationsPrintTheirApprovalState)
                      .has_value());
 }
 
+// The printout's serial numbers are those of the rows as the tables hold them, and the rows
+// come in that numbering, not sorted by receipt.
+TEST_F(StatusReports, NewApplicationsAreNumberedInTheOrderTheTablesHoldThem)
+{
+    exec(QStringLiteral(
+        "INSERT INTO owner (regn_no, o_name) VALUES ('NZ01  0002', 'SECOND OWNER'),"
+        " ('NZ01  0001', 'FIRST OWNER')"));
+    exec(QStringLiteral(
+        "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
+        " ('NZ000002', 'NZ01  0002', 19, '1995-05-05 11:00', 'CASHIER1', 300),"
+        " ('NZ000001', 'NZ01  0001', 19, '1995-05-05 10:00', 'CASHIER1', 300)"));
+    EnquiryNewRegnReceiptGateway receipts(cnn());
+    const QDate day(1995, 5, 5);
+    const auto printout = NewRegnReceiptReport::fill(receipts, day, day, cnn().serverToday(),
+                                                     QStringLiteral("OFFICE"));
+    ASSERT_TRUE(printout.has_value());
+    const TextRows rows = printedRows(printout->render(), {"Text1", "Text3", "Text4"});
+    const TextRows expected{{"1", "NZ000002", "SECOND OWNER"}, {"2", "NZ000001", "FIRST OWNER"}};
+    EXPECT_EQ(rows, expected);
+}
+
 } // namespace
 } // namespace qeb::enquiry::test

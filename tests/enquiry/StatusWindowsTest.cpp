@@ -589,12 +589,13 @@ TEST_F(StatusWindows, NewRegistrationReceiptsNeedAnOption)
     EXPECT_EQ(rows("ListView2"), 0);
     child<QRadioButton>("optAll")->setChecked(true);
     click("cmdRpt");
-    EXPECT_EQ(rows("ListView2"), 9);
-    EXPECT_EQ(cell("ListView2", 8, 0), QStringLiteral("9"));
+    EXPECT_EQ(rows("ListView2"), 10);
+    EXPECT_EQ(cell("ListView2", 9, 0), QStringLiteral("10"));
+    EXPECT_EQ(cell("ListView2", 9, 5), QStringLiteral("GHOST")) << "a cashier without a user row";
     child<QRadioButton>("optNew")->setChecked(true);
     EXPECT_FALSE(child<QRadioButton>("optAll")->isChecked());
     click("cmdRpt");
-    EXPECT_EQ(rows("ListView2"), 6);
+    EXPECT_EQ(rows("ListView2"), 7);
     EXPECT_EQ(cell("ListView2", 0, 0), QStringLiteral("1"));
     click("cmdPrintNRcpt");
     ASSERT_EQ(m_previews.size(), 1u);

@@ -546,8 +546,21 @@ TEST_F(DayReport, OtherUsersAndDaysGiveNothing)
     EXPECT_FALSE(RcDayReport(m_cnn, "CLERK1", m_cnn.serverToday()).userHasReceipts());
     EXPECT_FALSE(
         RcDayReport(m_cnn, "CASHIER2", m_cnn.serverToday().addDays(-1)).userHasReceipts());
+}
+
+// A receipt whose vehicle has no owner row is counted and summed, so it is listed too, its
+// owner empty: the list holds what its count and total take.
+TEST_F(DayReport, DetailListKeepsAReceiptWithoutAnOwnerRow)
+{
     m_cnn.exec("DELETE FROM owner WHERE regn_no = ?", {demoRegn(0)});
-    EXPECT_FALSE(RcDayReport(m_cnn, "CASHIER2", m_cnn.serverToday()).details());
+    const auto report = RcDayReport(m_cnn, "CASHIER2", m_cnn.serverToday()).details();
+    ASSERT_TRUE(report);
+    const auto doc = report->render();
+    ASSERT_EQ(doc.findAll("CARD_RCPT_NO").size(), 1u);
+    EXPECT_EQ(doc.find("CARD_RCPT_NO")->text, "CB030050");
+    EXPECT_EQ(doc.find("O_NAME")->text, "");
+    EXPECT_EQ(qeb::test::printed(doc, "lblreceiptCount"), "1");
+    EXPECT_EQ(qeb::test::printed(doc, "lblCashCollection"), "1500");
 }
 
 } // namespace

@@ -518,5 +518,25 @@ TEST_F(CashFixture, MviFeesTotalTheirLinesAndTheFitnessFees)
     EXPECT_EQ(m_messages.count(), 0);
 }
 
+// A fee line whose purpose code has no description is money taken all the same: it has a
+// line under its code, and the totals count it.
+TEST_F(CashFixture, MviFeesOfAPurposeWithoutADescriptionHaveALine)
+{
+    const QDate day(2001, 1, 10);
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees,"
+                        " fine) VALUES ('M1', 'X1', 20, '2001-01-10 10:00', 'CASHIER1', 100, 0),"
+                        " ('M2', 'X2', 777, '2001-01-10 11:00', 'CASHIER1', 50, 5)"));
+    open(new frmCollMVIFee);
+    setDate("DTPicker1", day);
+    setDate("DTPicker2", day);
+    click("cmdPrint");
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(column(QStringLiteral("Text1")), (QStringList{"777", "RENEWAL OF RC"}));
+    EXPECT_EQ(column(QStringLiteral("Text2")), (QStringList{"50.00", "100.00"}));
+    EXPECT_EQ(column(QStringLiteral("Text3")), (QStringList{"5.00", "0.00"}));
+    EXPECT_EQ(printed("lblTotalFee"), QStringLiteral("150"));
+    EXPECT_EQ(printed("lblTotalFine"), QStringLiteral("5"));
+}
+
 } // namespace
 } // namespace qeb::cash::test

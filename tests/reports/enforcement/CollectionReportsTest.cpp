@@ -104,6 +104,27 @@ TEST_F(CollectionReports, PerformanceConsolidatedGroupsOnTheNgRule)
     EXPECT_EQ(column(byDate, "Text8"), (QStringList{"740"}));
 }
 
+// The consolidated lines add the cases' exact amounts and make each sum whole, a half going
+// away from zero: three taxes of 0.50 print 2, not 3, and the group total is the whole of the
+// sum of the sums.
+TEST_F(CollectionReports, PerformanceConsolidatedMakesTheSumsWhole)
+{
+    exec(QStringLiteral(
+        "INSERT INTO tpx_enforcement_trans (enf_no, tax_amnt, penalty, payment_stat, receipt_no,"
+        " receipt_dt, cashier_cd, enf_category, sl_date) VALUES"
+        " ('SL701', 0.50, 0.50, 'Y', 'X701', '2001-03-20', 'CASHIER1', 'HALF', '2001-03-19'),"
+        " ('SL702', 0.50, NULL, 'Y', 'X702', '2001-03-20', 'CASHIER1', 'HALF', '2001-03-19'),"
+        " ('SL703', 0.50, NULL, 'Y', 'X703', '2001-03-20', 'CASHIER1', 'HALF', '2001-03-19')"));
+    open(new frmEnfPerformanceRep);
+    criteria("All Group", 2, 0, 0, 1);
+    const report::RenderedDocument &doc = print();
+    ASSERT_EQ(column(doc, "Text1").value(0), QStringLiteral("HALF"));
+    EXPECT_EQ(column(doc, "Text3").value(0), QStringLiteral("3"));
+    EXPECT_EQ(column(doc, "Text4").value(0), QStringLiteral("2")) << "1.50 made whole";
+    EXPECT_EQ(column(doc, "Text5").value(0), QStringLiteral("1")) << "0.50 goes away from zero";
+    EXPECT_EQ(column(doc, "Text9").value(0), QStringLiteral("2")) << "the whole of 2.00";
+}
+
 TEST_F(CollectionReports, GroupDateDetailPutsEachTotalAfterItsCases)
 {
     open(new frmEnfRepGrpDate);

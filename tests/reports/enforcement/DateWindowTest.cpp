@@ -53,20 +53,23 @@ protected:
     QWidget m_main;
 };
 
-TEST_F(DateWindow, CategoryWiseSumsPaidCasesOfKnownCashiers)
+TEST_F(DateWindow, CategoryWiseSumsEveryPaidCase)
 {
     openFor("CategoryWiseCumalative", day(5), day(6));
     EXPECT_EQ(child<ui::DatePicker>("DTPicker1")->displayFormat(), QStringLiteral("dd-MMM-yyyy"));
     ok();
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     const report::RenderedDocument &doc = m_previews.back().document;
-    // NA and no group fall together as NG; GHOST has no USERS row and is left out.
-    EXPECT_EQ(column(doc, "Text1"), (QStringList{"MVI", "NG", "NG"}));
-    EXPECT_EQ(column(doc, "Text3"), (QStringList{"ANIL KUMAR DAS", "ANIL KUMAR DAS", "RINA BORA"}));
-    EXPECT_EQ(column(doc, "Text4"), (QStringList{"950.00", "70.00", "40.00"}));
-    EXPECT_EQ(printed(doc, "lblGrandTotal"), QStringLiteral("1060.00"));
-    EXPECT_DOUBLE_EQ(columnSum(doc, "Text4"), 1060);
-    EXPECT_EQ(printed(doc, "lblInWords"), QStringLiteral("(RS. One Thousand Sixty Only)"));
+    // NA and no group fall together as NG; GHOST has no USERS row and has a line under its id,
+    // so the money it took is in the grand total.
+    EXPECT_EQ(column(doc, "Text1"), (QStringList{"MVI", "NG", "NG", "POLICE"}));
+    EXPECT_EQ(column(doc, "Text3"),
+              (QStringList{"ANIL KUMAR DAS", "ANIL KUMAR DAS", "RINA BORA", "GHOST"}));
+    EXPECT_EQ(column(doc, "Text4"), (QStringList{"950.00", "70.00", "40.00", "390.00"}));
+    EXPECT_EQ(printed(doc, "lblGrandTotal"), QStringLiteral("1450.00"));
+    EXPECT_DOUBLE_EQ(columnSum(doc, "Text4"), 1450);
+    EXPECT_EQ(printed(doc, "lblInWords"),
+              QStringLiteral("(RS. One Thousand Four Hundred Fifty Only)"));
     EXPECT_EQ(printed(doc, "lblFromDate"), QStringLiteral("05-03-2001"));
     EXPECT_TRUE(child<QWidget>("Command1_0")->isVisible());
 

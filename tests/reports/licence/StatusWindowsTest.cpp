@@ -3,6 +3,7 @@
 // letters, driven as their operator does over the demo licences.
 #include "app/Today.h"
 #include "platform/print/PageOrientation.h"
+#include "platform/report/Report.h"
 #include "tests/reports/licence/LicenceFixture.h"
 #include "tests/support/WidgetHelpers.h"
 
@@ -280,6 +281,32 @@ TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
     expectRefusal("cmdSearch", QStringLiteral("No Record Found."), nullptr);
     EXPECT_EQ(child<QLabel>("lblCount")->text(), QStringLiteral("TOTAL Record : 0"));
     EXPECT_FALSE(button("cmdPrint")->isVisible());
+}
+
+// A failure while the backlog printout is shown ends the report without a message; a
+// failure of the query before it is reported as ever.
+TEST_F(LicenceLookups, BacklogPrintFailingToShowEndsWithoutAMessage)
+{
+    openWindow("frmOldDLSearch");
+    child<QComboBox>("cmbDLNoType")->setCurrentIndex(1);
+    child<QComboBox>("cmbOperator")->setCurrentIndex(1);
+    type("txtDLNo", QStringLiteral("DV16 2016"), Qt::Key_Tab);
+    click("cmdSearch");
+    ASSERT_TRUE(button("cmdPrint")->isVisible());
+    report::Report::setPreviewRecorder(
+        [](const report::PreviewRequest &) { throw std::runtime_error("the preview failed"); });
+    m_messages.clear();
+    click("cmdPrint");
+    EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(button("cmdPrint")->isVisible());
+
+    exec(QStringLiteral("ALTER TABLE %1.security RENAME TO security_gone").arg(schema()));
+    click("cmdPrint");
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("security")))
+        << m_messages.last().text.toStdString();
 }
 
 TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)

@@ -329,9 +329,7 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
     // A cashier's two equal lines stay two lines; the grand total is rounded after each line.
     exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
                         " ('XF1', 20, '1991-01-01 10:00', 'CASHIER1', 0.5),"
-                        " ('XF2', 99, '1991-01-02 23:00', 'CASHIER1', 0.5),"
-                        " ('XF3', NULL, '1991-01-02', 'CASHIER1', 7),"
-                        " ('XF4', 20, '1991-01-02', 'NOBODY', 9)"));
+                        " ('XF2', 99, '1991-01-02 23:00', 'CASHIER1', 0.5)"));
     typeDate("mskTodt", QStringLiteral("02011991"));
     typeDate("mskFromdt", QStringLiteral("01011991"));
     button("cmdUpdate")->click();
@@ -346,6 +344,28 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
     button("cmdUpdate")->click();
     EXPECT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_messages.count(), 0);
+}
+
+// Every fee taken is on a line and in the grand total: a fee line without a purpose code
+// counts with the other purposes, and a cashier without a USERS row has lines of his own.
+TEST_F(MisReports, FeeReportCountsEveryFeeTaken)
+{
+    openWindow("frmAllReport");
+    exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
+                        " ('XH1', 20, '1991-01-03 10:00', 'CASHIER1', 100),"
+                        " ('XH2', NULL, '1991-01-03 11:00', 'CASHIER1', 7),"
+                        " ('XH3', 20, '1991-01-03 12:00', 'NOBODY', 9),"
+                        " ('XH4', 99, '1991-01-03 12:00', 'NOBODY', 40)"));
+    typeDate("mskFromdt", QStringLiteral("03011991"));
+    typeDate("mskTodt", QStringLiteral("03011991"));
+    click("cmdUpdate");
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    QStringList lines;
+    for (qsizetype i = 0; i < column("Text2").size(); ++i)
+        lines << column("Text2").at(i) + QLatin1Char(' ') + column("Text1").value(i);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"CASHIER1 107", "NOBODY 40", "NOBODY 9"}));
+    EXPECT_EQ(column("Label1").value(0), QStringLiteral("156"));
 }
 
 TEST_F(MisReports, FeeReportGrandTotalIsWholeAndRoundedAfterEveryLine)

@@ -176,13 +176,16 @@ TEST_F(SeriesWise, SeriesDetailInLandscape)
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(shown().landscape);
     EXPECT_EQ(print::PageOrientation::current(), 1);
-    // The approval by a user unknown to users is left out.
+    // Every approval the series counted prints: the one by a user unknown to users under
+    // that user's id.
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("DV15=5"), QStringLiteral("DV15B=1")}));
     EXPECT_EQ(column("regn_no"),
               (QStringList{QStringLiteral("DV15  0001"), QStringLiteral("DV15  0002"),
                            QStringLiteral("DV15  0005  (NOC Issued on  05/07/1994   )"),
-                           QStringLiteral("DV15  0077")}));
-    EXPECT_TRUE(column("o_name").value(3).isEmpty());
-    EXPECT_EQ(printed("lblTotalVehicle"), QStringLiteral("4"));
+                           QStringLiteral("DV15  0007"), QStringLiteral("DV15  0077")}));
+    EXPECT_TRUE(column("o_name").value(4).isEmpty());
+    EXPECT_EQ(column("comments").value(3), QStringLiteral("GHOST15"));
+    EXPECT_EQ(printed("lblTotalVehicle"), QStringLiteral("5"));
     EXPECT_EQ(printed("lblOldRegNo"), QString());
     EXPECT_EQ(column("comments").value(0), QStringLiteral("MOHAN SAIKIA"));
     EXPECT_EQ(printed("lblRepHdr"), QStringLiteral("Series wise approval of No. of TO"));
@@ -198,6 +201,48 @@ TEST_F(SeriesWise, SeriesDetailInLandscape)
     QStringList old = column("Old_regn_no");
     old.sort();
     EXPECT_EQ(old, (QStringList{QStringLiteral("DV13  0001"), QStringLiteral("DV13  0009")}));
+}
+
+// The certificates issued, their cancellations and the re-assignments print every transaction
+// their series counted: a vehicle gone on its certificate from owner_noc, one on neither
+// register under its own number, and a user unknown to users under his id.
+TEST_F(SeriesWise, EveryDetailPrintsWhatItsSeriesCounted)
+{
+    exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
+                        " verified_flag, verified_by) VALUES ('DV15  0005', 'DV150015', 1,"
+                        " timestamp '1994-08-08 10:00', 'Y', 'GHOST15')"));
+    exec(QStringLiteral("INSERT INTO noc_cancel (regn_no, deal_cd, cancel_dt)"
+                        " VALUES ('DV15  0099', 'CLERK1', timestamp '1994-08-12 10:00')"));
+    exec(QStringLiteral("INSERT INTO re_assign (rcpt_no, new_regn_no, old_regn_no, deal_cd, op_dt)"
+                        " VALUES ('DV15RA77', 'DV15  0077', 'DV13  0077', 'GHOST15',"
+                        " timestamp '1994-08-13 10:00')"));
+    const struct
+    {
+        int field;
+        const char *count;
+        const char *vehicle;
+        const char *by;
+    } cases[] = {
+        {3, "DV15=2", "DV15  0005  (NOC Issued on  05/07/1994   )", "GHOST15"},
+        {8, "DV15=3", "DV15  0099", "MOHAN SAIKIA"},
+        {9, "DV15=3", "DV15  0077", "GHOST15"},
+    };
+    setDates("01/08/1994", "31/08/1994");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        chooseField(c.field);
+        click("cmdViewReport");
+        ASSERT_TRUE(rows().contains(QLatin1String(c.count))) << rows().join(QLatin1Char(',')).toStdString();
+        selectSeries(QStringLiteral("DV15"));
+        const size_t previews = m_previews.size();
+        click("cmdPrintDetail");
+        ASSERT_EQ(m_previews.size(), previews + 1) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QStringLiteral("DV15=") + printed("lblTotalVehicle"), QLatin1String(c.count));
+        const qsizetype line = column("regn_no").indexOf(QLatin1String(c.vehicle));
+        EXPECT_GE(line, 0) << column("regn_no").join(QLatin1Char(',')).toStdString();
+        if (line >= 0)
+            EXPECT_EQ(column("comments").value(line), QLatin1String(c.by));
+    }
 }
 
 // The certificates issued, their cancellations and the re-assignments print their vehicles as
