@@ -12,6 +12,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/HeldTable.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -226,7 +227,7 @@ TEST_F(FeeMaster, PickListShowsTextsAsStoredAndALoadStopsAtAFieldWithoutAValue)
         QStringList cells;
         for (int column = 0; column < 4; ++column)
             cells << row->text(column);
-        list.listselection();
+        qeb::test::clickThroughWindow(child<QPushButton>(&list, "cmdSelect"));
         return cells;
     };
     const struct
@@ -260,7 +261,9 @@ TEST_F(FeeMaster, PickListShowsTextsAsStoredAndALoadStopsAtAFieldWithoutAValue)
     }
 
     frmFeeslistPelorin list(&window);
+    ASSERT_TRUE(showActive(&list));
     EXPECT_EQ(pick(list, "1"), (QStringList{"1 ", " DL ", "65", "ACTIVE "}));
+    EXPECT_FALSE(list.isVisible());
     EXPECT_EQ(type->text(), QStringLiteral("DL"));
     EXPECT_EQ(words->text(), QStringLiteral("Sixty Five"));
     EXPECT_EQ(status->currentText(), QStringLiteral("ACTIVE"));

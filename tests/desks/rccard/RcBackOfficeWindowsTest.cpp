@@ -580,7 +580,7 @@ TEST_F(BackOfficeWindow, FeeListShowsTextsAsStoredAndTheMasterTakesThemTrimmed)
         for (int column = 0; column < 4; ++column)
             cells << row->text(column);
         emit view->itemClicked(row, 0);
-        list->findChild<QPushButton *>("cmdSelect")->click();
+        qeb::test::clickThroughWindow(list->findChild<QPushButton *>("cmdSelect"));
     });
     child("txtCode")->setFocus();
     QTest::keyClick(child("txtCode"), Qt::Key_F2);
