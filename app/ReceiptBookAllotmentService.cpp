@@ -2,7 +2,6 @@
 #include "app/ReceiptBookAllotmentService.h"
 
 #include "app/NumberText.h"
-#include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/SchemaName.h"
@@ -25,13 +24,12 @@ ReceiptBookAllotmentService::Field ReceiptBookAllotmentService::fieldOf(Result r
     case Result::BlankUser:
     case Result::NotACashier:
     case Result::RunningBook: return Field::User;
-    case Result::BlankBook:
-    case Result::BookTooLong: return Field::Book;
+    case Result::BlankBook: return Field::Book;
     case Result::BlankStart: return Field::Start;
     case Result::BlankEnd:
     case Result::StartAfterEnd: return Field::End;
     case Result::BlankCurrent:
-    case Result::CurrentOutsideRange: return Field::Current;
+    case Result::CurrentBelowStart: return Field::Current;
     default: return Field::None;
     }
 }
@@ -69,17 +67,15 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         return Result::BlankEnd;
     if (!readNumber(current, &next))
         return Result::BlankCurrent;
-    if (to < from)
+    if (to < from && m_rules.endBelowStartRefused)
         return Result::StartAfterEnd;
-    if (next < from || next > to)
-        return Result::CurrentOutsideRange;
+    // A book numbers from its current number up: below its start it would give numbers that
+    // none of the checks below weighed. Past its end it gives none.
+    if (next < from)
+        return Result::CurrentBelowStart;
 
     const QString books = table(m_rules.book.table);
     db::Transaction tx(m_cnn);
-    // Said as a refusal of the box, not as the server's error at the insert.
-    if (bookNo.size() > textColumnLength(m_cnn, m_rules.book.table, QStringLiteral("book_no"),
-                                         m_rules.book.schema.trimmed()))
-        return Result::BookTooLong;
     db::lockKey(m_cnn, QStringLiteral("receipt-books:") + books.toLower());
     if (!m_rules.cashierTable.isEmpty()
         && m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE usr = ? LIMIT 1")
@@ -95,8 +91,9 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         return Result::RunningBook;
     }
 
-    // Every book of any cashier and status: a number given once is never
-    // given again.
+    // Every book of any cashier and status: a number given once is never given again. First
+    // the stored ranges of the same book number, as an allotment always tested them; then all
+    // a book may have given (ReceiptBook::textRanges), under its number or read like another's.
     using Numbers = ReceiptBookMasterRules::Numbers;
     const bool asValues = m_rules.numbers != Numbers::AsTyped;
     const QString storedEnd = asValues ? QString::number(to) : end;
@@ -104,15 +101,25 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         m_rules.numbers == Numbers::AllAsValues ? QString::number(next) : current;
     const ReceiptText::Range range =
         ReceiptText::Range::ofCardBook(bookNo, from, to, int(storedEnd.size()));
-    // A closed book counts in the widths of the texts it gave, whatever its surrender stored.
-    for (const ReceiptBook &other : stored()) {
-        const QList<ReceiptText::Range> given = other.textRanges();
+    QList<std::pair<ReceiptBook, QList<ReceiptText::Range>>> others;
+    for (const ReceiptBook &other : stored())
+        others.append({other, other.textRanges()});
+    for (const auto &[other, given] : others) {
+        if (given.first().bookPart != range.bookPart)
+            continue;
+        const qint64 otherStart = other.startNo.trimmed().toLongLong();
+        const qint64 otherEnd = other.endNo.trimmed().toLongLong();
+        if (from >= otherStart && from <= otherEnd)
+            return Result::StartIssued;
+        if (to >= otherStart && to <= otherEnd)
+            return Result::EndIssued;
+    }
+    // A book whose current number lies past its end (its end below its start too) gives no
+    // number, so none of it can repeat.
+    for (qsizetype i = 0; next <= to && i < others.size(); ++i) {
+        const QList<ReceiptText::Range> &given = others.at(i).second;
         const ReceiptText::Range &whole = given.first();
         if (whole.bookPart == range.bookPart) {
-            if (from >= whole.start && from <= whole.end)
-                return Result::StartIssued;
-            if (to >= whole.start && to <= whole.end)
-                return Result::EndIssued;
             if (from <= whole.end && whole.start <= to)
                 return Result::RangeIssued;
         } else if (std::any_of(given.begin(), given.end(), [&](const ReceiptText::Range &texts) {

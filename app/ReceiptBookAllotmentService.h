@@ -30,16 +30,18 @@ struct ReceiptBookMasterRules
     /// Table (of the same schema) that must hold a row naming the cashier;
     /// empty when any user may get a book.
     QString cashierTable;
+    /// An end below the start is refused; otherwise such a book is stored, and never used.
+    bool endBelowStartRefused = false;
     Numbers numbers = Numbers::AsTyped;
     Surrender surrender = Surrender::CloseAtCurrentNumber;
 };
 
 /// The one allotment and surrender of the cashiers' receipt books. A book
-/// is refused when its book number is longer than its column holds, when any number of its
-/// range was given before under its book number, when one of its receipt texts could equal
-/// one of another book's (ReceiptText::canMeet; every stored book, closed ones too, in the
-/// widths of ReceiptBook::textRanges), when its
-/// end is below its start or its current number lies outside the range; the
+/// is refused when any number of its range may have been given under its book number, when
+/// one of its receipt texts could equal one of another book's (ReceiptText::canMeet; every
+/// stored book, closed ones too, with all it may have given in the widths of
+/// ReceiptBook::textRanges), when its current number lies below its start (the book would
+/// give numbers no check weighed) or, by the rules, its end below its start; the
 /// checks and the serial number run under one lock,
 /// so two administrators never create equal serials, two running books of
 /// one cashier or two overlapping ranges.
@@ -58,17 +60,16 @@ public:
     enum class Result {
         BlankUser,
         BlankBook,
-        BookTooLong, ///< longer than the book number column holds
         BlankStart,   ///< or not a number of digits alone
         BlankEnd,     ///< or not a number of digits alone
         BlankCurrent, ///< or not a number of digits alone
-        StartAfterEnd,
-        CurrentOutsideRange,
+        StartAfterEnd,     ///< by the rules
+        CurrentBelowStart,
         NotACashier,
         RunningBook,
-        StartIssued,         ///< the start lies in a range of the same book number
+        StartIssued,         ///< the start lies in a stored range of the same book number
         EndIssued,           ///< the end does
-        RangeIssued,         ///< the range encloses one of the same book number
+        RangeIssued, ///< the range meets numbers a book of the same book number may have given
         ReceiptTextsCollide, ///< a receipt text could equal one of another book
         NothingSurrendered,  ///< a surrender found no book
         Allotted,            ///< saved; the table held rows before
@@ -81,7 +82,7 @@ public:
     ReceiptBookAllotmentService(db::Connection &connection, ReceiptBookMasterRules rules);
 
     /// The box for @p result: the blank or wrong one; Current for a current
-    /// number outside the range; None for the range checks and the savings.
+    /// number below the start; None for the range checks and the savings.
     static Field fieldOf(Result result);
 
     /// Checks and saves a new running book, @p administrator allotting it.

@@ -14,21 +14,21 @@ namespace qeb::app {
 
 QList<ReceiptText::Range> ReceiptBook::textRanges() const
 {
-    const qint64 start = startNo.trimmed().toLongLong();
     const qint64 end = endNo.trimmed().toLongLong();
     bool hasCurrent = false;
     const qint64 current = currentNo.trimmed().toLongLong(&hasCurrent);
-    // A desk numbers from the current number up: a row kept with its current number below
-    // its start (or a start past its end) gives numbers from there.
-    const qint64 first = hasCurrent ? std::min(start, current) : start;
+    // A desk numbers from the current number up and never goes back, but the number a book
+    // started at is not kept, and a book may have been allotted with its current number below
+    // its start: it may have given any number below its current one, from 0.
+    const qint64 last = hasCurrent ? std::max(end, current - 1) : end;
     const int digits = width();
-    QList<ReceiptText::Range> ranges{ReceiptText::Range::ofCardBook(bookNo, first, end, digits)};
+    QList<ReceiptText::Range> ranges{ReceiptText::Range::ofCardBook(bookNo, 0, last, digits)};
     const bool surrenderedAtEnd = status.trimmed() == QLatin1String("C") && hasCurrent
                                   && current == end && digits > 1
                                   && endNo.trimmed()
                                          == QLatin1Char('1') + QString(digits - 1, QLatin1Char('0'));
     if (surrenderedAtEnd)
-        ranges.append(ReceiptText::Range::ofCardBook(bookNo, first, end - 1, digits - 1));
+        ranges.append(ReceiptText::Range::ofCardBook(bookNo, 0, end - 1, digits - 1));
     return ranges;
 }
 

@@ -38,8 +38,10 @@ struct ReceiptBook
      * texts, for the checks that keep two books' texts apart; the first range is the book's
      * whole range of numbers.
      *
-     * The numbers run from the start (or from the current number, when a row keeps it
-     * below its start) to END_NO. A surrender stores END_NO = CURRENT_NO, so a book surrendered
+     * The numbers run from 0 to END_NO, or to the number before CURRENT_NO where that is
+     * further: the row does not keep the number its book started at, which an older master let
+     * lie below the start, so every number below the current one may have been given. A
+     * surrender stores END_NO = CURRENT_NO, so a book surrendered
      * used up at 9, 99, ... has an END_NO one digit longer ("100") than the texts it gave
      * (A101..A199); the row does not tell such a book from one that ended further on and gave
      * A1001..A1099, so a closed book whose END_NO is a 1 and zeros equal to its CURRENT_NO is

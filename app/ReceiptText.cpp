@@ -49,12 +49,21 @@ bool hasBlankBetweenParts(ReceiptText::Form form)
     return form == ReceiptText::Form::LicenceSpaced || form == ReceiptText::Form::Skipped;
 }
 
-/// A range of plain digits cut where the count of digits changes: within a part every
-/// number has one width.
+/// A range cut where the count of digits of its texts changes: within a part every number has
+/// one width. A number of a book's width is written in that width, one too large for it in its
+/// own digits, as a range of plain digits is.
 QList<ReceiptText::Range> partsOfOneWidth(const ReceiptText::Range &range)
 {
-    if (range.width > 0)
-        return {range};
+    if (range.width > 0) {
+        if (range.width >= kMaxReceiptDigits || range.end < powerOfTen(range.width))
+            return {range};
+        const qint64 reach = powerOfTen(range.width) - 1;
+        QList<ReceiptText::Range> parts;
+        if (range.start <= reach)
+            parts.append({range.bookPart, range.start, reach, range.width});
+        parts += partsOfOneWidth({range.bookPart, std::max(range.start, reach + 1), range.end, 0});
+        return parts;
+    }
     QList<ReceiptText::Range> parts;
     qint64 low = 0;
     qint64 high = 9;

@@ -83,7 +83,9 @@ public:
         QString bookPart; ///< as the texts carry it in front of the number
         qint64 start = 0;
         qint64 end = 0;
-        int width = 0; ///< digits of every number; 0: plain digits, as many as each has
+        /// Digits of every number, a larger number in its own digits; 0: plain digits, as many
+        /// as each has.
+        int width = 0;
     };
 
     /// Whether a receipt text of one range can equal one of the other ("A1" of width 3 and

@@ -76,35 +76,37 @@ void RegistrationBookGateway::lockBooks(db::Connection &connection)
 
 Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from, qint64 to)
 {
-    // Every book of any user and state: a number given once is never given again.
+    // Every book of any user and state: a number given once is never given again. A draw
+    // takes the current number and only goes forwards, but the number a book started at is not
+    // kept, and an older master issued or reset books to a current number below their first:
+    // a book may have given every number below its current one, and gives its own up to its
+    // last.
     const app::ReceiptText::Range range = app::ReceiptText::Range::ofRegistrationBook(prefix, from, to);
-    const QString key = range.bookPart;
-    // A book whose last number was lowered below its current one has given the numbers up to
-    // the current one all the same.
     const db::Recordset books =
-        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix, number_no,"
+        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix,"
                                    " greatest(u_no, current_no - 1) AS given_to FROM rcptno_mast"
                                    " ORDER BY issue_dt, prefix, number_no"));
     for (const db::Recordset::Row &row : books.rows()) {
-        const qint64 otherFrom = row.at(1).toLongLong();
-        const qint64 otherTo = row.at(2).toLongLong();
+        const qint64 givenTo = row.at(1).toLongLong();
         const app::ReceiptText::Range otherRange =
-            app::ReceiptText::Range::ofRegistrationBook(row.at(0).toString(), otherFrom, otherTo);
+            app::ReceiptText::Range::ofRegistrationBook(row.at(0).toString(), 0, givenTo);
         const QString other = otherRange.bookPart;
-        if (other == key) {
-            if (from <= otherTo && otherFrom <= to)
+        if (other == range.bookPart) {
+            if (from <= givenTo)
                 return Outcome::refused(Refusal::RangeIssued,
-                                        QStringLiteral("The receipt numbers %1 to %2 of book %3 overlap its numbers %4 to"
-                                                       " %5 given before.")
+                                        QStringLiteral("The receipt numbers %1 to %2 of %3 could repeat numbers"
+                                                       " given before: %4 holds or may have given every"
+                                                       " number up to %5.")
                                             .arg(from)
                                             .arg(to)
-                                            .arg(key)
-                                            .arg(otherFrom)
-                                            .arg(otherTo));
+                                            .arg(bookName(prefix))
+                                            .arg(other.isEmpty() ? QStringLiteral("a book without prefix")
+                                                                 : QStringLiteral("a book of prefix %1").arg(other))
+                                            .arg(givenTo));
         } else if (app::ReceiptText::canMeet(range, otherRange)) {
             return Outcome::refused(Refusal::ReceiptTextsCollide,
                                     QStringLiteral("The receipt numbers of book %1 can read like those of book %2.")
-                                        .arg(key, other));
+                                        .arg(range.bookPart, other));
         }
     }
     return Outcome::doneWith();
@@ -137,23 +139,21 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
                                                                    .arg(booksExp.at(i).trimmed(), usersExp.at(i)));
             }
         } else {
-            // A book hands out its numbers from the current one up to its last one.
-            if (endNo < number)
+            // A book hands out its numbers from the current one up to its last one: from below
+            // its first it would give numbers the range check never weighed. One whose current
+            // number lies past its last (its last below its first too) gives none, and a raise
+            // of its last number is weighed then.
+            if (currNo < number)
                 return Outcome::refused(Refusal::Invalid,
-                                        QStringLiteral("The last number %1 of book %2 is below its first number %3.")
-                                            .arg(qint64(endNo))
-                                            .arg(bookNo.trimmed())
-                                            .arg(qint64(number)));
-            if (currNo < number || currNo > endNo)
-                return Outcome::refused(Refusal::Invalid,
-                                        QStringLiteral("The current number %1 of book %2 lies outside its numbers %3 to %4.")
+                                        QStringLiteral("The current number %1 of %2 lies below its first number %3.")
                                             .arg(qint64(currNo))
-                                            .arg(bookNo.trimmed())
-                                            .arg(qint64(number))
-                                            .arg(qint64(endNo)));
-            const Outcome refusal = rangeRefusal(bookNo, qint64(number), qint64(endNo));
-            if (!refusal.done())
-                return refusal;
+                                            .arg(bookName(bookNo))
+                                            .arg(qint64(number)));
+            if (currNo <= endNo) {
+                const Outcome refusal = rangeRefusal(bookNo, qint64(number), qint64(endNo));
+                if (!refusal.done())
+                    return refusal;
+            }
             // A common book replaces every book in use, the users' own ones included.
             if (user == QLatin1String("-All-"))
                 m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
@@ -192,18 +192,30 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
                                                            .arg(qint64(fromBook))
                                                            .arg(qint64(toBook))
                                                            .arg(user));
-        // The book's numbers below its current one were given (or recorded as skipped).
+        // The book's numbers below its current one may have been given (drawn, passed over by
+        // a reset, or below a current number the book was issued with).
         const qint64 current = found ? stored.integer(QStringLiteral("current_no")) : 0;
         switch (action) {
         case BookAction::Delete:
-            // The row is what keeps the numbers it gave from being given again by a later book.
+            // The row is what keeps the numbers it may have given from being given again by a
+            // later book: only a book still at its first number goes.
             if (current > qint64(fromBook))
                 return Outcome::refused(Refusal::RangeIssued,
-                                        QStringLiteral("The receipt numbers %1 to %2 of %3 were given before:"
-                                                       " the book can be expired, not deleted.")
+                                        QStringLiteral("The current number %1 of %2 lies past its first number %3,"
+                                                       " so its numbers %3 to %4 may have been given: the book"
+                                                       " can be expired, not deleted.")
+                                            .arg(current)
+                                            .arg(bookName(bookNo))
                                             .arg(qint64(fromBook))
-                                            .arg(current - 1)
-                                            .arg(bookName(bookNo)));
+                                            .arg(current - 1));
+            if (current < qint64(fromBook))
+                return Outcome::refused(Refusal::RangeIssued,
+                                        QStringLiteral("The current number %1 of %2 lies below its first number %3,"
+                                                       " so it may have given numbers below %1: the book can be"
+                                                       " expired, not deleted.")
+                                            .arg(current)
+                                            .arg(bookName(bookNo))
+                                            .arg(qint64(fromBook)));
             m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
             break;
         case BookAction::Expire:
@@ -232,10 +244,12 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             const qint64 to = qint64(std::llround(newToBook));
             if (to < current)
                 return Outcome::refused(Refusal::RangeIssued,
-                                        QStringLiteral("The receipt numbers %1 to %2 of %3 were given before.")
+                                        QStringLiteral("The receipt numbers %1 to %2 of %3 lie below its current"
+                                                       " number %4 and may have been given.")
                                             .arg(to)
                                             .arg(current - 1)
-                                            .arg(bookName(bookNo)));
+                                            .arg(bookName(bookNo))
+                                            .arg(current));
             if (to > qint64(toBook) + 1)
                 return Outcome::refused(Refusal::Invalid,
                                         QStringLiteral("The current number %1 of %2 lies past its last number %3.")

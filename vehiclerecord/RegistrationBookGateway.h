@@ -33,8 +33,10 @@ BookAction bookActionOf(const QString &transType);
  *
  * Every write runs in one transaction under the books' lock, so two administrators never issue
  * overlapping books. A receipt number is the book's trimmed prefix followed by the number
- * without leading zeros: a book is refused when any of its numbers was given before under its
- * prefix, or when its texts can equal another book's ("A1" + "42" and "A" + "142").
+ * without leading zeros: a book is refused when any of its numbers may have been given before
+ * under its prefix (a book counts every number up to its last one or the one before its
+ * current one, whichever is higher, from 0: the number it started at is not kept), or when its
+ * texts can equal another book's ("A1" + "42" and "A" + "142").
  */
 class RegistrationBookGateway : private SqlGateway
 {
@@ -43,7 +45,7 @@ public:
 
     /// Expires the listed books (prefix and user, position by position) or issues a book; a
     /// common book ("-All-") expires every other book first. Done, RangeIssued,
-    /// ReceiptTextsCollide or Failed.
+    /// ReceiptTextsCollide, Invalid (a current number below the first) or Failed.
     Outcome updateReceiptMaster(const QStringList &booksExp, const QStringList &usersExp,
                                 const QString &bookNo, double number = 0,
                                 const QString &user = {}, double endNo = 0,
@@ -52,8 +54,9 @@ public:
     /// a book that does not match is refused (NotFound). A new last number whose added numbers
     /// were given before, or read like another book's, is refused as a new book would be; a
     /// reset goes only forwards (RangeIssued below the current number, Invalid past one after
-    /// the last number), and a reset to the current number changes nothing. A book that gave
-    /// numbers (its current number past its first) is not deleted (RangeIssued).
+    /// the last number), and a reset to the current number changes nothing. A book that may
+    /// have given numbers (its current number past or below its first) is not deleted
+    /// (RangeIssued).
     Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
                        const QString &user, double newToBook = 0);
     /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.

@@ -28,12 +28,12 @@ using namespace regsql;
 
 namespace {
 
-/// The book the next number of @p user comes from: oldest issue first, the user's own book
-/// before a common one of the same day, then prefix and first number (as the draw chooses).
-const char *const kNextBook =
-    "SELECT prefix, number_no, current_no, u_no, user_id FROM rcptno_mast"
-    " WHERE expired IS NULL AND current_no <= u_no AND (user_id = '-All-' OR user_id = ?)"
-    " ORDER BY issue_dt, user_id = '-All-', prefix, number_no LIMIT 1";
+/// The book the next number of a user comes from, as the draw chooses it.
+QString nextBook()
+{
+    return MloReceiptBookService::nextBookStatement(
+        QStringLiteral("prefix, number_no, current_no, u_no, user_id"));
+}
 
 /// An array position the posting reads and the caller did not give.
 [[noreturn]] void subscriptOutOfRange()
@@ -124,12 +124,12 @@ std::optional<QString> RegistrationFeeGateway::getNewMloRcpt(const QString &user
 
 bool RegistrationFeeGateway::ChkRcptBook(const QString &user)
 {
-    return !m_cnn.query(QLatin1String(kNextBook), {user.trimmed()}).eof();
+    return !m_cnn.query(nextBook(), {user.trimmed()}).eof();
 }
 
 db::Recordset RegistrationFeeGateway::getRcptBook(const QString &user)
 {
-    return read(QLatin1String(kNextBook), {user.trimmed()});
+    return read(nextBook(), {user.trimmed()});
 }
 
 Outcome RegistrationFeeGateway::updateAccount(const QString &vehNo, const QString &rcptDt,
@@ -282,6 +282,13 @@ Outcome RegistrationFeeGateway::useAFee(const QString &recpNo, int purCd, const 
     }
 }
 
+QString taxModeOf(const NewVehicleMoney &money)
+{
+    if (!money.taxMode)
+        throw std::invalid_argument("No tax mode was given.");
+    return *money.taxMode;
+}
+
 NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicleMoney &m)
 {
     NewVehicleReceipt out;
@@ -359,7 +366,7 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
         m_cnn.exec(QStringLiteral("INSERT INTO rd_tax (r_reg_no, zncd, tax_mode, draft_cash, tax_amt, fine, recp_no,"
                                   " recp_dt, tax_from, tax_upto, deal_cd, pur_cd, used)"
                                   " VALUES (?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
-                   {m.vehNo, m.taxMode, m.payMode, t.at(4) - t.at(3) - t.at(10), t.at(3), taxReceipt,
+                   {m.vehNo, taxModeOf(m), m.payMode, t.at(4) - t.at(3) - t.at(10), t.at(3), taxReceipt,
                     dayValue(m.rcptDt), dayValue(m.rdTaxFrom), dayValue(m.rdTaxUpto), m.userName});
         m_cnn.exec(QStringLiteral("INSERT INTO rd_taxpaid (regn_no, pur_cd, recp_no, tax_arrear, tax_current,"
                                   " exmt_arrear, exmt_current, fine, rebate, surcharge, prv_adjustment, excess_amt,"
@@ -370,7 +377,7 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
                     draftCodes, t.at(5), t.at(8), t.at(9)});
         m_cnn.exec(QStringLiteral("INSERT INTO tax_clear (regn_no, clear_fr, clear_to, tax_opt, op_dt, deal_cd, pur_cd,"
                                   " used) VALUES (?, ?, ?, ?, ?, ?, 58, NULL)"),
-                   {m.vehNo, dayValue(m.rdTaxFrom), dayValue(m.rdTaxUpto), m.taxMode, dayValue(m.rcptDt),
+                   {m.vehNo, dayValue(m.rdTaxFrom), dayValue(m.rdTaxUpto), taxModeOf(m), dayValue(m.rcptDt),
                     m.userName});
     }
 

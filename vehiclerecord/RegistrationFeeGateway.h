@@ -26,7 +26,9 @@ struct NewVehicleMoney
     QDate rcptDt;
     QString userName;
     QString payMode;
-    QString taxMode;
+    /// The tax mode of the owner row and the road-tax rows; omitted, a statement that writes
+    /// it fails the registration.
+    std::optional<QString> taxMode;
     QDate rdTaxFrom;
     QDate rdTaxUpto;
     QString chasiNo;
@@ -46,6 +48,9 @@ struct NewVehicleMoney
     QList<QDate> feeFromDt;
     QList<QDate> feeUptoDt;
 };
+
+/// The tax mode of @p money as a statement writes it; throws when it was omitted.
+QString taxModeOf(const NewVehicleMoney &money);
 
 /// What the charges of a new registration settled.
 struct NewVehicleReceipt

@@ -5,7 +5,6 @@
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "app/Today.h"
 #include "platform/db/Connection.h"
-#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
@@ -37,20 +36,11 @@ QVariant amountOrNull(double value)
     return value == 0 ? QVariant() : QVariant(plain(value));
 }
 
-/// The workstation's clock as "mmyyhhmmss" (the provisional number is taken from the
-/// workstation's clock, not the server's), from the current second on, the first that no
-/// vehicle holds. Registrations made at once wait for each other here until the first one's
-/// transaction ends, so the second sees the first one's number taken.
-QString provisionalNumber(db::Connection &cnn)
+/// The workstation's clock as "mmyyhhmmss": the provisional number is taken from the
+/// workstation's clock, not the server's.
+QString provisionalNumber()
 {
-    db::lockKey(cnn, QStringLiteral("registry.provisional-number"));
-    QDateTime at = app::workstationNow();
-    for (int second = 0; second < 24 * 60 * 60; ++second, at = at.addSecs(1)) {
-        const QString candidate = at.toString(QStringLiteral("MMyyHHmmss"));
-        if (!cnn.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM owner WHERE regn_no = ?)"), {candidate}).toBool())
-            return candidate;
-    }
-    throw std::runtime_error("No provisional number is free today.");
+    return app::workstationNow().toString(QStringLiteral("MMyyHHmmss"));
 }
 
 /// The choice-number fee: the last fee line of code 60, to the nearest whole number (a half to
@@ -97,7 +87,7 @@ NewVehicleOutcome RegistrationNewVehicleGateway::updateNewVehicle(const NewVehic
         if (!v.fancyNo.trimmed().isEmpty())
             money.vehNo = v.fancyNo;
         else if (v.vehNo.trimmed().isEmpty())
-            money.vehNo = provisionalNumber(m_cnn);
+            money.vehNo = provisionalNumber();
         const QString &number = money.vehNo;
 
         RegistrationFeeGateway fees(m_cnn);
@@ -118,12 +108,12 @@ NewVehicleOutcome RegistrationNewVehicleGateway::updateNewVehicle(const NewVehic
         }
 
         QString fileNo = v.fileNo;
-        const bool booking = v.appDt.isValid() && v.fancyNo.size() >= 2 && v.approvAuth.size() >= 2;
+        const bool booking = v.appDt.size() >= 2 && v.fancyNo.size() >= 2 && v.approvAuth.size() >= 2;
         if (booking) {
             fileNo = v.fileNo.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + v.fileNo + QLatin1Char('\'');
             m_cnn.exec(QStringLiteral("INSERT INTO fancy_register (regn_no, app_auth, dt_of_app, file_no, recp_no, recp_dt,"
                                       " name, amount, used, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
-                       {v.fancyNo, v.approvAuth, dayValue(v.appDt), v.fileNo, receipt.rcptNo, dayValue(v.rcptDt),
+                       {v.fancyNo, v.approvAuth, dayOrNull(v.appDt), v.fileNo, receipt.rcptNo, dayValue(v.rcptDt),
                         v.oName, choiceNumberFee(v), v.userName, dayValue(v.rcptDt)});
         }
 
@@ -135,7 +125,7 @@ NewVehicleOutcome RegistrationNewVehicleGateway::updateNewVehicle(const NewVehic
                        {number, dayValue(v.regDate), v.oName, wholeOrNull(v.owCode), v.regnType,
                         wholeOrNull(v.vhClass), v.hp, wholeOrNull(v.seatCap), wholeOrNull(v.standCap),
                         amountOrNull(v.unLdWt), amountOrNull(v.ldWt), v.chasiNo, dayValue(v.fitnessValid), v.hypoCd,
-                        v.taxMode, v.pvtCommercial, temporary || enteredState ? QVariant() : dayValue(v.purchaseDt),
+                        taxModeOf(v), v.pvtCommercial, temporary || enteredState ? QVariant() : dayValue(v.purchaseDt),
                         amountOrNull(v.saleAmt), plain(v.cubicCap), receipt.rcptNo, amountOrNull(v.floorArea),
                         v.fitCatg});
             // A fitness fee paid with the registration: the chassis's inspection gets the number.

@@ -44,7 +44,7 @@ struct NewVehicle : NewVehicleMoney
     QStringList trailers;     ///< one item per trailer: laden weight ">?<" unladen weight
     QString fancyNo;          ///< the booked choice number; when given, the vehicle's number
     QString approvAuth;
-    QDate appDt;
+    QString appDt; ///< the approval's date as given; one that is no date is written empty
     QString fileNo;
 };
 
@@ -69,10 +69,11 @@ public:
 
     /**
      * @brief Registers a new vehicle in one transaction: its number (given, its choice number,
-     * or a provisional "mmyyhhmmss" of the workstation's clock, the next free second when a
-     * vehicle holds it), its receipt, draft, road tax and other-office payment, its trailers
-     * and choice-number booking, its owner row with its temporary, other-state and replacement
-     * rows, and its fee lines.
+     * or a provisional "mmyyhhmmss" of the workstation's clock), its receipt, draft, road tax
+     * and other-office payment, its trailers and choice-number booking (when the approval date,
+     * the choice number and the authority each have two characters or more), its owner row
+     * with its temporary, other-state and replacement rows, and its fee lines. A provisional
+     * number a vehicle holds already fails the owner row, and the whole call.
      */
     NewVehicleOutcome updateNewVehicle(const NewVehicle &vehicle);
     /// True when a vehicle has the chassis, or (unless @p newVehicle) a fitness fee was paid

@@ -23,18 +23,6 @@ QString codeParam(const QString &code)
     }
     return trimmed;
 }
-
-DlFeeMasterGateway::Fee feeOf(const QVariantList &row)
-{
-    auto text = [&row](int i) { return row.at(i).isNull() ? QString() : row.at(i).toString(); };
-    DlFeeMasterGateway::Fee fee;
-    fee.code = text(0).trimmed();
-    fee.type = text(1).trimmed();
-    fee.amount = text(2).trimmed();
-    fee.words = text(3).trimmed();
-    fee.status = text(4).trimmed();
-    return fee;
-}
 } // namespace
 
 QString DlFeeMasterGateway::table() const
@@ -86,7 +74,7 @@ QVector<DlFeeMasterGateway::Fee> DlFeeMasterGateway::list()
     const db::Recordset rs = m_cnn.query(
         QStringLiteral("SELECT slno, fees_desc, fees_amt, amt_word, status FROM %1").arg(table()));
     for (const db::Recordset::Row &row : rs.rows())
-        fees.append(feeOf(row));
+        fees.append(Fee::stored(row));
     return fees;
 }
 
@@ -99,7 +87,7 @@ std::optional<DlFeeMasterGateway::Fee> DlFeeMasterGateway::find(const QString &c
         {codeParam(code)});
     if (rs.isEmpty())
         return std::nullopt;
-    return feeOf(rs.rows().first());
+    return Fee::stored(rs.rows().first());
 }
 
 DlFeeMasterGateway::Outcome DlFeeMasterGateway::insert(const Fee &fee, const QString &user)

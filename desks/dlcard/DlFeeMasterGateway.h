@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/AmountColumn.h"
+#include "app/CardFee.h"
 #include "desks/dlcard/DlLicenceGateway.h"
 
 #include <QString>
@@ -15,14 +16,7 @@ namespace qeb::dlcard {
 class DlFeeMasterGateway : private DlLicenceGateway
 {
 public:
-    struct Fee
-    {
-        QString code;
-        QString type;
-        QString amount;
-        QString words;
-        QString status;
-    };
+    using Fee = app::CardFee;
 
     /// How a save or an update ended.
     enum class Outcome {
@@ -43,7 +37,7 @@ public:
     bool codeExists(const QString &code);
     /// The characters the amount box takes: the digits of FEES_AMT.
     int amountLength();
-    /// Every row in the table's order.
+    /// Every row in the table's order, as stored.
     QVector<Fee> list();
     std::optional<Fee> find(const QString &code);
     /// Adds the fee unless its code is blank or not one to three digits (all the code box

@@ -2,10 +2,8 @@
 #include "desks/dlcard/DlReceiptBookGateway.h"
 
 #include "app/LicenceSchema.h"
-#include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 
-#include <algorithm>
 
 namespace qeb::dlcard {
 
@@ -40,18 +38,6 @@ QStringList DlReceiptBookGateway::cashiers()
     return names;
 }
 
-int DlReceiptBookGateway::numberLength()
-{
-    int digits = 0;
-    for (const char *column : {"start_no", "end_no", "current_no"}) {
-        const int length =
-            app::textColumnLength(m_cnn, QStringLiteral("tpx_carduserreceipt_pelorin"),
-                                  QString::fromLatin1(column), m_schema);
-        digits = digits == 0 ? length : std::min(digits, length);
-    }
-    return digits;
-}
-
 app::ReceiptBookMasterRules DlReceiptBookGateway::rules() const
 {
     const bool desk = m_mode == Mode::Desk;
@@ -61,6 +47,7 @@ app::ReceiptBookMasterRules DlReceiptBookGateway::rules() const
     rules.issuedByColumn = QStringLiteral("user_id");
     if (!desk)
         rules.cashierTable = QStringLiteral("tpx_cardusrmaster_pelorin");
+    rules.endBelowStartRefused = desk;
     rules.numbers = desk ? app::ReceiptBookMasterRules::Numbers::RangeAsValues
                          : app::ReceiptBookMasterRules::Numbers::AsTyped;
     rules.surrender = desk ? app::ReceiptBookMasterRules::Surrender::CloseAtCurrentNumber
@@ -73,13 +60,12 @@ QString DlReceiptBookGateway::message(Result result, Mode mode)
     switch (result) {
     case Result::BlankUser: return QStringLiteral("The User Name Can't Be Blank!");
     case Result::BlankBook: return QStringLiteral("The Book No. Can't Be Blank!");
-    case Result::BookTooLong: return QStringLiteral("The Book No. Can't Be Longer Than 3 Characters!");
     case Result::BlankStart: return QStringLiteral("The Start No. Can't Be Blank!");
     case Result::BlankEnd: return QStringLiteral("The End No. Can't Be Blank!");
     case Result::BlankCurrent: return QStringLiteral("The Current No. Can't Be Blank!");
     case Result::StartAfterEnd: return QStringLiteral("Start No Can Not Be Greater Than End No!");
-    case Result::CurrentOutsideRange:
-        return QStringLiteral("Current No Must Lie Between Start No And End No!");
+    case Result::CurrentBelowStart:
+        return QStringLiteral("Current No Can Not Be Less Than Start No!");
     case Result::NotACashier: return QStringLiteral("There Is no Such User-ID For The System !!!");
     case Result::RunningBook:
         return mode == Mode::Desk

@@ -39,8 +39,6 @@ public:
     QVector<Book> books();
     /// The cashiers a book can be allotted to.
     QStringList cashiers();
-    /// The digits a receipt number box takes: what START_NO, END_NO and CURRENT_NO hold.
-    int numberLength();
 
     /// Checks and saves a new book for @p allotment, @p admin allotting it.
     Result allot(const Allotment &allotment, const QString &admin);

@@ -70,16 +70,6 @@ DlReceiptMasterWindow::DlReceiptMasterWindow(Mode mode, QWidget *parent)
     m_txtCurNo = ui::named(new QLineEdit(m_frameAllotment), QStringLiteral("txtCurNo"));
     for (QLineEdit *box : {m_txtstartNo, m_txtEndNo, m_txtCurNo})
         ui::makeDigitsOnly(box);
-    // A receipt number no longer than the table holds (read once connected to a usable
-    // licence schema; without one the window's look-ups say why).
-    if (db::cnnMain().isOpen() && app::isUsableSchema(app::licenceSchema())) {
-        app::guarded([this] {
-            const int digits =
-                DlReceiptBookGateway(db::cnnMain(), app::licenceSchema(), m_mode).numberLength();
-            for (QLineEdit *box : {m_txtstartNo, m_txtEndNo, m_txtCurNo})
-                box->setMaxLength(digits);
-        });
-    }
     addRow(allotLayout, 0, m_frameAllotment, QStringLiteral("Label1"),
            QStringLiteral("Select User :"), m_txtUsr);
     addRow(allotLayout, 1, m_frameAllotment, QStringLiteral("Label2"), QStringLiteral("Book No. :"),

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 namespace qeb::dlcard {
 
@@ -148,18 +147,7 @@ app::ReportRefusal frmFeesMasterPelorin::refusalOf(DlFeeMasterGateway &master,
 
 void frmFeesMasterPelorin::loadForUpdate(const DlFeeMasterGateway::Fee &fee)
 {
-    m_txtCode->setText(fee.code);
-    m_txtFeeType->setText(fee.type);
-    m_txtAmount->setText(fee.amount);
-    m_txtamtword->setText(fee.words);
-    const int status = m_cmbStatus->findText(fee.status);
-    if (status < 0) {
-        throw std::runtime_error(
-            QStringLiteral("Invalid property value: the status \"%1\" is not in the list.")
-                .arg(fee.status)
-                .toStdString());
-    }
-    m_cmbStatus->setCurrentIndex(status);
+    app::loadCardFee(fee, {m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus});
     startUpdating();
 }
 

@@ -3,7 +3,6 @@
 
 #include "app/AmountColumn.h"
 #include "app/MasterCode.h"
-#include "app/ValueText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
@@ -20,21 +19,6 @@ app::AmountColumn feeAmount(db::Connection &connection)
 
 // A fee is whole rupees; 0 waives it.
 constexpr app::AmountColumn::Least kFee = app::AmountColumn::Least::Zero;
-
-RcFeeMasterGateway::Fee feeOf(const QVector<QVariant> &row)
-{
-    RcFeeMasterGateway::Fee f;
-    f.code = app::valueText(row.value(0));
-    f.type = row.value(1).toString().trimmed();
-    f.amount = app::valueText(row.value(2));
-    f.words = row.value(3).toString().trimmed();
-    f.status = row.value(4).toString().trimmed();
-    for (int i = 0; i < 5 && f.firstNull < 0; ++i) {
-        if (row.value(i).isNull())
-            f.firstNull = i;
-    }
-    return f;
-}
 
 } // namespace
 
@@ -75,7 +59,7 @@ QList<RcFeeMasterGateway::Fee> RcFeeMasterGateway::fees()
     const db::Recordset rs = m_cnn.query(QStringLiteral(
         "SELECT slno, fees_desc, fees_amt, amt_word, status FROM tpx_cardfeesmaster"));
     for (const auto &row : rs.rows())
-        list << feeOf(row);
+        list << Fee::stored(row);
     return list;
 }
 
@@ -91,7 +75,7 @@ std::optional<RcFeeMasterGateway::Fee> RcFeeMasterGateway::fee(const QString &co
         {number});
     if (rs.isEmpty())
         return std::nullopt;
-    return feeOf(rs.rows().first());
+    return Fee::stored(rs.rows().first());
 }
 
 RcFeeMasterGateway::Refusal RcFeeMasterGateway::blankField(const Fee &fee) const

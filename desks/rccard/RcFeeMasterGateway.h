@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/CardFee.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,13 +18,7 @@ namespace qeb::rccard {
 class RcFeeMasterGateway
 {
 public:
-    struct Fee
-    {
-        QString code, type, amount, words, status;
-        /// The first of the five fields, in that order, that is null in the
-        /// table (0 code to 4 status); -1 when none is.
-        int firstNull = -1;
-    };
+    using Fee = app::CardFee;
     enum class Refusal {
         None,
         NoCode,
@@ -36,7 +32,7 @@ public:
 
     explicit RcFeeMasterGateway(db::Connection &connection);
 
-    /// Every row, in the order the table gives them.
+    /// Every row, in the order the table gives them, as stored.
     QList<Fee> fees();
     std::optional<Fee> fee(const QString &code);
     /// Adds a fee row; refused when a field is blank, the code is not one to three digits

@@ -24,14 +24,11 @@ QString RcReceiptBookGateway::message(Result result)
     switch (result) {
     case Result::BlankUser: return QStringLiteral("The User Name Can't Be Blank.");
     case Result::BlankBook: return QStringLiteral("The Book No. Can't Be Blank.");
-    case Result::BookTooLong:
-        return QStringLiteral("The Book No. Is Longer Than The Receipt Books Can Hold.");
     case Result::BlankStart: return QStringLiteral("The Start No. Can't Be Blank.");
     case Result::BlankEnd: return QStringLiteral("The End No. Can't Be Blank.");
     case Result::BlankCurrent: return QStringLiteral("The Current No. Can't Be Blank.");
-    case Result::StartAfterEnd: return QStringLiteral("Start No Can Not Be Greater Than End No.");
-    case Result::CurrentOutsideRange:
-        return QStringLiteral("The Current No. Must Lie Between The Start No. And The End No.");
+    case Result::CurrentBelowStart:
+        return QStringLiteral("The Current No. Can't Be Below The Start No.");
     case Result::NotACashier:
         return QStringLiteral(
             "This Selected User-ID Has No Menu For Cash Collection  In   System.");
@@ -48,7 +45,9 @@ QString RcReceiptBookGateway::message(Result result)
     // The first book of an empty table is allotted, and a surrender with no book clicked
     // changes nothing, without a word.
     case Result::AllottedFirst:
-    case Result::NothingSurrendered: return {};
+    case Result::NothingSurrendered:
+    // An end below the start is stored: such a book is never used.
+    case Result::StartAfterEnd: return {};
     }
     return {};
 }

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 namespace qeb::rccard {
 
@@ -60,20 +59,7 @@ frmFeesMaster::frmFeesMaster(QWidget *parent)
 
 void frmFeesMaster::loadForUpdate(const RcFeeMasterGateway::Fee &fee)
 {
-    // Field by field: a field without a value stops the load where it stands.
-    const QString values[] = {fee.code, fee.type, fee.amount, fee.words};
-    QLineEdit *boxes[] = {m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword};
-    for (int i = 0; i < 4; ++i) {
-        if (fee.firstNull == i)
-            throw std::runtime_error("Invalid use of Null");
-        boxes[i]->setText(values[i]);
-    }
-    if (fee.firstNull == 4)
-        throw std::runtime_error("Invalid use of Null");
-    const int status = m_cmbStatus->findText(fee.status);
-    if (status < 0)
-        throw std::runtime_error("Invalid property value");
-    m_cmbStatus->setCurrentIndex(status);
+    app::loadCardFee(fee, {m_txtCode, m_txtFeeType, m_txtAmount, m_txtamtword, m_cmbStatus});
     startUpdating();
 }
 

@@ -251,6 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
         // One book: its numbers of one width overlap.
         RangeCase{"one_book_overlapping", kCard, "A", 1, 100, 3, kCard, "A", 50, 60, 3, true},
         RangeCase{"one_book_other_width", kCard, "A", 1, 100, 3, kCard, "A", 1, 100, 4, false},
+        // A number too large for the book's width is written in its own digits: A1 of width 2
+        // at 100 gives A1100, as A11 of width 2 does at 00.
+        RangeCase{"number_past_the_width", kCard, "A1", 0, 100, 2, kCard, "A11", 0, 0, 2, true},
+        RangeCase{"numbers_of_the_width_only", kCard, "A1", 0, 99, 2, kCard, "A11", 0, 0, 2,
+                  false},
         // Registration books write plain digits: "CB1" + 42 reads as "CB" + 142.
         RangeCase{"plain_longer_prefix", kRegn, "CB1", 1, 99, 0, kRegn, "CB", 1, 500, 0, true},
         RangeCase{"plain_one_number", kRegn, "A1", 42, 42, 0, kRegn, "A", 142, 142, 0, true},

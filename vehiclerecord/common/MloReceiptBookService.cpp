@@ -14,16 +14,23 @@ MloReceiptBookService::MloReceiptBookService(db::Connection &connection)
 {
 }
 
+QString MloReceiptBookService::nextBookStatement(const QString &columns)
+{
+    // The oldest issue day of the open books: a book without one has no day to be the oldest.
+    return QStringLiteral("SELECT %1 FROM rcptno_mast"
+                          " WHERE expired IS NULL AND current_no <= u_no AND issue_dt IS NOT NULL"
+                          " AND (user_id = '-All-' OR user_id = ?)"
+                          " ORDER BY issue_dt, user_id = '-All-', prefix, number_no LIMIT 1")
+        .arg(columns);
+}
+
 std::optional<QString> MloReceiptBookService::getNewMloRcpt(const QString &user)
 {
     // The chosen book's row is locked first and advanced by a second statement. One statement
     // that locks in a sub-select and updates in the outer one is not enough: when it waited for
     // another workstation's advance, its outer scan still looks at the rows as they were when
     // it began and finds no row to advance.
-    const QString choose = QStringLiteral(
-        "SELECT ctid::text AS row_id FROM rcptno_mast"
-        " WHERE expired IS NULL AND current_no <= u_no AND (user_id = '-All-' OR user_id = ?)"
-        " ORDER BY issue_dt, user_id = '-All-', prefix, number_no LIMIT 1 FOR UPDATE");
+    const QString choose = nextBookStatement(QStringLiteral("ctid::text AS row_id")) + QStringLiteral(" FOR UPDATE");
     std::optional<db::Transaction> own;
     if (!m_cnn.inTransaction())
         own.emplace(m_cnn);

@@ -18,12 +18,16 @@ namespace qeb::vehiclerecord {
  *
  * A book is open while `EXPIRED` is empty and `CURRENT_NO` is not above `U_NO`; the open books
  * of the user and the common books ("-All-") are used oldest issue first, the user's own
- * before a common one of the same day.
+ * before a common one of the same day. A book without an issue date is never drawn from.
  */
 class MloReceiptBookService
 {
 public:
     explicit MloReceiptBookService(db::Connection &connection);
+
+    /// The statement that reads @p columns of the book the next number of a user (its one
+    /// value) comes from: no row when none is open.
+    static QString nextBookStatement(const QString &columns);
 
     /**
      * @brief Draws the next number: the book's trimmed prefix followed by its current number,

@@ -12,6 +12,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/HeldTable.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -202,6 +203,71 @@ TEST_F(FeeMaster, TwoAdministratorsSavingOneNewCodeStoreOneRow)
                                     " WHERE slno = 4"))
                   .toInt(),
               1);
+}
+
+// The list shows the fee type and status as the table holds them, blanks and all; the master
+// takes a row trimmed, and stops at a field without a value, or a status it does not list, with
+// the error box: the boxes filled before stay filled, the master stays in Save mode and the
+// list open, as the registration card fee master does.
+TEST_F(FeeMaster, PickListShowsTextsAsStoredAndALoadStopsAtAFieldWithoutAValue)
+{
+    exec(QStringLiteral("INSERT INTO pelorin.tpx_cardfeesmaster_pelorin (slno, fees_desc, fees_amt,"
+                        " amt_word, status) VALUES (1, ' DL ', 65, ' Sixty Five ', 'ACTIVE '),"
+                        " (2, NULL, 40, 'Forty', 'ACTIVE'), (3, 'OLD', 40, NULL, 'PASSIVE'),"
+                        " (4, 'OLD', 40, 'Forty', NULL), (5, 'OLD', 40, 'Forty', 'OLD')"));
+    const auto pick = [this](frmFeeslistPelorin &list, const char *code) {
+        auto *rows = child<ui::ReportListView>(&list, "LIST_VIEW_GRID");
+        QTreeWidgetItem *row =
+            rows->findItems(QString::fromLatin1(code) + QLatin1Char(' '), Qt::MatchExactly).value(0);
+        EXPECT_NE(row, nullptr) << code;
+        if (!row)
+            return QStringList();
+        rows->setCurrentItem(row);
+        emit rows->itemClicked(row, 0);
+        QStringList cells;
+        for (int column = 0; column < 4; ++column)
+            cells << row->text(column);
+        qeb::test::clickThroughWindow(child<QPushButton>(&list, "cmdSelect"));
+        return cells;
+    };
+    const struct
+    {
+        const char *code;
+        const char *lastBox;  ///< the last box filled before the error
+        const char *emptyBox; ///< the box the error stops at
+    } stops[] = {{"2", "txtCode", "txtFeeType"},
+                 {"3", "txtAmount", "txtamtword"},
+                 {"4", "txtamtword", nullptr},
+                 {"5", "txtamtword", nullptr}};
+    for (const auto &c : stops) {
+        SCOPED_TRACE(c.code);
+        frmFeesMasterPelorin master;
+        ASSERT_TRUE(showActive(&master));
+        frmFeeslistPelorin list(&master);
+        ASSERT_TRUE(showActive(&list));
+        const int before = m_messages.count();
+        pick(list, c.code);
+        ASSERT_EQ(m_messages.count(), before + 1);
+        EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+        EXPECT_TRUE(list.isVisible());
+        EXPECT_EQ(child<QLineEdit>(&master, "txtCode")->text(), QString::fromLatin1(c.code));
+        EXPECT_FALSE(child<QLineEdit>(&master, c.lastBox)->text().isEmpty());
+        if (c.emptyBox) {
+            EXPECT_TRUE(child<QLineEdit>(&master, c.emptyBox)->text().isEmpty());
+        }
+        EXPECT_EQ(child<QComboBox>(&master, "cmbStatus")->currentIndex(), -1);
+        EXPECT_EQ(child<QPushButton>(&master, "cmdSave")->text(), QStringLiteral("&Save"));
+        EXPECT_TRUE(child<QLineEdit>(&master, "txtCode")->isEnabled());
+    }
+
+    frmFeeslistPelorin list(&window);
+    ASSERT_TRUE(showActive(&list));
+    EXPECT_EQ(pick(list, "1"), (QStringList{"1 ", " DL ", "65", "ACTIVE "}));
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(type->text(), QStringLiteral("DL"));
+    EXPECT_EQ(words->text(), QStringLiteral("Sixty Five"));
+    EXPECT_EQ(status->currentText(), QStringLiteral("ACTIVE"));
+    EXPECT_EQ(save->text(), QStringLiteral("&Update"));
 }
 
 TEST_F(FeeMaster, PickListChoosesWithTheArrowKeys)

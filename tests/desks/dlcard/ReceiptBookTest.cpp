@@ -3,6 +3,7 @@
 #include "tests/desks/dlcard/DlCardFixture.h"
 
 #include "app/ReceiptBookService.h"
+#include "desks/dlcard/DlCardOnlyGateway.h"
 #include "desks/dlcard/DlReceiptBookGateway.h"
 #include "desks/dlcard/frmDLReceiptMaster.h"
 #include "desks/dlcard/frmReceiptMasterPelorin.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,6 +49,19 @@ protected:
                                   QString::fromLatin1(start), QString::fromLatin1(end),
                                   QString::fromLatin1(start)},
                                  QStringLiteral("ADMIN"));
+    }
+    /// STATUS and END_NO of the book @p slno, joined.
+    QString statusAndEnd(int slno)
+    {
+        return scalar(QStringLiteral("SELECT status || end_no FROM"
+                                     " pelorin.tpx_carduserreceipt_pelorin WHERE slno = ?"),
+                      {slno})
+            .toString();
+    }
+    int bookCount()
+    {
+        return scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
+            .toInt();
     }
 };
 
@@ -106,9 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
     Allotment, RangeCheck,
     ::testing::Values(RangeCase{"BlankUser", "", "A3", "1", "2", Result::BlankUser},
                       RangeCase{"BlankBook", "CASHIER2", " ", "1", "2", Result::BlankBook},
-                      // BOOK_NO holds three characters.
-                      RangeCase{"BookTooLong", "CASHIER2", "A3B4", "1", "2",
-                                Result::BookTooLong},
                       RangeCase{"BlankStart", "CASHIER2", "A3", "", "2", Result::BlankStart},
                       RangeCase{"BlankEnd", "CASHIER2", "A3", "1", "", Result::BlankEnd},
                       RangeCase{"StartAfterEnd", "CASHIER2", "A3", "9", "8",
@@ -132,6 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 Result::StartIssued},
                       RangeCase{"Encloses", "CASHIER2", "A2", "50", "300", Result::RangeIssued},
                       RangeCase{"Beyond", "CASHIER2", "A2", "201", "300", Result::Allotted},
+                      // A book may have given any number below its current one, since its row
+                      // does not keep where it started: a range below A2's is refused, and so
+                      // is A20, whose A2001..A2099 A2 may have given.
+                      RangeCase{"Below", "CASHIER2", "A2", "1", "50", Result::RangeIssued},
+                      RangeCase{"LongerBookBelowTheStart", "CASHIER2", "A20", "1", "99",
+                                Result::ReceiptTextsCollide},
                       RangeCase{"OtherBook", "CASHIER2", "A3", "101", "200", Result::Allotted},
                       RangeCase{"OneReceipt", "CASHIER2", "A3", "7", "7", Result::Allotted},
                       // A1 gives A1001..A1100: "A" 1000..2000 would give A1042 a second
@@ -180,45 +198,67 @@ TEST_F(ReceiptBooks, UsedUpBookSurrenderedKeepsTheWidthOfItsTexts)
     EXPECT_EQ(given.first(), QStringLiteral("A101"));
     EXPECT_EQ(given.last(), QStringLiteral("A199"));
     EXPECT_TRUE(books().surrender(1));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT status || end_no FROM"
-                                    " pelorin.tpx_carduserreceipt_pelorin"))
-                  .toString(),
-              QStringLiteral("C100"));
+    EXPECT_EQ(statusAndEnd(1), QStringLiteral("C100"));
 
     EXPECT_EQ(allot("CASHIER2", "A10", "1", "9"), Result::ReceiptTextsCollide);
     EXPECT_EQ(allot("CASHIER2", "A", "100", "199"), Result::ReceiptTextsCollide);
     EXPECT_EQ(allot("CASHIER2", "A1", "50", "60"), Result::StartIssued);
     EXPECT_EQ(allot("CASHIER2", "A2", "1", "9"), Result::Allotted);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
-                  .toInt(),
-              2);
+    EXPECT_EQ(bookCount(), 2);
+}
+
+// A book kept with its current number below its start (as an older master allotted it): the
+// licence-only desk gives A1030 and A1031, and the master then refuses A10 30..31, which would
+// give those texts again, while the book runs and after its surrender; so too a range of A1
+// below its start.
+TEST_F(ReceiptBooks, NumbersGivenBelowTheStartStayTheBooks)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET start_no = '101',"
+                        " end_no = '150', current_no = '030' WHERE slno = 1"));
+    DlCardOnlyGateway desk(db::cnnMain(), QStringLiteral("pelorin"));
+    QStringList given;
+    for (const char *application : {"5005", "5010"}) {
+        const auto fee = desk.takeFee(QString::fromLatin1(application), QStringLiteral("60"),
+                                      QStringLiteral("CASHIER1"));
+        ASSERT_TRUE(fee);
+        given << fee->receiptNo;
+    }
+    EXPECT_EQ(given, (QStringList{"A1030", "A1031"}));
+    EXPECT_EQ(allot("CASHIER2", "A10", "30", "31"), Result::ReceiptTextsCollide);
+    EXPECT_EQ(allot("CASHIER2", "A1", "20", "40"), Result::RangeIssued);
+    EXPECT_TRUE(books().surrender(1));
+    EXPECT_EQ(statusAndEnd(1), QStringLiteral("C032"));
+    EXPECT_EQ(allot("CASHIER2", "A10", "30", "31"), Result::ReceiptTextsCollide);
+    EXPECT_EQ(allot("CASHIER2", "A1", "20", "40"), Result::RangeIssued);
+    EXPECT_EQ(bookCount(), 1);
+    // Above every number the book holds or reached, its book number is free again.
+    EXPECT_EQ(allot("CASHIER2", "A1", "151", "200"), Result::Allotted);
 }
 
 TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
 {
     const auto mode = Gateway::Mode::LicenceOnly;
+    const auto allotFrom = [this, mode](const char *book, const char *start, const char *end,
+                                        const char *current) {
+        return books(mode).allot({QStringLiteral("MANJU NATH"), QString::fromLatin1(book),
+                                  QString::fromLatin1(start), QString::fromLatin1(end),
+                                  QString::fromLatin1(current)},
+                                 QStringLiteral("ADMIN"));
+    };
     EXPECT_EQ(allot("DIPEN DUTTA", "L1", "050", "101", mode), Result::NotACashier);
-    // The licence-only master checks the range as the desk master does.
-    EXPECT_EQ(allot("MANJU NATH", "L1", "101", "050", mode), Result::StartAfterEnd);
-    EXPECT_EQ(books(mode).allot({QStringLiteral("MANJU NATH"), QStringLiteral("L1"),
-                                 QStringLiteral("050"), QStringLiteral("101"),
-                                 QStringLiteral("200")},
-                                QStringLiteral("ADMIN")),
-              Result::CurrentOutsideRange);
+    // Any range is taken, but not a current number below the start, nor numbers another book
+    // may have given.
+    EXPECT_EQ(allotFrom("L1", "050", "101", "020"), Result::CurrentBelowStart);
     EXPECT_EQ(allot("MANJU NATH", "A", "1000", "2000", mode), Result::ReceiptTextsCollide);
-    EXPECT_EQ(allot("MANJU NATH", "L1", "050", "101", mode), Result::Allotted);
+    EXPECT_EQ(allotFrom("L1", "101", "050", "200"), Result::Allotted);
     db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_carduserreceipt_pelorin"
                                              " WHERE usr = 'MANJU NATH'"));
-    EXPECT_EQ(row.text(QStringLiteral("start_no")), QStringLiteral("050"));
-    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("101"));
+    EXPECT_EQ(row.text(QStringLiteral("start_no")), QStringLiteral("101"));
+    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("050"));
+    EXPECT_EQ(row.text(QStringLiteral("current_no")), QStringLiteral("200"));
     EXPECT_EQ(allot("MANJU NATH", "L2", "1", "2", mode), Result::RunningBook);
-    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '060'"
-                        " WHERE slno = 2"));
     EXPECT_TRUE(books(mode).surrender(2));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT status || end_no FROM"
-                                    " pelorin.tpx_carduserreceipt_pelorin WHERE slno = 2"))
-                  .toString(),
-              QStringLiteral("C101"));
+    EXPECT_EQ(statusAndEnd(2), QStringLiteral("C050"));
     EXPECT_TRUE(books(mode).cashiers().contains(QStringLiteral("MANJU NATH")));
     EXPECT_TRUE(books().cashiers().contains(QStringLiteral("CASHIER2")));
 }
@@ -367,10 +407,10 @@ TEST_F(ReceiptMasterWindow, AllotsFromTheStartNumberAndRefusesARunningCashier)
               2);
 }
 
-// The box takes the four characters it always took, but BOOK_NO holds three: a fourth is
-// refused at the box, before the server would refuse the row. The receipt numbers stop at the
-// ten digits their columns hold.
-TEST_F(ReceiptMasterWindow, RefusesABookNumberLongerThanItsColumnAtTheBox)
+// The box takes four characters and the receipt numbers as many digits as are typed; BOOK_NO
+// holds three: the database refuses the row, and the window shows its error (critical, "QEB")
+// with nothing written.
+TEST_F(ReceiptMasterWindow, ABookNumberLongerThanItsColumnIsRefusedByTheDatabase)
 {
     open<frmDLReceiptMaster>();
     chooseAllotment();
@@ -380,21 +420,30 @@ TEST_F(ReceiptMasterWindow, RefusesABookNumberLongerThanItsColumnAtTheBox)
     EXPECT_EQ(book->text(), QStringLiteral("ABCD"));
     start->setFocus();
     QTest::keyClicks(start, QStringLiteral("123456789012"));
-    EXPECT_EQ(start->text(), QStringLiteral("1234567890"));
+    EXPECT_EQ(start->text(), QStringLiteral("123456789012"));
     start->setText(QStringLiteral("1"));
     end->setText(QStringLiteral("5"));
     current->setText(QStringLiteral("1"));
-    save->click();
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("The Book No. Can't Be Longer Than 3 Characters!"));
-    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
-    EXPECT_EQ(QApplication::focusWidget(), book);
+    qeb::test::clickThroughWindow(save);
+    ASSERT_GT(m_messages.count(), 0);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("too long")))
+        << m_messages.last().text.toStdString();
     EXPECT_EQ(book->text(), QStringLiteral("ABCD"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
                   .toInt(),
               1);
+    // So is a receipt number of more digits than its column holds.
     book->setText(QStringLiteral("ABC"));
-    save->click();
+    end->setText(QStringLiteral("12345678901"));
+    qeb::test::clickThroughWindow(save);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toInt(),
+              1);
+    end->setText(QStringLiteral("5"));
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
 }
 
@@ -407,10 +456,9 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
     book->setText(QStringLiteral("L1"));
     start->setText(QStringLiteral("050"));
     end->setText(QStringLiteral("101"));
-    current->setText(QStringLiteral("200"));
+    current->setText(QStringLiteral("020"));
     save->click();
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("Current No Must Lie Between Start No And End No!"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Current No Can Not Be Less Than Start No!"));
     current->setText(QStringLiteral("060"));
     save->click();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));

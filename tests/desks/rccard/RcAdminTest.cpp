@@ -112,11 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "The Current No. Can't Be Blank."},
         AllotCase{"current_in_other_digits", {"OLDUSER", "B1", "1", "2", "\xef\xbc\x91"},
                   Result::BlankCurrent, "The Current No. Can't Be Blank."},
-        AllotCase{"end_below_start", {"OLDUSER", "B1", "0600", "0100", "0600"},
-                  Result::StartAfterEnd, "Start No Can Not Be Greater Than End No."},
-        AllotCase{"current_outside", {"OLDUSER", "B1", "0100", "0200", "0201"},
-                  Result::CurrentOutsideRange,
-                  "The Current No. Must Lie Between The Start No. And The End No."},
+        // From below its start the book would give numbers no check weighed.
+        AllotCase{"current_below_start", {"OLDUSER", "B1", "0100", "0200", "0099"},
+                  Result::CurrentBelowStart, "The Current No. Can't Be Below The Start No."},
         AllotCase{"no_menu_right", {"CLERK1", "B1", "1", "2", "1"}, Result::NotACashier,
                   "This Selected User-ID Has No Menu For Cash Collection  In   System."},
         AllotCase{"running_book", {"CASHIER1", "B1", "1", "2", "1"}, Result::RunningBook,
@@ -180,6 +178,46 @@ TEST_F(BookMaster, BookClosedByTheDeskAndSurrenderedKeepsTheWidthOfItsTexts)
     EXPECT_EQ(master.allot({"OLDUSER", "B", "10", "19", "10"}, "ADMIN"),
               Result::ReceiptTextsCollide);
     EXPECT_EQ(master.allot({"OLDUSER", "B2", "1", "9", "1"}, "ADMIN"), Result::Allotted);
+}
+
+// A book kept with its current number below its start: the numbers the desk gives from it
+// stay the book's, also once its current number has moved on, and no later book repeats them.
+TEST_F(BookMaster, NumbersGivenBelowTheStartStayTheBooks)
+{
+    m_cnn.exec("INSERT INTO tpx_carduserreceipt (slno, usr, book_no, start_no, end_no, current_no,"
+               " status) VALUES (9, 'CASHIER9', 'B5', '101', '150', '030', 'R')");
+    qeb::app::ReceiptBookService desk(m_cnn);
+    QStringList given;
+    for (int i = 0; i < 2; ++i) {
+        qeb::db::Transaction tx(m_cnn);
+        const auto issued = desk.take("CASHIER9");
+        ASSERT_TRUE(issued);
+        given << issued->receiptNo();
+        tx.commit();
+    }
+    EXPECT_EQ(given, (QStringList{"B5030", "B5031"}));
+    RcReceiptBookGateway master(m_cnn);
+    EXPECT_EQ(master.allot({"OLDUSER", "B50", "30", "31", "30"}, "ADMIN"),
+              Result::ReceiptTextsCollide);
+    EXPECT_EQ(master.allot({"OLDUSER", "B5", "20", "40", "20"}, "ADMIN"), Result::RangeIssued);
+    EXPECT_TRUE(master.surrender("9"));
+    EXPECT_EQ(master.allot({"OLDUSER", "B50", "30", "31", "30"}, "ADMIN"),
+              Result::ReceiptTextsCollide);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_carduserreceipt WHERE usr = 'OLDUSER'"), 0);
+}
+
+// Start 0600 and end 0100 are stored as typed (as their values); the book is never used, and
+// its cashier gets no other book until it is surrendered.
+TEST_F(BookMaster, AnEndBelowTheStartIsStoredAndTheBookNeverUsed)
+{
+    RcReceiptBookGateway master(m_cnn);
+    EXPECT_EQ(master.allot({"OLDUSER", "B9", "0600", "0100", "0600"}, "ADMIN"),
+              Result::Allotted);
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_carduserreceipt WHERE usr = 'OLDUSER'"
+                    " AND start_no = '600' AND end_no = '100' AND current_no = '600'"),
+              1);
+    EXPECT_FALSE(qeb::app::ReceiptBookService(m_cnn).runningBook("OLDUSER"));
+    EXPECT_EQ(master.allot({"OLDUSER", "B1", "1", "9", "1"}, "ADMIN"), Result::RunningBook);
 }
 
 TEST_F(BookMaster, FirstBookOfAnEmptyTableGetsSerialOne)

@@ -565,6 +565,32 @@ TEST_F(BackOfficeWindow, FeeMasterRefusesToStoreANegativeFee)
     EXPECT_EQ(focused(), child("txtCode"));
 }
 
+// The list shows the fee type and status as the table holds them, blanks and all; the master
+// takes them trimmed.
+TEST_F(BackOfficeWindow, FeeListShowsTextsAsStoredAndTheMasterTakesThemTrimmed)
+{
+    exec("INSERT INTO tpx_cardfeesmaster (slno, fees_desc, fees_amt, amt_word, status)"
+         " VALUES (7, ' SMART CARD ', 60, ' SIXTY ', 'ACTIVE ')");
+    open(new frmFeesMaster);
+    QStringList cells;
+    onNextModal([&cells](QWidget *list) {
+        auto *view = list->findChild<qeb::ui::ReportListView *>("LIST_VIEW_GRID");
+        QTreeWidgetItem *row = view->findItems("7 ", Qt::MatchExactly).value(0);
+        ASSERT_NE(row, nullptr);
+        for (int column = 0; column < 4; ++column)
+            cells << row->text(column);
+        emit view->itemClicked(row, 0);
+        qeb::test::clickThroughWindow(list->findChild<QPushButton *>("cmdSelect"));
+    });
+    child("txtCode")->setFocus();
+    QTest::keyClick(child("txtCode"), Qt::Key_F2);
+    EXPECT_EQ(cells, (QStringList{"7 ", " SMART CARD ", "60", "ACTIVE "}));
+    EXPECT_EQ(child("txtFeeType")->text(), "SMART CARD");
+    EXPECT_EQ(child("txtamtword")->text(), "SIXTY");
+    EXPECT_EQ(child<QComboBox>("cmbStatus")->currentText(), "ACTIVE");
+    EXPECT_EQ(button("cmdSave")->text(), "&Update");
+}
+
 TEST_F(BackOfficeWindow, FeeListPicksARowFromTheKeyboard)
 {
     open(new frmFeesMaster);
@@ -753,6 +779,7 @@ TEST_P(FeeListStops, AtTheFieldWithoutAValue)
 INSTANTIATE_TEST_SUITE_P(
     Rows, FeeListStops,
     ::testing::Values(
+        HalfFilledFee{"no_type", "(7, NULL, 60, 'SIXTY', 'ACTIVE')", "txtCode", "txtFeeType"},
         HalfFilledFee{"no_words", "(7, 'SMART CARD', 60, NULL, 'ACTIVE')", "txtAmount",
                       "txtamtword"},
         HalfFilledFee{"no_status", "(7, 'SMART CARD', 60, 'SIXTY', NULL)", "txtamtword",

@@ -147,11 +147,13 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
         double value;
         const char *detail;
     } refusals[] = {
-        {vehiclerecord::BookAction::Reset, 120, "The receipt numbers 120 to 150 of the book without prefix were given before."},
+        {vehiclerecord::BookAction::Reset, 120,
+         "The receipt numbers 120 to 150 of the book without prefix lie below its current number 151 and may have"
+         " been given."},
         {vehiclerecord::BookAction::Reset, 250, "The current number 250 of the book without prefix lies past its last number 200."},
         {vehiclerecord::BookAction::Delete, 0,
-         "The receipt numbers 101 to 150 of the book without prefix were given before: the book can be expired, not"
-         " deleted."},
+         "The current number 151 of the book without prefix lies past its first number 101, so its numbers 101 to"
+         " 150 may have been given: the book can be expired, not deleted."},
     };
     for (const auto &r : refusals) {
         SCOPED_TRACE(r.detail);
@@ -194,7 +196,8 @@ TEST_F(RegistrationBooks, NoReceiptNumberIsGivenTwiceByAResetOrALoweredBook)
     }
     EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Reset, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"), 151)
                   .detail,
-              QStringLiteral("The receipt numbers 151 to 200 of book AB were given before."));
+              QStringLiteral("The receipt numbers 151 to 200 of book AB lie below its current number 201 and may"
+                             " have been given."));
 
     // Lowered below its current number, the book keeps the numbers it gave: a new book over
     // them is refused, its own raise back is not.
@@ -211,13 +214,14 @@ TEST_F(RegistrationBooks, NoReceiptNumberIsGivenTwiceByAResetOrALoweredBook)
         reg().updateBook(vehiclerecord::BookAction::Update, QStringLiteral("CD"), 1, 50, QStringLiteral("U1"), 80)));
     EXPECT_EQ(books().filter(QStringLiteral("CD ")), (QStringList{"CD 1-80 81 U1 .", "CD 81-90 81 U2 ."}));
 
-    // A book that gave numbers is kept, so that no later book gives them again; one that gave
-    // none is deleted.
+    // A book that may have given numbers is kept, so that no later book gives them again; one
+    // still at its first number is deleted.
     const vehiclerecord::Outcome deleted =
         reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("CD"), 1, 80, QStringLiteral("U1"));
     EXPECT_EQ(deleted.refusal, Refusal::RangeIssued);
     EXPECT_EQ(deleted.detail,
-              QStringLiteral("The receipt numbers 1 to 80 of book CD were given before: the book can be expired, not deleted."));
+              QStringLiteral("The current number 81 of book CD lies past its first number 1, so its numbers 1 to 80"
+                             " may have been given: the book can be expired, not deleted."));
     EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("CD"), 1, QStringLiteral("U3"), 80, false, 1).refusal,
               Refusal::RangeIssued);
     EXPECT_TRUE(test::doneWith(
@@ -240,9 +244,10 @@ TEST_F(RegistrationBooks, TheMaintenanceWaitsForADeskDrawingFromTheBook)
     };
     const Case cases[] = {
         {"a reset onto the numbers drawn", vehiclerecord::BookAction::Reset, 150, 151,
-         "The receipt numbers 151 to 151 of book AB were given before."},
+         "The receipt numbers 151 to 151 of book AB lie below its current number 152 and may have been given."},
         {"the delete of a book that gave its first numbers meanwhile", vehiclerecord::BookAction::Delete, 101, 0,
-         "The receipt numbers 101 to 102 of book AB were given before: the book can be expired, not deleted."},
+         "The current number 103 of book AB lies past its first number 101, so its numbers 101 to 102 may have been"
+         " given: the book can be expired, not deleted."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +272,34 @@ TEST_F(RegistrationBooks, TheMaintenanceWaitsForADeskDrawingFromTheBook)
         EXPECT_EQ(skipped(), QStringList{});
         EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("AB%1").arg(c.current + 2));
     }
+}
+
+// A book kept with its current number below its first (an older master issued or reset it so):
+// the numbers drawn from it stay its own once its current number has moved on, so no later book
+// is issued over them, and the book is not deleted.
+TEST_F(RegistrationBooks, NumbersDrawnBelowTheFirstStayTheBooks)
+{
+    book(QStringLiteral("AB"), 101, 50, 200, QStringLiteral("U1"));
+    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("AB50"));
+
+    const vehiclerecord::Outcome issued =
+        reg().updateReceiptMaster({}, {}, QStringLiteral("AB"), 40, QStringLiteral("U2"), 60, false, 40);
+    EXPECT_EQ(issued.refusal, Refusal::RangeIssued);
+    EXPECT_EQ(issued.detail, QStringLiteral("The receipt numbers 40 to 60 of book AB could repeat numbers given before:"
+                                            " a book of prefix AB holds or may have given every number up to 200."));
+    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U2")), std::nullopt);
+
+    const vehiclerecord::Outcome deleted =
+        reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"));
+    EXPECT_EQ(deleted.refusal, Refusal::RangeIssued);
+    EXPECT_EQ(deleted.detail, QStringLiteral("The current number 51 of book AB lies below its first number 101, so it"
+                                             " may have given numbers below 51: the book can be expired, not deleted."));
+    EXPECT_EQ(books(), QStringList{"AB 101-200 51 U1 ."});
+
+    // Above every number the book holds, its prefix is free again.
+    EXPECT_TRUE(test::doneWith(
+        reg().updateReceiptMaster({}, {}, QStringLiteral("AB"), 201, QStringLiteral("U2"), 300, false, 201)));
+    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U2")), QStringLiteral("AB201"));
 }
 
 TEST_F(RegistrationBooks, ListsAndOverlaps)
@@ -318,14 +351,18 @@ TEST_F(RegistrationBooks, ABookWhoseNumbersWereGivenOrReadLikeAnothersIsRefused)
         double current = -1; ///< the first number unless given
     };
     const Case cases[] = {
-        {"a last number below the first", "AB", 300, 250, Refusal::Invalid},
         {"a current number below the first", "AB", 300, 400, Refusal::Invalid, 299},
-        {"a current number past the last", "AB", 300, 400, Refusal::Invalid, 401},
         {"numbers of an expired book", "AB", 150, 300, Refusal::RangeIssued},
+        // The number a book started at is not kept: a range below an earlier book's is refused.
+        {"below an earlier book", "AB", 1, 50, Refusal::RangeIssued},
         {"a range enclosing another", "AB ", 1, 999, Refusal::RangeIssued},
         {"\"CB1\" + 42 reads as \"CB\" + 142", "CB1", 1, 99, Refusal::ReceiptTextsCollide},
         {"\"C\" + \"B\"... never digits", "C", 1, 999, Refusal::None},
         {"after the old range", "AB", 201, 300, Refusal::None},
+        // A book whose current number lies past its last gives no number: it is issued as
+        // given, over other books' numbers too.
+        {"a last number below the first", "AB", 150, 120, Refusal::None},
+        {"a current number past the last", "AB", 150, 160, Refusal::None, 161},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -88,6 +88,11 @@ TEST_F(RegistrationFees, DrawsTakeTheOldestOpenBookAndAdvanceOnlyIt)
          {"CO1"}, "CO=2 OW=1"},
         {"expired and other users' books", {{"EX", 1, 9, "U1", feb1, "Y"}, {"OT", 1, 9, "U2", feb1, nullptr}}, "U1",
          {"Error: NoBook"}, "EX=1 OT=1"},
+        // A book without an issue date has no day to be the oldest: it is never drawn from.
+        {"no issue date", {{"ND", 1, 9, "U1", QDate(), nullptr}}, "U1", {"Error: NoBook"}, "ND=1"},
+        {"no issue date beside a dated book",
+         {{"ND", 1, 9, "U1", QDate(), nullptr}, {"CO", 1, 9, "-All-", mar5, nullptr}}, "U1", {"CO1", "CO2"},
+         "CO=3 ND=1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

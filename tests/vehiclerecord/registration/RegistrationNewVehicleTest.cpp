@@ -235,7 +235,7 @@ TEST_F(RegistrationNewVehicle, TrailersAndChoiceNumberBooking)
     vehiclerecord::NewVehicle v = vehicle();
     v.fancyNo = QStringLiteral("DR18N 0786");
     v.approvAuth = QStringLiteral("RTO");
-    v.appDt = QDate(2024, 4, 1);
+    v.appDt = QStringLiteral("01/04/2024");
     v.trailers = {QStringLiteral("5000>?<2000"), QStringLiteral("7000>?<2500")};
     // Two choice-number lines: the last one's amount, to the nearest whole number.
     v.feeCodes = {19, 60, 60};
@@ -310,7 +310,7 @@ TEST_F(RegistrationNewVehicle, RefusalOrErrorLeavesNothing)
          [](vehiclerecord::NewVehicle &v) {
              v.fancyNo = QStringLiteral("DR18N 0598");
              v.approvAuth = QStringLiteral("RTO");
-             v.appDt = QDate(2024, 4, 1);
+             v.appDt = QStringLiteral("01/04/2024");
              v.feeCodes = {19, 60};
              v.fees = {300, 40000};
          },
@@ -353,27 +353,95 @@ TEST_F(RegistrationNewVehicle, RefusalOrErrorLeavesNothing)
                                 QStringLiteral("Error: NoBook")));
     v.fancyNo = QStringLiteral("DR18N 0597");
     v.approvAuth = QStringLiteral("RTO");
-    v.appDt = QDate(2024, 4, 1);
+    v.appDt = QStringLiteral("01/04/2024");
     EXPECT_TRUE(test::refusedAs(reg().updateNewVehicle(v).result, vehiclerecord::Refusal::NoReceiptNumber,
                                 QStringLiteral("Error: NoBook")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE chasi_no = ?"), {kChassis}), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM fancy_register WHERE regn_no = 'DR18N 0597'")), 0);
 }
 
-TEST_F(RegistrationNewVehicle, ProvisionalNumberTakesTheNextFreeSecond)
+// The provisional number is the workstation's second: when a vehicle holds it already, the
+// owner row is refused by its key and the whole registration with it, nothing written.
+TEST_F(RegistrationNewVehicle, AProvisionalNumberHeldAlreadyFailsTheRegistration)
 {
     // Every second of the next half minute is held already.
     const QDateTime start = QDateTime::currentDateTime();
-    QStringList held;
     for (int s = 0; s < 30; ++s)
-        held << start.addSecs(s).toString(QStringLiteral("MMyyHHmmss"));
-    for (const QString &number : held)
-        cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, o_name) VALUES (?, 'EARLIER')"), {number});
-    vehiclerecord::NewVehicle v = vehicle();
-    const vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(v);
-    ASSERT_TRUE(test::doneWith(out.result, QStringLiteral("DRB1001")));
-    EXPECT_EQ(out.vehNo, QLatin1Char('\'') + start.addSecs(30).toString(QStringLiteral("MMyyHHmmss")) + QLatin1Char('\''));
+        cnn().exec(QStringLiteral("INSERT INTO owner (regn_no, o_name) VALUES (?, 'EARLIER')"),
+                   {start.addSecs(s).toString(QStringLiteral("MMyyHHmmss"))});
+    const vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(vehicle());
+    EXPECT_EQ(out.result.refusal, vehiclerecord::Refusal::Failed);
+    EXPECT_TRUE(out.result.detail.startsWith(QStringLiteral("Error:"))) << out.result.detail.toStdString();
+    EXPECT_TRUE(out.vehNo.isEmpty());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE o_name = 'EARLIER'")), 30);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM owner WHERE chasi_no = ?"), {kChassis}), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT 'book ' || current_no FROM rcptno_mast WHERE prefix = 'DRB'")),
+              QStringList{"book 1001"});
+}
+
+// An omitted tax mode fails a registration whose owner row or road tax writes it; one that
+// writes neither (a very old vehicle without road tax) is done.
+TEST_F(RegistrationNewVehicle, AnOmittedTaxModeFailsTheStatementThatWritesIt)
+{
+    struct Case
+    {
+        const char *name;
+        bool veryOld;
+        bool roadTax;
+        bool done;
+    };
+    const Case cases[] = {
+        {"owner row", false, false, false},
+        {"road tax of a very old vehicle", true, true, false},
+        {"very old vehicle without road tax", true, false, true},
+    };
+    int i = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vehiclerecord::NewVehicle v = vehicle();
+        v.vehNo = QStringLiteral("DR18N 061") + QString::number(++i);
+        v.taxMode.reset();
+        v.veryOldVeh = c.veryOld;
+        if (c.veryOld)
+            v.otherOffDtls = {QString(), QString(), QString(), QStringLiteral("OLD9")};
+        if (c.roadTax)
+            v.roadTaxVals = {1000, 0, 0, 0, 1000, 1000, 0, 0, 0, 0, 0};
+        const vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(v);
+        if (c.done) {
+            EXPECT_TRUE(test::doneWith(out.result, QStringLiteral("OLD9")));
+            continue;
+        }
+        EXPECT_EQ(out.result.refusal, vehiclerecord::Refusal::Failed);
+        EXPECT_EQ(out.result.detail, QStringLiteral("Error:No tax mode was given."));
+        EXPECT_EQ(written(v.vehNo), QStringList{"book 1001"});
+    }
+}
+
+// The choice-number booking is made when the approval date, the number and the authority each
+// have two characters or more; an approval date that is no date is written empty.
+TEST_F(RegistrationNewVehicle, ABookingNeedsTwoCharactersOfEachParticular)
+{
+    struct Case
+    {
+        const char *appDt;
+        bool booked;
+        const char *dtOfApp;
+    };
+    const Case cases[] = {{"01/04/2024", true, "01-04-2024"}, {"NA", true, "-"}, {"1", false, nullptr}};
+    int i = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.appDt);
+        vehiclerecord::NewVehicle v = vehicle();
+        v.fancyNo = QStringLiteral("DR18N 079") + QString::number(++i);
+        v.approvAuth = QStringLiteral("RTO");
+        v.appDt = QString::fromLatin1(c.appDt);
+        const vehiclerecord::NewVehicleOutcome out = reg().updateNewVehicle(v);
+        ASSERT_TRUE(out.result.done()) << out.result.detail.toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT coalesce(to_char(dt_of_app, 'DD-MM-YYYY'), '-') FROM fancy_register"
+                                      " WHERE regn_no = ?"),
+                       {v.fancyNo}),
+                  c.booked ? QStringList{QString::fromLatin1(c.dtOfApp)} : QStringList{});
+    }
 }
 
 TEST_F(RegistrationNewVehicle, ChecksBeforeARegistration)
