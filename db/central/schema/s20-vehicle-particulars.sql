@@ -86,9 +86,12 @@ ALTER TABLE fitness_fee_cancel
 ALTER TABLE pmtfee
     ADD COLUMN IF NOT EXISTS used    varchar(1),
     ADD COLUMN IF NOT EXISTS paction varchar(5);
+-- The cancelled permit fees: pmtfee's columns in its order, then the reason and the cancel
+-- day, as the receipt cancel copies them.
+CREATE TABLE IF NOT EXISTS pmtfee_cancel (LIKE pmtfee);
 ALTER TABLE pmtfee_cancel
-    ADD COLUMN IF NOT EXISTS recp_dt timestamp(0),
-    ADD COLUMN IF NOT EXISTS dl_cd   varchar(10);
+    ADD COLUMN IF NOT EXISTS reason varchar(100),
+    ADD COLUMN IF NOT EXISTS can_dt timestamp(0);
 CREATE TABLE IF NOT EXISTS pmtfee_adv (recp_no varchar(11));
 ALTER TABLE pmtfee_adv
     ADD COLUMN IF NOT EXISTS recp_no   varchar(11),
