@@ -145,23 +145,3 @@ ALTER TABLE action_head_desc
     ADD COLUMN IF NOT EXISTS head_code varchar(60),
     ADD COLUMN IF NOT EXISTS head_desc varchar(60);
 
--- The account statement: the rows of every build, kept apart by the user the statement is
--- for and the workstation that built it, so two builds never meet.
-CREATE TABLE IF NOT EXISTS prnacct (
-    stmt_usr   varchar(35) NOT NULL,
-    stmt_ws    varchar(100) NOT NULL,
-    slno       varchar(7),
-    rcptno     varchar(50),
-    regnno     varchar(25),
-    chasino    varchar(55),
-    fee        numeric(7,0),
-    fine       numeric(7,0),
-    surcharge  numeric(7,0) DEFAULT 0,
-    oname      varchar(55),
-    pur_cd     numeric(5,0),
-    transname  varchar(70),
-    vhclass    varchar(60),
-    dd_det     varchar(150),
-    fullrcptno varchar(50),
-    deal_cd    varchar(35));
-CREATE INDEX IF NOT EXISTS prnacct_build_idx ON prnacct (stmt_usr, stmt_ws, fullrcptno);
