@@ -164,7 +164,14 @@ TEST_F(FormCancel, ARowWithoutACountShowsNoneAndWithoutAnAmountZero)
                         " status, receipt_dt) VALUES ('CB090001', 'CASHIER1', 'F90', NULL, NULL,"
                         " 'A', now())"));
     open(new frmIssueCancel);
-    EXPECT_TRUE(rows().contains(QStringLiteral("CASHIER1 CASHIER2 F90 ")));
+    const qsizetype issue = rows().indexOf(QStringLiteral("CASHIER1 CASHIER2 F90 "));
+    ASSERT_GE(issue, 0);
+    // Found again by its values, the missing count too.
+    tick(int(issue));
+    click("cmdOK");
+    EXPECT_EQ(m_messages.take(), QList<MessageRecorder::Message>{cancelled()});
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT status FROM tpx_form_stock WHERE form_no = 'F90'")),
+              QStringLiteral("C"));
     m_window->close();
     open(new frmSaleFormCancel);
     const QString today = app::toDayText(db::cnnMain().serverToday());
