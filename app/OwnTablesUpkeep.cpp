@@ -91,10 +91,6 @@ const Step kSteps[] = {
      "ALTER TABLE tpx_enforcement_receipt_cancel ALTER COLUMN cancel_by DROP NOT NULL"},
     {17, false, "tpx_enforcement_receipt_cancel", Probe::NotNullable, "reason",
      "ALTER TABLE tpx_enforcement_receipt_cancel ALTER COLUMN reason DROP NOT NULL"},
-    // Each workstation's cash report preparation is kept apart from the others'.
-    {18, false, "tpx_daily_rep", Probe::Column, "prep_usr",
-     "ALTER TABLE tpx_daily_rep ADD COLUMN prep_usr varchar(50),"
-     " ADD COLUMN prep_ws varchar(100)"},
 };
 
 bool isMissing(const Step &step, const SchemaCatalogue &catalogue, const QString &schema)

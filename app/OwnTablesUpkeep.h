@@ -29,7 +29,7 @@ UpkeepResult checkDbObjects(db::Connection &cnn, const QString &dlSchema,
 /// The tables the numbered steps look up in the catalogue.
 QStringList ownTables();
 
-/// Runs the statement(s) of one step (1 to 18); throws DbError when one fails.
+/// Runs the statement(s) of one step (1 to 17); throws DbError when one fails.
 void createDbObject(db::Connection &cnn, int step, const QString &dlSchema);
 
 } // namespace qeb::app

@@ -9,6 +9,7 @@
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/SchemaCatalogue.h"
+#include "app/ScratchTablesUpkeep.h"
 #include "platform/db/Connections.h"
 
 #include <QLocale>
@@ -97,9 +98,11 @@ void clsDBConnect::CONNECT()
     QList<UpkeepResult> results;
     try {
         // One look at the catalogue serves both parts on a database that is up to date.
-        const SchemaCatalogue catalogue =
-            SchemaCatalogue::read(cnn, masterDataTables() + ownTables(), schema);
+        const SchemaCatalogue catalogue = SchemaCatalogue::read(
+            cnn, masterDataTables() + ownTables() + scratchTables(), schema);
         results << updateMasterData(cnn, catalogue) << checkDbObjects(cnn, schema, catalogue);
+        // Apart from the numbered steps, which end at their first failure.
+        results << createScratchTables(cnn, catalogue);
     } catch (const std::exception &e) {
         results << UpkeepResult{false,
                                 errorText(e),

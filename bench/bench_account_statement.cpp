@@ -6,6 +6,7 @@
 // hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_account_statement
 #include "app/DayText.h"
+#include "app/ScratchTablesUpkeep.h"
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
 #include "vehiclerecord/checks/clsCheck.h"
@@ -45,5 +46,11 @@ QEB_PAIRED_BENCHMARK(BM_AccountStatementOneMonth, 1, 3);
 
 int main(int argc, char **argv)
 {
-    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_account_statement"), g_server);
+    return bench::runAtScale(argc, argv, QStringLiteral("qeb_bench_account_statement"), g_server,
+                             bench::App::Core, [](bench::BenchServer &) {
+                                 // The statement table as the program's connect leaves it.
+                                 db::Connection cnn(QStringLiteral("bench_upkeep"));
+                                 g_server->connect(cnn);
+                                 return app::createScratchTables(cnn).isEmpty();
+                             });
 }

@@ -7,6 +7,7 @@
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_cash
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
+#include "app/ScratchTablesUpkeep.h"
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
 #include "platform/db/Connection.h"
@@ -91,6 +92,7 @@ int main(int argc, char **argv)
                                  db::Connection cnn(QStringLiteral("bench_upkeep"));
                                  g_server->connect(cnn);
                                  return app::updateMasterData(cnn).ok
-                                        && app::checkDbObjects(cnn, QStringLiteral("pelorin")).ok;
+                                        && app::checkDbObjects(cnn, QStringLiteral("pelorin")).ok
+                                        && app::createScratchTables(cnn).isEmpty();
                              });
 }

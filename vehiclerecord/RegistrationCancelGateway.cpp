@@ -16,16 +16,29 @@ using namespace regsql;
 
 namespace {
 
+/// How a cancel table takes a receipt's lines after their own columns.
+enum class CancelColumns {
+    Named,     ///< by name: the reason in REASON, the day in CAN_DT
+    Positional ///< the line's columns in their order, then the reason and the day
+};
+
 /// Copies the unused lines of a receipt to the cancel table with the reason and day, then
 /// deletes them: the number of lines cancelled.
 int moveUnused(db::Connection &cnn, const QString &source, const QString &target, const QString &unused,
-               const QString &receipt, const QString &reason, const QDate &day)
+               const QString &receipt, const QString &reason, const QDate &day, CancelColumns how)
 {
-    const QString columns = sharedColumns(cnn, source, target, {QStringLiteral("reason"), QStringLiteral("can_dt")});
-    cnn.exec(QStringLiteral("INSERT INTO %1 (%2, reason, can_dt) SELECT %2, ?, ? FROM %3"
-                            " WHERE recp_no = ? AND %4")
-                 .arg(target, columns, source, unused),
-             {reason, day, receipt});
+    if (how == CancelColumns::Positional) {
+        cnn.exec(QStringLiteral("INSERT INTO %1 SELECT %2.*, ?, ? FROM %2 WHERE recp_no = ? AND %3")
+                     .arg(target, source, unused),
+                 {reason, day, receipt});
+    } else {
+        const QString columns =
+            sharedColumns(cnn, source, target, {QStringLiteral("reason"), QStringLiteral("can_dt")});
+        cnn.exec(QStringLiteral("INSERT INTO %1 (%2, reason, can_dt) SELECT %2, ?, ? FROM %3"
+                                " WHERE recp_no = ? AND %4")
+                     .arg(target, columns, source, unused),
+                 {reason, day, receipt});
+    }
     return cnn.exec(QStringLiteral("DELETE FROM %1 WHERE recp_no = ? AND %2").arg(source, unused), {receipt});
 }
 
@@ -123,11 +136,14 @@ Outcome RegistrationCancelGateway::cancelReceipt(const QString &recptNo, const Q
             cancelled += m_cnn.exec(QStringLiteral("DELETE FROM fancy_register WHERE regn_no = ? AND recp_no = ?"),
                                     {regnNo, recptNo});
         cancelled += moveUnused(m_cnn, QStringLiteral("pmtfee"), QStringLiteral("pmtfee_cancel"),
-                                QStringLiteral("used IS NULL"), recptNo, reason, cancelDay);
+                                QStringLiteral("used IS NULL"), recptNo, reason, cancelDay,
+                                CancelColumns::Positional);
         cancelled += moveUnused(m_cnn, QStringLiteral("fitness_fee"), QStringLiteral("fitness_fee_cancel"),
-                                QStringLiteral("flag IS NULL"), recptNo, reason, cancelDay);
+                                QStringLiteral("flag IS NULL"), recptNo, reason, cancelDay,
+                                CancelColumns::Positional);
         cancelled += moveUnused(m_cnn, QStringLiteral("account"), QStringLiteral("account_cancel"),
-                                QStringLiteral("flag IS NULL"), recptNo, reason, cancelDay);
+                                QStringLiteral("flag IS NULL"), recptNo, reason, cancelDay,
+                                CancelColumns::Named);
         cancelled += m_cnn.exec(QStringLiteral("DELETE FROM account_fee_period WHERE recp_no = ?"), {recptNo});
 
         // The tax parts run inside this transaction, the receipts passed as values: the road tax

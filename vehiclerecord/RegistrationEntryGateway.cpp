@@ -207,13 +207,10 @@ Outcome RegistrationEntryGateway::updateOwnerDet(const QString &rcptNo, const QS
                                                    " AND verified_on IS NOT DISTINCT FROM ?::timestamp LIMIT 1"),
                                     {regnNo, day})
                             .eof()) {
-                        const QString columns = sharedColumns(
-                            m_cnn, QStringLiteral("owner"), QStringLiteral("verify_owner"),
-                            {QStringLiteral("pur_cd"), QStringLiteral("verified_by"), QStringLiteral("verified_on"),
-                             QStringLiteral("reason_verify")});
-                        m_cnn.exec(QStringLiteral("INSERT INTO verify_owner (%1, pur_cd, verified_by, verified_on,"
-                                                  " reason_verify) SELECT %1, ?, ?, ?, ? FROM owner WHERE regn_no = ?")
-                                       .arg(columns),
+                        // The whole row in the archive's own order, then the purpose, the
+                        // verifier, the day and the verifier's comments.
+                        m_cnn.exec(QStringLiteral("INSERT INTO verify_owner SELECT owner.*, ?, ?, ?, ?"
+                                                  " FROM owner WHERE regn_no = ?"),
                                    {kNewRegistration, step.text(QStringLiteral("verified_by")), day,
                                     step.text(QStringLiteral("reason_verify")), regnNo});
                     }

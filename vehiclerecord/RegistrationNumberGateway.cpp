@@ -173,7 +173,8 @@ Outcome RegistrationNumberGateway::updateBlockVeh(const QString &regNo, const QS
                                         const QStringList &regnSeries)
 {
     try {
-        const QString sql = QStringLiteral("INSERT INTO block_veh (regn_no, block_by, block_dt) VALUES (?, ?, ?)");
+        // The table's three columns in their own order: the number, who blocked it, the day.
+        const QString sql = QStringLiteral("INSERT INTO block_veh VALUES (?, ?, ?)");
         db::Transaction tx(m_cnn);
         if (noToBlock <= 0) {
             m_cnn.exec(sql, {regNo, blockBy, dayOrNull(blockDt)});

@@ -228,8 +228,8 @@ Outcome RegistrationServiceGateway::UpdateConversion(const QString &recpNo, cons
                          + QStringLiteral("#@#") + newFitDt + QStringLiteral("#@#") + newTaxMode;
     const auto apply = [&] {
         lockOwner(m_cnn, regNo);
-        m_cnn.exec(QStringLiteral("INSERT INTO veh_conv (old_regn_no, regn_no, regn_type, vh_class, vch_catg, fit_dt,"
-                                  " deal_cd, op_dt, rcpt_no) SELECT regn_no, ?, regn_type, vh_class, vch_catg, fit_dt,"
+        // The nine columns in the table's own order: the vehicle as it was, who, when, the receipt.
+        m_cnn.exec(QStringLiteral("INSERT INTO veh_conv SELECT regn_no, ?, regn_type, vh_class, vch_catg, fit_dt,"
                                   " ?, ?, ? FROM owner WHERE regn_no = ?"),
                    {regNo, usrName, dayOrNull(opDt), recpNo, regNo});
         m_cnn.exec(QStringLiteral("UPDATE owner SET vh_class = ?, vch_catg = ?, fit_dt = ?, tax_opt = ? WHERE regn_no = ?"),

@@ -28,16 +28,16 @@ FormsCancelGateway::FormsCancelGateway(db::Connection &connection)
 QList<IssueRow> FormsCancelGateway::todaysIssues(const QString &user)
 {
     const db::Recordset rows = m_cnn.query(
-        QStringLiteral("SELECT issue_id, issued_by, issued_to, form_no, issue_no"
+        QStringLiteral("SELECT issued_by, issued_to, form_no, issue_no"
                        " FROM tpx_form_stock WHERE status = 'A' AND issued_by = ?"
                        " AND issued_on >= current_date AND issued_on < current_date + 1"
-                       " ORDER BY issue_id"),
+                       " ORDER BY issued_to, form_no, issue_no"),
         {user.trimmed()});
     QList<IssueRow> list;
     for (const db::Recordset::Row &row : rows.rows()) {
-        list << IssueRow{row.value(0).toLongLong(), row.value(1).toString(),
-                         row.value(2).toString(), row.value(3).toString(),
-                         countOf(row.value(4))};
+        // As stored: the issue is found again by these very values.
+        list << IssueRow{row.value(0).toString(), row.value(1).toString(),
+                         row.value(2).toString(), countOf(row.value(3))};
     }
     return list;
 }
@@ -59,7 +59,7 @@ QList<SaleRow> FormsCancelGateway::todaysSales(const QString &user)
     return list;
 }
 
-QList<qint64> FormsCancelGateway::cancelIssues(const QString &user, const QList<qint64> &ids)
+QList<int> FormsCancelGateway::cancelIssues(const QString &user, const QList<IssueRow> &rows)
 {
     struct Returned
     {
@@ -67,22 +67,31 @@ QList<qint64> FormsCancelGateway::cancelIssues(const QString &user, const QList<
         QString formNo;
         qint64 count = 0;
     };
-    QList<qint64> cancelled;
+    QList<int> cancelled;
     QList<Returned> returned;
     db::Transaction tx(m_cnn);
-    for (const qint64 id : ids) {
+    for (int i = 0; i < rows.size(); ++i) {
+        const IssueRow &row = rows.at(i);
+        // One issue with the row's values, still active and of today, locked until the end of
+        // the transaction: a second desk cancelling the same issue waits, then finds it gone
+        // (or the identical one beside it, which its operator's list showed as well).
         const db::Recordset issue = m_cnn.query(
-            QStringLiteral("UPDATE tpx_form_stock SET status = 'C'"
-                           " WHERE issue_id = ? AND issued_by = ? AND status = 'A'"
+            QStringLiteral("UPDATE tpx_form_stock SET status = 'C' WHERE ctid = (SELECT ctid"
+                           " FROM tpx_form_stock WHERE issued_by = ? AND status = 'A'"
+                           " AND issued_to IS NOT DISTINCT FROM ?"
+                           " AND form_no IS NOT DISTINCT FROM ?"
+                           " AND issue_no IS NOT DISTINCT FROM ?"
                            " AND issued_on >= current_date AND issued_on < current_date + 1"
+                           " LIMIT 1 FOR UPDATE) AND status = 'A'"
                            " RETURNING issued_to, form_no, issue_no"),
-            {id, user.trimmed()});
+            {user.trimmed(), row.issuedTo, row.formNo,
+             row.count ? QVariant(*row.count) : QVariant()});
         if (issue.isEmpty())
             continue;
         returned << Returned{issue.text(QStringLiteral("issued_to")),
                              issue.text(QStringLiteral("form_no")),
                              issue.integer(QStringLiteral("issue_no"))};
-        cancelled << id;
+        cancelled << i;
     }
     // The sellers' counts in seller and form order, the order a sale takes a seller's rows in,
     // so a cancel and a sale never wait on each other in a circle.
@@ -98,17 +107,20 @@ QList<qint64> FormsCancelGateway::cancelIssues(const QString &user, const QList<
     return cancelled;
 }
 
-int FormsCancelGateway::cancelSales(const QString &user, const QList<SaleRow> &rows)
+QList<int> FormsCancelGateway::cancelSales(const QString &user, const QList<SaleRow> &rows)
 {
-    int cancelled = 0;
+    QList<int> cancelled;
     // Only the day's own sales come back in hand, whatever day the caller names. In form
     // order, as a sale lowers the counts.
-    QList<SaleRow> byForm = rows;
-    std::stable_sort(byForm.begin(), byForm.end(), [](const SaleRow &a, const SaleRow &b) {
-        return a.formNo < b.formNo;
+    QList<int> byForm;
+    for (int i = 0; i < rows.size(); ++i)
+        byForm << i;
+    std::stable_sort(byForm.begin(), byForm.end(), [&rows](int a, int b) {
+        return rows.at(a).formNo < rows.at(b).formNo;
     });
     db::Transaction tx(m_cnn);
-    for (const SaleRow &row : byForm) {
+    for (const int i : byForm) {
+        const SaleRow &row = rows.at(i);
         const db::Recordset lines = m_cnn.query(
             QStringLiteral("UPDATE tpx_sale_form SET status = 'C'"
                            " WHERE receipt_no = ? AND form_no = ? AND deal_cd = ? AND status = 'A'"
@@ -121,10 +133,12 @@ int FormsCancelGateway::cancelSales(const QString &user, const QList<SaleRow> &r
             m_cnn.exec(QStringLiteral("UPDATE tpx_user_form_stock SET cnt = cnt + ?"
                                       " WHERE deal_cd = ? AND form_no = ?"),
                        {line.value(0).toLongLong(), user.trimmed(), row.formNo});
-            ++cancelled;
         }
+        if (!lines.isEmpty())
+            cancelled << i;
     }
     tx.commit();
+    std::sort(cancelled.begin(), cancelled.end());
     return cancelled;
 }
 

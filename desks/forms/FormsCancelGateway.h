@@ -13,10 +13,10 @@ class Connection;
 
 namespace qeb::forms {
 
-/// One of the user's active issues of today.
+/// One of the user's active issues of today. The table has no key: an issue is told by these
+/// values, and two identical issues of one day by nothing.
 struct IssueRow
 {
-    qint64 id = 0; ///< the issue row's own key
     QString issuedBy;
     QString issuedTo;
     QString formNo;
@@ -46,17 +46,18 @@ public:
     QList<SaleRow> todaysSales(const QString &user);
 
     /**
-     * @brief Cancels the issues of @p ids made by @p user today and still active; each lowers
-     * the seller's count by its whole issue, below zero if need be.
-     * @return the ids it cancelled.
+     * @brief Cancels, for each of @p rows, one active issue of today by @p user with the row's
+     * values; each lowers the seller's count by its whole issue, below zero if need be.
+     * @return the positions in @p rows of those it cancelled.
      */
-    QList<qint64> cancelIssues(const QString &user, const QList<qint64> &ids);
+    QList<int> cancelIssues(const QString &user, const QList<IssueRow> &rows);
 
     /**
-     * @brief Cancels @p rows of @p user still active; forms come back in hand only for a line
-     * this call cancelled. @return the number of lines it cancelled.
+     * @brief Cancels the lines of @p rows that @p user sold today and that are still active;
+     * forms come back in hand only for a line this call cancelled.
+     * @return the positions in @p rows of those it cancelled.
      */
-    int cancelSales(const QString &user, const QList<SaleRow> &rows);
+    QList<int> cancelSales(const QString &user, const QList<SaleRow> &rows);
 
 private:
     db::Connection &m_cnn;

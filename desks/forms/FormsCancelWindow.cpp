@@ -50,10 +50,24 @@ QString FormsCancelWindow::countText(const std::optional<qint64> &count)
     return count ? QString::number(*count) : QString();
 }
 
-void FormsCancelWindow::sayCancelled()
+void FormsCancelWindow::takeCancelled(const QList<QTreeWidgetItem *> &ticked,
+                                      const QList<int> &cancelled, bool lastFirst)
 {
-    ui::Messages::information(QStringLiteral("Records canceled"),
-                              QStringLiteral("Form Cancelation"));
+    const QString title = QStringLiteral("Form Cancelation");
+    if (!cancelled.isEmpty())
+        ui::Messages::information(QStringLiteral("Records canceled"), title);
+    // A row the day has passed over, or that another workstation cancelled, stays listed.
+    if (cancelled.size() < ticked.size()) {
+        ui::Messages::information(
+            cancelled.isEmpty()
+                ? QStringLiteral("No record was canceled: the ticked records are no longer of"
+                                 " today, or were canceled meanwhile.")
+                : QStringLiteral("The other ticked records were not canceled: they are no"
+                                 " longer of today, or were canceled meanwhile."),
+            title);
+    }
+    for (qsizetype i = 0; i < cancelled.size(); ++i)
+        delete ticked.at(cancelled.at(lastFirst ? cancelled.size() - 1 - i : i));
 }
 
 void FormsCancelWindow::load()

@@ -43,12 +43,18 @@ protected:
     /// Adds a row with its tick.
     QTreeWidgetItem *addRow(const QStringList &texts);
 
-    /// The row's own data: an issue's key, or a sale line's receipt date.
+    /// The row's own data: a sale line's receipt date.
     static constexpr int kKeyRole = Qt::UserRole + 1;
     /// A row without a count shows none.
     static QString countText(const std::optional<qint64> &count);
-    /// The message after a cancel, and its title.
-    static void sayCancelled();
+    /**
+     * @brief Tells how a cancel went and takes the cancelled rows out of the list: "Records
+     * canceled" when any of @p ticked was cancelled, and that the others were not.
+     * @param cancelled positions in @p ticked of the rows cancelled
+     * @param lastFirst whether the rows leave the list from the last to the first
+     */
+    static void takeCancelled(const QList<QTreeWidgetItem *> &ticked, const QList<int> &cancelled,
+                              bool lastFirst);
 
 private:
     void tickAll(bool ticked);

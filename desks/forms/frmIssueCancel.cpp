@@ -19,11 +19,11 @@ frmIssueCancel::frmIssueCancel(QWidget *parent)
 
 void frmIssueCancel::fill()
 {
-    const QList<IssueRow> rows =
-        FormsCancelGateway(db::cnnMain()).todaysIssues(app::globals().strCurrentUser);
-    for (const IssueRow &row : rows) {
+    m_rows = FormsCancelGateway(db::cnnMain()).todaysIssues(app::globals().strCurrentUser);
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const IssueRow &row = m_rows.at(i);
         addRow({row.issuedBy, row.issuedTo, row.formNo, countText(row.count)})
-            ->setData(0, kKeyRole, row.id);
+            ->setData(0, kKeyRole, qlonglong(i));
     }
 }
 
@@ -31,18 +31,13 @@ void frmIssueCancel::cancelTicked()
 {
     if (list()->topLevelItemCount() == 0)
         return;
-    QList<qint64> ids;
+    QList<IssueRow> rows;
     const QList<QTreeWidgetItem *> ticked = tickedRows();
     for (const QTreeWidgetItem *item : ticked)
-        ids << item->data(0, kKeyRole).toLongLong();
-    const QList<qint64> cancelled =
-        FormsCancelGateway(db::cnnMain()).cancelIssues(app::globals().strCurrentUser, ids);
-    if (!cancelled.isEmpty())
-        sayCancelled();
-    for (QTreeWidgetItem *item : ticked) {
-        if (cancelled.contains(item->data(0, kKeyRole).toLongLong()))
-            delete item;
-    }
+        rows << m_rows.at(item->data(0, kKeyRole).toLongLong());
+    takeCancelled(ticked,
+                  FormsCancelGateway(db::cnnMain()).cancelIssues(app::globals().strCurrentUser, rows),
+                  false);
 }
 
 } // namespace qeb::forms

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "desks/forms/FormsCancelGateway.h"
 #include "desks/forms/FormsCancelWindow.h"
 
 namespace qeb::forms {
@@ -16,6 +17,9 @@ public:
 private:
     void fill() override;
     void cancelTicked() override;
+
+    /// The listed issues, as read: a row's data is its place here.
+    QList<IssueRow> m_rows;
 };
 
 } // namespace qeb::forms

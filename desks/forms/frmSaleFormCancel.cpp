@@ -43,11 +43,10 @@ void frmSaleFormCancel::cancelTicked()
         row.formNo = item->text(2);
         rows << row;
     }
-    FormsCancelGateway(db::cnnMain()).cancelSales(app::globals().strCurrentUser, rows);
-    sayCancelled();
-    // From the last row to the first.
-    for (qsizetype i = ticked.size() - 1; i >= 0; --i)
-        delete ticked[i];
+    // The rows leave the list from the last to the first.
+    takeCancelled(ticked,
+                  FormsCancelGateway(db::cnnMain()).cancelSales(app::globals().strCurrentUser, rows),
+                  true);
 }
 
 } // namespace qeb::forms

@@ -400,8 +400,14 @@ void AddrTokenWindow::printSheet(bool first)
         return result;
     };
     std::optional<StickerSheet> sheet = r.printNext(printer);
-    if (sheet && m_spec.guardedRun)
+    if (!sheet) {
+        // Another workstation's run has logged every sticker this run had left.
+        ui::Messages::information(QStringLiteral("The Remaining Stickers Have Been Printed At"
+                                                 " Another Workstation Meanwhile. Nothing Was"
+                                                 " Printed."));
+    } else if (m_spec.guardedRun) {
         confirmPrinted(*sheet, printer);
+    }
     app::showPrintResult(result);
     m_cmdPrint->setText(QStringLiteral("Print Next"));
     m_cmdPrint->setEnabled(true);

@@ -3,6 +3,7 @@
 
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
+#include "app/ScratchTablesUpkeep.h"
 
 using namespace qeb;
 using namespace qeb::app;
@@ -51,16 +52,77 @@ TEST_F(Upkeep, NumberingRowComesOnlyWithItsTable)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_receipt_cert_slno")), 0);
 }
 
-TEST_F(Upkeep, WithoutTheOfficerTableTheLaterStepsWait)
+// A numbered step that fails ends the numbered steps, as the officer table's edge case has it;
+// where the program keeps its work in progress is made all the same.
+TEST_F(Upkeep, AFailingStepLeavesTheLaterStepsButNotTheScratchTables)
 {
-    cnn().close();
-    takeBackTheDemosUpkeep();
-    m_db.adminExec(QStringLiteral("DROP TABLE tpx_enf_officer"));
-    ASSERT_EQ(connect(), clsDBConnect::Connected);
-    EXPECT_TRUE(tableExists(QStringLiteral("tpx_enf_oth_rto_tax")));
-    EXPECT_FALSE(tableExists(QStringLiteral("hsrp_ex")));
+    struct Case
+    {
+        const char *name;
+        const char *breakIt;
+        const char *waiting; ///< a table of a later step, not made
+    };
+    const Case cases[] = {
+        {"a licence schema the log-in may not create in",
+         "REVOKE CREATE ON SCHEMA pelorin FROM qeb", "tpx_receipt_cert_slno"},
+        {"no officer table", "GRANT CREATE ON SCHEMA pelorin TO qeb; DROP TABLE tpx_enf_officer",
+         "hsrp_ex"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cnn().close();
+        m_db.adminExec(QStringLiteral("DROP TABLE IF EXISTS hsrp_ex, tpx_postal_sticker_pending,"
+                                      " prnacct; ALTER TABLE tpx_daily_rep DROP COLUMN IF EXISTS"
+                                      " prep_usr, DROP COLUMN IF EXISTS prep_ws"));
+        takeBackTheDemosUpkeep();
+        m_db.adminExec(QString::fromLatin1(c.breakIt));
+        ASSERT_EQ(connect(), clsDBConnect::Connected);
+        EXPECT_FALSE(tableExists(QString::fromLatin1(c.waiting)));
+        EXPECT_TRUE(tableExists(QStringLiteral("tpx_postal_sticker_pending")));
+        EXPECT_TRUE(tableExists(QStringLiteral("prnacct")));
+        EXPECT_EQ(columnType(QStringLiteral("tpx_daily_rep"), QStringLiteral("prep_ws")),
+                  QStringLiteral("character varying(100)"));
+    }
     EXPECT_EQ(columnType(QStringLiteral("tpx_enforcement_trans"), QStringLiteral("enf_category")),
               QString());
+}
+
+// Each scratch table is made in a transaction of its own: one that fails leaves the others.
+// A PRNACCT an older client left for its all-cashier statement keeps its rows and gets the
+// build's two columns.
+TEST_F(Upkeep, ScratchTablesAreMadeOneByOne)
+{
+    m_db.adminExec(QStringLiteral(
+        "DROP TABLE tpx_daily_rep;"
+        "CREATE TABLE prnacct (slno varchar(7), rcptno varchar(50), regnno varchar(25),"
+        " chasino varchar(55), fee decimal(7, 0), fine decimal(7, 0),"
+        " surcharge decimal(7, 0) default 0, oname varchar(55), pur_cd decimal(5, 0),"
+        " transname varchar(70), vhclass varchar(60), dd_det varchar(150),"
+        " fullRcptNo varchar(50), deal_cd varchar(35));"
+        "ALTER TABLE prnacct OWNER TO qeb;"
+        "INSERT INTO prnacct (slno, rcptno) VALUES ('1', 'OLD0001')"));
+    m_db.connect(cnn());
+    const QList<UpkeepResult> failed = createScratchTables(cnn());
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.first().step, QStringLiteral("the columns PREP_USR and PREP_WS of TPX_DAILY_REP"));
+    EXPECT_FALSE(failed.first().error.isEmpty());
+    EXPECT_FALSE(cnn().inTransaction());
+    EXPECT_TRUE(tableExists(QStringLiteral("tpx_postal_sticker_pending")));
+    EXPECT_EQ(columnType(QStringLiteral("prnacct"), QStringLiteral("stmt_usr")),
+              QStringLiteral("character varying(35)"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prnacct WHERE rcptno = 'OLD0001'"
+                                   " AND stmt_usr IS NULL")),
+              1);
+    // Up to date, nothing more is done.
+    const int mark = lastDdl();
+    m_db.adminExec(QStringLiteral("CREATE TABLE tpx_daily_rep (deal_cd varchar(50));"
+                                  "ALTER TABLE tpx_daily_rep OWNER TO qeb"));
+    EXPECT_TRUE(createScratchTables(cnn()).isEmpty());
+    EXPECT_EQ(ddlSince(mark), (QStringList{QStringLiteral("CREATE TABLE"),
+                                           QStringLiteral("ALTER TABLE"),
+                                           QStringLiteral("ALTER TABLE")}));
+    EXPECT_TRUE(createScratchTables(cnn()).isEmpty());
+    EXPECT_EQ(ddlSince(mark).size(), 3);
 }
 
 TEST_F(Upkeep, StepsReportTheirFailureWithoutThrowing)

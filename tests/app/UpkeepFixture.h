@@ -19,6 +19,8 @@ inline const QStringList kCreatedTables = {
     QStringLiteral("public.tpx_enf_oth_rto_tax"),
     QStringLiteral("public.hsrp_ex"),
     QStringLiteral("public.tpx_refusal_account"),
+    QStringLiteral("public.tpx_postal_sticker_pending"),
+    QStringLiteral("public.prnacct"),
 };
 
 /// Connects through the connection class as the logon does, with every DDL statement the

@@ -18,10 +18,14 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
     for (const QString &table : kCreatedTables)
         EXPECT_TRUE(tableExists(table)) << table.toStdString();
     const QStringList ddl = ddlSince(0);
-    EXPECT_EQ(ddl.count(QStringLiteral("CREATE TABLE")), 10);
+    EXPECT_EQ(ddl.count(QStringLiteral("CREATE TABLE")), 12);
     // 3 amount columns (pfeeamount is there already), 3 added enforcement columns, 3 columns
     // that accept nulls again, the cash report's preparation key
     EXPECT_EQ(ddl.count(QStringLiteral("ALTER TABLE")), 10);
+    EXPECT_EQ(columnType(QStringLiteral("tpx_daily_rep"), QStringLiteral("prep_usr")),
+              QStringLiteral("character varying(50)"));
+    EXPECT_EQ(columnType(QStringLiteral("prnacct"), QStringLiteral("stmt_ws")),
+              QStringLiteral("character varying(100) not null"));
 
     EXPECT_EQ(columnType(QStringLiteral("tpx_daily_rep"), QStringLiteral("cess")),
               QStringLiteral("numeric(14,2)"));

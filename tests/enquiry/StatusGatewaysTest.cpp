@@ -251,8 +251,8 @@ TEST_F(StatusGateways, SmartCardStatusKeepsTheDatabasesOrderWithinADay)
                               " verified_flag) VALUES (?, 'DS000772', 20, current_date - 4, 'Y'),"
                               " (?, 'DS000771', 20, current_date - 4, 'Y')"),
                {vehicle, vehicle});
-    cnn().exec(QStringLiteral("INSERT INTO action (a_code, a_desc, vh_class) VALUES"
-                              " (777, 'SEVENS OF CLASS 7', '7'), (777, 'SEVENS OF ANY CLASS', NULL)"));
+    cnn().exec(QStringLiteral("INSERT INTO action (a_code, a_desc, a_vhcd) VALUES"
+                              " (777, 'SEVENS OF CLASS 7', 7), (777, 'SEVENS OF ANY CLASS', NULL)"));
     EnquirySmartCardStatusGateway gateway(cnn());
     const auto status = gateway.status(vehicle);
     EXPECT_EQ(column(status.fees, 0), (QStringList{"DS000772", "DS000771"}));

@@ -20,6 +20,8 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
+        // The sticker runs keep their stickers in a table the connect makes.
+        runConnectUpkeep();
         m_today = db::cnnMain().serverToday();
         m_yy = QString::number(m_today.year() % 100).rightJustified(2, QLatin1Char('0'));
     }

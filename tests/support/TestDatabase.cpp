@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QUuid>
 
 namespace qeb::test {
@@ -64,6 +65,20 @@ TestDatabase::TestDatabase(bool withDemo)
             "EXECUTE format('TRUNCATE %I.%I CASCADE', r.schemaname, r.tablename); "
             "END LOOP; END $$"));
     }
+}
+
+TestDatabase::TestDatabase(SchemaOnly)
+{
+    m_name = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    // The script the demo and test databases are loaded by, with the same roles and rights.
+    QProcess load;
+    load.setProcessChannelMode(QProcess::MergedChannels);
+    load.start(qEnvironmentVariable("QEB_SOURCE_DIR") + QStringLiteral("/scripts/load-central.sh"),
+               {qEnvironmentVariable("QEB_TESTDB_DIR"), m_name, QStringLiteral("--no-demo")});
+    if (!load.waitForFinished(240000) || load.exitStatus() != QProcess::NormalExit
+        || load.exitCode() != 0)
+        throw db::DbError(QStringLiteral("cannot load the central schema: ")
+                          + QString::fromLocal8Bit(load.readAll()));
 }
 
 TestDatabase::~TestDatabase()

@@ -19,6 +19,14 @@ class TestDatabase
 public:
     /// @p withDemo false gives the central schema without demo rows.
     explicit TestDatabase(bool withDemo = true);
+    /// Tag of a database loaded from db/central/schema alone: the office's database as it
+    /// stands before the program first connects (no demo file runs, so nothing the demo does
+    /// for an office the program has run on is there).
+    struct SchemaOnly
+    {
+    };
+    /// Loads a database from the schema files alone (slower than a copy of the template).
+    explicit TestDatabase(SchemaOnly);
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;
     TestDatabase &operator=(const TestDatabase &) = delete;

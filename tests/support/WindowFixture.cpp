@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
+#include "app/ScratchTablesUpkeep.h"
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
 #include "platform/ui/Form.h"
@@ -84,6 +85,8 @@ void WindowFixture::runConnectUpkeep()
     ASSERT_TRUE(master.ok) << master.error.toStdString();
     const app::UpkeepResult own = app::checkDbObjects(db::cnnMain(), TestDatabase::dlSchema());
     ASSERT_TRUE(own.ok) << own.error.toStdString();
+    for (const app::UpkeepResult &failed : app::createScratchTables(db::cnnMain()))
+        ADD_FAILURE() << failed.step.toStdString() << ": " << failed.error.toStdString();
 }
 
 void WindowFixture::click(const char *name)

@@ -29,15 +29,23 @@ namespace qeb::test {
 /**
  * @brief The one fixture of window tests: walk a window as its operator does.
  *
- * Before each test: a fresh demo database on the program's connection (cnnMain), the globals
- * of a logged-on cashier (CASHIER1, the demo office heading, the demo licence schema), every
- * message box recorded in m_messages, every print job recorded in m_printed and written as a
- * PDF file into a temporary print folder, every preview recorded in m_previews instead of
- * shown. An area's fixture derives from it and adds its own rows in SetUp().
+ * Before each test: a fresh demo database (or one of the schema alone) on the program's
+ * connection (cnnMain), the globals of a logged-on cashier (CASHIER1, the demo office heading,
+ * the demo licence schema), every message box recorded in m_messages, every print job recorded
+ * in m_printed and written as a PDF file into a temporary print folder, every preview recorded
+ * in m_previews instead of shown. An area's fixture derives from it and adds its own rows in
+ * SetUp().
  */
 class WindowFixture : public ::testing::Test
 {
 protected:
+    WindowFixture() = default;
+    /// On a database of the central schema alone, without the demo rows.
+    explicit WindowFixture(TestDatabase::SchemaOnly schemaOnly)
+        : m_db(schemaOnly)
+    {
+    }
+
     void SetUp() override;
     void TearDown() override;
 
@@ -112,7 +120,7 @@ protected:
     /// database and told its index; an error out of a thread fails the test.
     void atOnce(int count, const std::function<void(db::Connection &, int)> &body);
 
-    /// The program's upkeep at connect (master data rows, the program's own tables), for
+    /// The program's upkeep at connect (master data rows, the program's own and scratch tables), for
     /// windows that read what it leaves.
     void runConnectUpkeep();
 

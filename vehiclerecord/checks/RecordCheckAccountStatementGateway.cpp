@@ -33,12 +33,12 @@ QString threeDigits(const QString &expr)
 }
 
 /// The purpose texts, as a table joined once (`pt.code`, `pt.t`): the code in three digits,
-/// ": " and the description of the code's first ACTION row.
+/// ": " and the description of the code's ACTION row for every class (else of its first).
 QString purposeJoin(const QString &purCd)
 {
     return QStringLiteral(" LEFT JOIN (SELECT DISTINCT ON (a.a_code) a.a_code AS code,"
                           " %1 || ': ' || coalesce(a.a_desc, '') AS t FROM action a"
-                          " ORDER BY a.a_code, a.vh_class NULLS FIRST) pt ON pt.code = %2")
+                          " ORDER BY a.a_code, a.a_vhcd NULLS FIRST) pt ON pt.code = %2")
         .arg(threeDigits(QStringLiteral("a.a_code::text")), purCd);
 }
 

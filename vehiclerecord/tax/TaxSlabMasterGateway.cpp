@@ -569,8 +569,7 @@ db::Recordset TaxSlabMasterGateway::GetMinMode(qint64 vchClass)
 
 db::Recordset TaxSlabMasterGateway::GetOtherCriteria(const QString &vchClass)
 {
-    return read(QStringLiteral("SELECT * FROM tax_slab_criteria WHERE vch_class = ? OR vch_class IS NULL"
-                               " ORDER BY criteria_cd"),
+    return read(QStringLiteral("SELECT * FROM tax_slab_criteria WHERE vch_class = ? OR vch_class IS NULL"),
                 {vchClass});
 }
 

@@ -5,10 +5,10 @@ SET client_min_messages = warning;
 
 -- Every purpose code has a row per vehicle class as well; they repeat its
 -- text, so counts must not go through the rows one by one.
-INSERT INTO action (a_code, a_desc, vh_class)
+INSERT INTO action (a_code, a_desc, a_vhcd)
 SELECT a.a_code, a.a_desc, c.cl
 FROM (SELECT DISTINCT a_code, a_desc FROM action) a
-CROSS JOIN (VALUES ('3'), ('7')) AS c (cl);
+CROSS JOIN (VALUES (3), (7)) AS c (cl);
 
 UPDATE vhclass_cd SET class_type = CASE WHEN class_cd IN ('7', '8', '9') THEN 1 ELSE 2 END
 WHERE class_type IS NULL;

@@ -5,9 +5,10 @@
 -- two case tables) and creates tpx_enf_oth_rto_tax; none is defined here.
 
 -- One row per case, in the column order the cancel copies list them.
--- enf_no is the typed seizure list number or 'E' and the suo-moto counter.
+-- enf_no is the typed seizure list number or 'E' and the suo-moto counter; the
+-- table keeps it unique by no key (the entry checks it under a lock).
 CREATE TABLE IF NOT EXISTS tpx_enforcement_trans (
-    enf_no          varchar(15) NOT NULL,
+    enf_no          varchar(15),
     regn_no         varchar(10),
     tax_amnt        numeric(10,2),
     penalty         numeric(10,2),
@@ -27,9 +28,9 @@ CREATE TABLE IF NOT EXISTS tpx_enforcement_trans (
     receipt_dt      timestamp(0),
     cashier_cd      varchar(50),
     used            varchar(1),
-    transaction_fee numeric(10,2),
-    CONSTRAINT tpx_enforcement_trans_pk PRIMARY KEY (enf_no)
+    transaction_fee numeric(10,2)
 );
+CREATE INDEX IF NOT EXISTS tpx_enforcement_trans_enf_idx ON tpx_enforcement_trans (enf_no);
 CREATE INDEX IF NOT EXISTS tpx_enforcement_trans_regn_idx ON tpx_enforcement_trans (regn_no);
 CREATE INDEX IF NOT EXISTS tpx_enforcement_trans_rcpt_idx ON tpx_enforcement_trans (receipt_no);
 CREATE INDEX IF NOT EXISTS tpx_enforcement_trans_cashier_idx
@@ -85,9 +86,10 @@ CREATE TABLE IF NOT EXISTS tpx_enf_officer (
     enf_catagory     varchar(10)
 );
 
--- Motor vehicle inspectors; slno is the code the operator types.
+-- Motor vehicle inspectors; slno is the code the operator types, kept unique by
+-- the master's check, not by a key.
 CREATE TABLE IF NOT EXISTS tpx_mvimaster (
-    slno       varchar(3) PRIMARY KEY,
+    slno       varchar(3),
     mvi_name   varchar(50),
     mvi_desg   varchar(50),
     status     varchar(10),

@@ -49,8 +49,6 @@ CREATE TABLE IF NOT EXISTS rd_tax_cancel (recp_no varchar(11));
 ALTER TABLE rd_tax_cancel ADD COLUMN IF NOT EXISTS cancel_dt timestamp(0);
 CREATE TABLE IF NOT EXISTS account_cancel (recp_no varchar(11));
 ALTER TABLE account_cancel ADD COLUMN IF NOT EXISTS can_dt timestamp(0);
-CREATE TABLE IF NOT EXISTS pmtfee_cancel (recp_no varchar(11));
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS can_dt timestamp(0);
 CREATE TABLE IF NOT EXISTS pmt_print (veh_no varchar(10));
 ALTER TABLE pmt_print ADD COLUMN IF NOT EXISTS prn_date timestamp(0);
 

@@ -126,7 +126,7 @@ CREATE INDEX IF NOT EXISTS veh_black_list_regn_idx ON veh_black_list (regn_no, c
 
 -- The program's sale intimations; the program expects the table to exist.
 CREATE TABLE IF NOT EXISTS tpx_sale_intimation (
-    regn_no      varchar(10) NOT NULL,
+    regn_no      varchar(10),
     owner_name   varchar(50),
     sale_to_name varchar(50),
     sale_dt      timestamp(0),

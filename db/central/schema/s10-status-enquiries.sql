@@ -5,9 +5,9 @@
 -- and widened column by column.
 SET client_min_messages = warning;
 
--- One row per purpose code and vehicle class: several rows of one code
+-- One row per purpose code and vehicle class (a_vhcd, null for every class,
+-- added with the registration class's columns): several rows of one code
 -- repeat its text.
-ALTER TABLE action ADD COLUMN IF NOT EXISTS vh_class varchar(3);
 CREATE INDEX IF NOT EXISTS action_code_idx ON action (a_code);
 
 -- The staging tables carry the purpose as text (its first two characters

@@ -1,19 +1,17 @@
 -- Tax reports and receipt checks: the refunds entered by the program and what
 -- its reports read of the vehicle system's tax tables.
 
--- Refunds ordered by an authority; written only by the refund entry. The
--- period, the order date and the log date are required, so a save without a
--- looked-up period is refused here.
+-- Refunds ordered by an authority; written only by the refund entry.
 CREATE TABLE IF NOT EXISTS tpx_tax_refund (
-    regn_no    varchar(10)   NOT NULL,
-    tax_fr     timestamp(0)  NOT NULL,
-    tax_to     timestamp(0)  NOT NULL,
+    regn_no    varchar(10),
+    tax_fr     timestamp(0),
+    tax_to     timestamp(0),
     order_no   varchar(30),
-    order_dt   timestamp(0)  NOT NULL,
+    order_dt   timestamp(0),
     order_by   varchar(100),
-    refund_amt numeric(12,2) NOT NULL,
+    refund_amt numeric(12,2),
     user_cd    varchar(10),
-    log_dt     timestamp(0)  NOT NULL
+    log_dt     timestamp(0)
 );
 CREATE INDEX IF NOT EXISTS tpx_tax_refund_regn_idx ON tpx_tax_refund (regn_no);
 CREATE INDEX IF NOT EXISTS tpx_tax_refund_log_idx ON tpx_tax_refund (log_dt);

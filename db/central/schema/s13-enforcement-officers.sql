@@ -6,12 +6,12 @@
 -- Officer codes: the master gives the largest code plus one; rows written
 -- before the master kept codes have none until the master's demo numbers them.
 ALTER TABLE tpx_enf_officer ADD COLUMN IF NOT EXISTS enf_officer_cd numeric(5);
-CREATE UNIQUE INDEX IF NOT EXISTS tpx_enf_officer_cd_idx ON tpx_enf_officer (enf_officer_cd);
+CREATE INDEX IF NOT EXISTS tpx_enf_officer_cd_idx ON tpx_enf_officer (enf_officer_cd);
 
 -- One row per case cancelled before a receipt: the case row as it stood,
 -- with the moment of the cancel and who cancelled it.
 CREATE TABLE IF NOT EXISTS tpx_enfocancel (
-    enf_no          varchar(15) NOT NULL,
+    enf_no          varchar(15),
     regn_no         varchar(10),
     tax_amnt        numeric(10,2),
     penalty         numeric(10,2),
@@ -30,11 +30,11 @@ CREATE TABLE IF NOT EXISTS tpx_enfocancel (
     user_cd         varchar(50),
     receipt_dt      timestamp(0),
     cashier_cd      varchar(50),
-    cancel_dt       timestamp(0) NOT NULL,
+    cancel_dt       timestamp(0),
     used            varchar(1),
     approved        varchar(1),
     enf_category    varchar(10),
-    cancel_by       varchar(50) NOT NULL,
+    cancel_by       varchar(50),
     transaction_fee numeric(10,2)
 );
 CREATE INDEX IF NOT EXISTS tpx_enfocancel_enf_idx ON tpx_enfocancel (enf_no);

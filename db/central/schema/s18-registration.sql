@@ -147,19 +147,12 @@ ALTER TABLE oth_off_payment ADD COLUMN IF NOT EXISTS off_rcpt_no varchar(20);
 CREATE INDEX IF NOT EXISTS oth_off_payment_rcpt_idx ON oth_off_payment (off_rcpt_no);
 CREATE INDEX IF NOT EXISTS account_fee_period_recp_idx ON account_fee_period (recp_no);
 
--- Cancel copies: the source's columns, then the reason and the cancel date (copied by name).
+-- Cancel copies: the source's columns in its order, then the reason and the cancel date (the
+-- receipt cancel copies the fee lines by position; pmtfee_cancel follows pmtfee's last
+-- columns in s20-vehicle-particulars.sql).
 CREATE TABLE IF NOT EXISTS fitness_fee_cancel (LIKE fitness_fee);
 ALTER TABLE fitness_fee_cancel ADD COLUMN IF NOT EXISTS reason varchar(100);
 ALTER TABLE fitness_fee_cancel ADD COLUMN IF NOT EXISTS can_dt timestamp(0);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS recp_dt timestamp(0);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS veh_no varchar(10);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS fee_pur numeric(5);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS amount numeric(12, 2);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS fine numeric(12, 2);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS dl_cd varchar(20);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS pcode numeric(5);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS used varchar(2);
-ALTER TABLE pmtfee_cancel ADD COLUMN IF NOT EXISTS reason varchar(100);
 
 -- Number series, blocked and choice numbers.
 ALTER TABLE up_mast ADD COLUMN IF NOT EXISTS cat varchar(10);

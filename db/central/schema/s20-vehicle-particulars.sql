@@ -86,9 +86,12 @@ ALTER TABLE fitness_fee_cancel
 ALTER TABLE pmtfee
     ADD COLUMN IF NOT EXISTS used    varchar(1),
     ADD COLUMN IF NOT EXISTS paction varchar(5);
+-- The cancelled permit fees: pmtfee's columns in its order, then the reason and the cancel
+-- day, as the receipt cancel copies them.
+CREATE TABLE IF NOT EXISTS pmtfee_cancel (LIKE pmtfee);
 ALTER TABLE pmtfee_cancel
-    ADD COLUMN IF NOT EXISTS recp_dt timestamp(0),
-    ADD COLUMN IF NOT EXISTS dl_cd   varchar(10);
+    ADD COLUMN IF NOT EXISTS reason varchar(100),
+    ADD COLUMN IF NOT EXISTS can_dt timestamp(0);
 CREATE TABLE IF NOT EXISTS pmtfee_adv (recp_no varchar(11));
 ALTER TABLE pmtfee_adv
     ADD COLUMN IF NOT EXISTS recp_no   varchar(11),
@@ -142,23 +145,3 @@ ALTER TABLE action_head_desc
     ADD COLUMN IF NOT EXISTS head_code varchar(60),
     ADD COLUMN IF NOT EXISTS head_desc varchar(60);
 
--- The account statement: the rows of every build, kept apart by the user the statement is
--- for and the workstation that built it, so two builds never meet.
-CREATE TABLE IF NOT EXISTS prnacct (
-    stmt_usr   varchar(35) NOT NULL,
-    stmt_ws    varchar(100) NOT NULL,
-    slno       varchar(7),
-    rcptno     varchar(50),
-    regnno     varchar(25),
-    chasino    varchar(55),
-    fee        numeric(7,0),
-    fine       numeric(7,0),
-    surcharge  numeric(7,0) DEFAULT 0,
-    oname      varchar(55),
-    pur_cd     numeric(5,0),
-    transname  varchar(70),
-    vhclass    varchar(60),
-    dd_det     varchar(150),
-    fullrcptno varchar(50),
-    deal_cd    varchar(35));
-CREATE INDEX IF NOT EXISTS prnacct_build_idx ON prnacct (stmt_usr, stmt_ws, fullrcptno);

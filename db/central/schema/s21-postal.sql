@@ -1,7 +1,8 @@
 -- Postal dispatch: the letter and sticker log (created whole, in its column
 -- order, with the licence reports' tables), its history and the sticker runs'
 -- staging table. Rows are copied between them by position, so each keeps the
--- log's column order.
+-- log's column order. The program's connect makes the table where its sticker
+-- runs keep their unprinted stickers.
 CREATE INDEX IF NOT EXISTS tpx_postal_letter_type_date_idx
     ON tpx_postal_letter (type, print_date);
 CREATE INDEX IF NOT EXISTS tpx_postal_letter_memo_idx ON tpx_postal_letter (memo_no);
@@ -19,25 +20,6 @@ CREATE INDEX IF NOT EXISTS tpx_postal_letter_reprint_type_date_idx
     ON tpx_postal_letter_reprint (type, print_date);
 CREATE INDEX IF NOT EXISTS tpx_postal_letter_reprint_slno_idx
     ON tpx_postal_letter_reprint (slno);
-
--- Stickers of a sticker run not yet printed, kept per user and workstation so
--- that two workstations never wipe or print each other's run. A sheet draws
--- its serials when it prints.
-CREATE TABLE IF NOT EXISTS tpx_postal_sticker_pending (
-    run_kind    varchar(20) NOT NULL,
-    usr         varchar(20) NOT NULL,
-    workstation varchar(64) NOT NULL,
-    no_rec      integer NOT NULL,
-    memo_no     varchar(20),
-    ref_no      varchar(20),
-    o_name      varchar(60),
-    add1        varchar(60),
-    add2        varchar(60),
-    add3        varchar(60),
-    pincd       varchar(10),
-    address     varchar(400),
-    PRIMARY KEY (run_kind, usr, workstation, no_rec)
-);
 
 -- The sticker's running number in its run, then the log's twelve columns.
 CREATE TABLE IF NOT EXISTS tpx_postal_lettertemp (no_rec numeric(10), LIKE tpx_postal_letter);

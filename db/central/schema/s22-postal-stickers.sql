@@ -20,13 +20,9 @@ CREATE TABLE IF NOT EXISTS tpx_card_return (
     edate       date,
     return_date date
 );
-CREATE UNIQUE INDEX IF NOT EXISTS tpx_card_return_ref_date_key
+CREATE INDEX IF NOT EXISTS tpx_card_return_ref_date_idx
     ON tpx_card_return (ref_no, return_date);
 CREATE INDEX IF NOT EXISTS tpx_card_return_type_date_idx ON tpx_card_return (type, return_date);
-
--- A reprinted returned card is logged with FLAG 1: the returns entered until the
--- day of its reprint are not offered again, a later return is.
-ALTER TABLE tpx_postal_letter_reprint ALTER COLUMN flag SET DEFAULT '1';
 
 -- The dispatch trail of a receipt: the operator who activated a card, the user
 -- who pushed an approved licence, and the record sequence of a pushed licence.

@@ -207,12 +207,10 @@ TEST_F(Booking_, ANumberTooLongForTheOtherOfficeRowsFailsTheWholeSave)
     EXPECT_EQ(book(newCase(number)).outcome, Booking::Outcome::Booked);
 }
 
-// The office's case table may keep no unique key on the case number: a save works
-// with or without one, and refuses a number already booked either way.
+// The office's case table may keep no unique key on the case number (the test database's
+// keeps none): a save refuses a number already booked all the same.
 TEST_F(Booking_, ATableWithoutAKeyOnTheCaseNumberBooksAndRefusesAsOneWithIt)
 {
-    exec(QStringLiteral("ALTER TABLE tpx_enforcement_trans"
-                        " DROP CONSTRAINT tpx_enforcement_trans_pk"));
     EXPECT_EQ(book(newCase(QStringLiteral("SL800"))).outcome, Booking::Outcome::Booked);
     const Booking::Result suo = book(newCase({}));
     EXPECT_EQ(suo.outcome, Booking::Outcome::Booked);
@@ -234,7 +232,10 @@ TEST_F(Booking_, OneNumberSavedAtTwoDesksAtOnceIsBookedOnce)
 {
     for (const bool keyed : {true, false}) {
         SCOPED_TRACE(keyed ? "with the key" : "without the key");
-        if (!keyed)
+        if (keyed)
+            exec(QStringLiteral("ALTER TABLE tpx_enforcement_trans"
+                                " ADD CONSTRAINT tpx_enforcement_trans_pk PRIMARY KEY (enf_no)"));
+        else
             exec(QStringLiteral("ALTER TABLE tpx_enforcement_trans"
                                 " DROP CONSTRAINT tpx_enforcement_trans_pk"));
         const QString number = keyed ? QStringLiteral("SL901") : QStringLiteral("SL902");

@@ -200,7 +200,9 @@ TEST_F(Readers, SameInspectorCodeFromTwoDesksAtOnceIsSavedOnce)
 {
     for (const bool keyed : {true, false}) {
         SCOPED_TRACE(keyed ? "with the key" : "without the key");
-        if (!keyed)
+        if (keyed)
+            exec(QStringLiteral("ALTER TABLE tpx_mvimaster ADD PRIMARY KEY (slno)"));
+        else
             exec(QStringLiteral("ALTER TABLE tpx_mvimaster DROP CONSTRAINT tpx_mvimaster_pkey"));
         const QString code = keyed ? QStringLiteral("77") : QStringLiteral("78");
         int saved = 0;

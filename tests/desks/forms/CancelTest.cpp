@@ -11,8 +11,11 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
 
+#include <QAtomicInt>
 #include <QCheckBox>
 #include <QTest>
+
+#include <functional>
 
 namespace qeb::forms::test {
 namespace {
@@ -56,11 +59,11 @@ TEST_F(FormCancel, IssuesOfTodayByTheUserAreCancelledOneByOne)
     ASSERT_EQ(inHand("CASHIER2", "F46"), 27);
 
     // OK with nothing ticked says nothing.
-    button("cmdOK")->click();
+    click("cmdOK");
     EXPECT_EQ(m_messages.count(), 0);
 
     tick(1);
-    button("cmdOK")->click();
+    click("cmdOK");
     EXPECT_EQ(m_messages.take(), QList<MessageRecorder::Message>{cancelled()});
     EXPECT_EQ(rows().size(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_form_stock WHERE form_no = 'F46'"
@@ -104,14 +107,14 @@ TEST_F(FormCancel, SaleLinesOfTodayComeBackInHandOnce)
                                    QStringLiteral("CB020042 %1 F30 2 20.00").arg(today),
                                    QStringLiteral("CB020042 %1 F35 3 30.00").arg(today)}));
 
-    // OK with nothing ticked still says so, and changes nothing.
-    button("cmdOK")->click();
-    EXPECT_EQ(m_messages.take(), QList<MessageRecorder::Message>{cancelled()});
+    // OK with nothing ticked cancels nothing, and says nothing, as the issue cancel does.
+    click("cmdOK");
+    EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(rows().size(), 5);
 
     // One line of the three-form receipt: the other two stay active.
     tick(3);
-    button("cmdOK")->click();
+    click("cmdOK");
     EXPECT_EQ(m_messages.take(), QList<MessageRecorder::Message>{cancelled()});
     EXPECT_EQ(rows().size(), 4);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT string_agg(form_no || status, ',' ORDER BY form_no)"
@@ -124,27 +127,27 @@ TEST_F(FormCancel, SaleLinesOfTodayComeBackInHandOnce)
     again.receiptNo = QStringLiteral("CB020042");
     again.receiptDate = db::cnnMain().serverToday();
     again.formNo = QStringLiteral("F30");
-    EXPECT_EQ(FormsCancelGateway(db::cnnMain()).cancelSales(QStringLiteral("CASHIER1"), {again}), 0);
+    EXPECT_TRUE(FormsCancelGateway(db::cnnMain()).cancelSales(QStringLiteral("CASHIER1"), {again}).isEmpty());
     EXPECT_EQ(inHand("CASHIER1", "F30"), 40);
     // Nor does another seller's receipt.
-    EXPECT_EQ(FormsCancelGateway(db::cnnMain())
-                  .cancelSales(QStringLiteral("CASHIER2"),
-                               {{QStringLiteral("CB010090"), again.receiptDate,
-                                 QStringLiteral("F20"), 5, 25}}),
-              0);
+    EXPECT_TRUE(FormsCancelGateway(db::cnnMain())
+                    .cancelSales(QStringLiteral("CASHIER2"),
+                                 {{QStringLiteral("CB010090"), again.receiptDate,
+                                   QStringLiteral("F20"), 5, 25}})
+                    .isEmpty());
 
     // An earlier day's sale stays sold, whatever day the caller names.
-    EXPECT_EQ(FormsCancelGateway(db::cnnMain())
-                  .cancelSales(QStringLiteral("CASHIER2"),
-                               {{QStringLiteral("CB030041"), again.receiptDate.addDays(-2),
-                                 QStringLiteral("F30"), 2, 20}}),
-              0);
+    EXPECT_TRUE(FormsCancelGateway(db::cnnMain())
+                    .cancelSales(QStringLiteral("CASHIER2"),
+                                 {{QStringLiteral("CB030041"), again.receiptDate.addDays(-2),
+                                   QStringLiteral("F30"), 2, 20}})
+                    .isEmpty());
     EXPECT_EQ(scalarText(QStringLiteral("SELECT status FROM tpx_sale_form"
                                         " WHERE receipt_no = 'CB030041' AND form_no = 'F30'")),
               QStringLiteral("A"));
 
     child<QCheckBox>("chkAll")->click();
-    button("cmdOK")->click();
+    click("cmdOK");
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(inHand("CASHIER1", "F20"), 95 - 1 + 1 + 5 + 2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_form WHERE deal_cd = 'CASHIER1'"
@@ -161,7 +164,14 @@ TEST_F(FormCancel, ARowWithoutACountShowsNoneAndWithoutAnAmountZero)
                         " status, receipt_dt) VALUES ('CB090001', 'CASHIER1', 'F90', NULL, NULL,"
                         " 'A', now())"));
     open(new frmIssueCancel);
-    EXPECT_TRUE(rows().contains(QStringLiteral("CASHIER1 CASHIER2 F90 ")));
+    const qsizetype issue = rows().indexOf(QStringLiteral("CASHIER1 CASHIER2 F90 "));
+    ASSERT_GE(issue, 0);
+    // Found again by its values, the missing count too.
+    tick(int(issue));
+    click("cmdOK");
+    EXPECT_EQ(m_messages.take(), QList<MessageRecorder::Message>{cancelled()});
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT status FROM tpx_form_stock WHERE form_no = 'F90'")),
+              QStringLiteral("C"));
     m_window->close();
     open(new frmSaleFormCancel);
     const QString today = app::toDayText(db::cnnMain().serverToday());
@@ -183,10 +193,104 @@ TEST_F(FormCancel, ASaleLineIsListedAndCancelledAsStored)
     ASSERT_GE(row, 0);
     EXPECT_EQ(list()->topLevelItem(row)->text(0), QStringLiteral("CB090002 "));
     tick(row);
-    button("cmdOK")->click();
+    click("cmdOK");
     EXPECT_EQ(scalarText(QStringLiteral("SELECT status FROM tpx_sale_form"
                                         " WHERE receipt_no = 'CB090002 '")),
               QStringLiteral("C"));
+}
+
+
+// The list is read when the window opens; OK after midnight finds yesterday's rows, which are
+// no longer for cancelling: nothing comes back in hand, the clerk is told so and the rows stay.
+// Rows still of today are cancelled beside them.
+TEST_F(FormCancel, RowsTheDayHasPassedOverStayListedAndAreNotCancelled)
+{
+    const QString notCancelled = QStringLiteral("No record was canceled: the ticked records are"
+                                                " no longer of today, or were canceled meanwhile.");
+    const QString othersNot = QStringLiteral("The other ticked records were not canceled: they"
+                                             " are no longer of today, or were canceled meanwhile.");
+    const auto said = [](const QString &text) {
+        return MessageRecorder::Message{MessageKind::Information, QStringLiteral("Form Cancelation"),
+                                        text};
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> window;
+        const char *addRow;  ///< a row still of today when OK is pressed
+        const char *passDay; ///< moves other listed rows' day back, the first listed among them
+        qsizetype stay;      ///< listed rows the day has passed over
+        const char *seller;
+        const char *form;    ///< whose count in hand moves only with the row still of today
+        qint64 before;
+        qint64 after;
+    };
+    const Case cases[] = {
+        {"sales", [] { return new frmSaleFormCancel; },
+         "INSERT INTO tpx_sale_form (receipt_no, deal_cd, form_no, cnt, amnt, status, receipt_dt)"
+         " VALUES ('CB090003', 'CASHIER1', 'F35', 1, 10, 'A', now())",
+         "UPDATE tpx_sale_form SET receipt_dt = receipt_dt - interval '1 day' WHERE deal_cd = 'CASHIER1'"
+         " AND receipt_dt >= current_date AND form_no = 'F20'",
+         2, "CASHIER1", "F35", 25, 26},
+        {"issues", [] { return new frmIssueCancel; },
+         "INSERT INTO tpx_form_stock (form_no, issue_no, issued_to, issued_on, issued_by, status)"
+         " VALUES ('F35', 7, 'CASHIER2', now(), 'CASHIER1', 'A')",
+         "UPDATE tpx_form_stock SET issued_on = issued_on - interval '1 day' WHERE issued_by = 'CASHIER1'"
+         " AND issued_on >= current_date AND form_no = 'F35'",
+         1, "CASHIER2", "F46", 27, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QString::fromLatin1(c.addRow));
+        open(static_cast<ui::Form *>(c.window()));
+        const QStringList listed = rows();
+        ASSERT_EQ(listed.size(), 3);
+        exec(QString::fromLatin1(c.passDay));
+
+        // The first row alone: the day has passed over it.
+        tick(0);
+        click("cmdOK");
+        EXPECT_EQ(m_messages.take(), QList<MessageRecorder::Message>{said(notCancelled)});
+        EXPECT_EQ(rows(), listed);
+        EXPECT_EQ(inHand(c.seller, c.form), c.before);
+
+        // Every row: those still of today go, the others stay and are named.
+        child<QCheckBox>("chkAll")->click();
+        click("cmdOK");
+        EXPECT_EQ(m_messages.take(),
+                  (QList<MessageRecorder::Message>{cancelled(), said(othersNot)}));
+        EXPECT_EQ(rows(), listed.mid(0, c.stay));
+        EXPECT_EQ(inHand(c.seller, c.form), c.after);
+        m_window->close();
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_form WHERE status = 'A'"
+                                   " AND deal_cd = 'CASHIER1' AND receipt_dt >= current_date - 1"
+                                   " AND receipt_dt < current_date AND form_no = 'F20'")),
+              3);
+}
+
+// The issue table has no key: two desks cancelling issues of one user at once each cancel an
+// issue they listed, never one issue twice; two identical issues are two issues.
+TEST_F(FormCancel, TwoDesksNeverCancelOneIssueTwice)
+{
+    exec(QStringLiteral("INSERT INTO tpx_form_stock (form_no, issue_no, issued_to, issued_on,"
+                        " issued_by, status) VALUES ('F35', 7, 'CASHIER2', now(), 'CASHIER1', 'A')"));
+    exec(QStringLiteral("INSERT INTO tpx_user_form_stock VALUES ('CASHIER2', 'F35', 7)"));
+    const IssueRow twin{QStringLiteral("CASHIER1"), QStringLiteral("CASHIER2"),
+                        QStringLiteral("F46"), 10};
+    const IssueRow single{QStringLiteral("CASHIER1"), QStringLiteral("CASHIER2"),
+                          QStringLiteral("F35"), 7};
+    QAtomicInt cancelled;
+    atOnce(2, [&](db::Connection &cnn, int) {
+        cancelled.fetchAndAddRelaxed(int(
+            FormsCancelGateway(cnn).cancelIssues(QStringLiteral("CASHIER1"), {single, twin}).size()));
+    });
+    EXPECT_EQ(cancelled.loadRelaxed(), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_form_stock WHERE status = 'A'"
+                                   " AND issued_by = 'CASHIER1' AND issued_on >= current_date")),
+              0);
+    EXPECT_EQ(inHand("CASHIER2", "F35"), 0);
+    EXPECT_EQ(inHand("CASHIER2", "F46"), 27 - 20);
 }
 
 } // namespace

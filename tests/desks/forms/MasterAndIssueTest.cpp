@@ -163,7 +163,7 @@ TEST_F(FormIssue, AFirstIssueMakesTheSellersStockAndALaterOneAddsToIt)
               1);
     EXPECT_EQ(scalarText(QStringLiteral(
                   "SELECT string_agg(issue_no || ' ' || to_char(issued_on, 'YYYY-MM-DD') || ' '"
-                  " || issued_by || ' ' || status, ',' ORDER BY issue_id) FROM tpx_form_stock"
+                  " || issued_by || ' ' || status, ',' ORDER BY issued_on DESC) FROM tpx_form_stock"
                   " WHERE issued_to = 'ADMIN'")),
               QStringLiteral("30 %1 CASHIER1 A,12 %2 CASHIER1 A")
                   .arg(today.toString(Qt::ISODate), earlier.toString(Qt::ISODate)));

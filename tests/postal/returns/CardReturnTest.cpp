@@ -91,7 +91,10 @@ TEST_F(CardReturnTest, OneCardAndReturnDayIsStoredOnceEvenFromTwoConnections)
     // stored once, whether or not the office's table keeps the pair unique.
     for (const bool keyed : {true, false}) {
         SCOPED_TRACE(keyed ? "with the key" : "without the key");
-        if (!keyed)
+        if (keyed)
+            exec(QStringLiteral("CREATE UNIQUE INDEX tpx_card_return_ref_date_key"
+                                " ON tpx_card_return (ref_no, return_date)"));
+        else
             exec(QStringLiteral("DROP INDEX tpx_card_return_ref_date_key"));
         const QString card = keyed ? QStringLiteral("PMT/DK/2201") : QStringLiteral("PMT/DK/2202");
         std::atomic<int> stored{0};

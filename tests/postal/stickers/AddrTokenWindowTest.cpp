@@ -196,6 +196,36 @@ TEST_F(AddrTokenWindowTest, PermitRunDeclinedWritesNothing)
     EXPECT_TRUE(printButton()->isEnabled());
 }
 
+// The second sheet's stickers are logged by another workstation's run before Print Next: the
+// sheet would be empty, so nothing is printed and the operator is told why.
+TEST_F(AddrTokenWindowTest, ASheetLeftEmptyByAnotherWorkstationSaysSo)
+{
+    addPermits(13);
+    ASSERT_NE(openWindow("frmPMTApprovalAddrToken"), nullptr);
+    dates(kDay, kDay);
+    m_messages.answer(true);
+    clickPrint();
+    ASSERT_EQ(m_printed.size(), 1u);
+    ASSERT_EQ(printButton()->text(), QStringLiteral("Print Next"));
+    exec(QStringLiteral("INSERT INTO tpx_postal_letter (slno, type, memo_no, ref_no, print_date,"
+                        " print_by, o_name, add1, add2, add3, pincd, flag)"
+                        " SELECT 'PMT/00/99', 'PMT', memo_no, ref_no, current_date, 'CASHIER2',"
+                        " o_name, add1, add2, add3, pincd, 'N' FROM tpx_postal_sticker_pending"));
+    m_messages.clear();
+    clickPrint();
+    EXPECT_EQ(m_printed.size(), 1u);
+    ASSERT_EQ(m_messages.messages().size(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
+    EXPECT_EQ(m_messages.last().text,
+              QStringLiteral("The Remaining Stickers Have Been Printed At Another Workstation"
+                             " Meanwhile. Nothing Was Printed."));
+    EXPECT_EQ(printButton()->text(), QStringLiteral("Print"));
+    EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = 'PMT'"
+                                   " AND print_by = 'CASHIER1'")),
+              12);
+}
+
 class ActivationWindowTest : public AddrTokenWindowTest
 {
 protected:

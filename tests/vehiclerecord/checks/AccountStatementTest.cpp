@@ -38,6 +38,13 @@ QStringList rowsOf(clsCheck &check, const QString &user)
 
 class AccountStatementTest : public WindowFixture
 {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        // The statements are kept in a table the connect makes.
+        runConnectUpkeep();
+    }
 };
 
 TEST_F(AccountStatementTest, EverySourceGivesItsRowsInReceiptOrder)

@@ -21,6 +21,13 @@ protected:
     void SetUp() override
     {
         RegistrationFixture::SetUp();
+        // The permit and fitness fee copies are filled by position: after the fee's columns,
+        // the reason and the day stand in columns the vehicle system names (the permit's day
+        // is CAN_DT, which the cash statements read).
+        for (const char *rename : {"pmtfee_cancel RENAME COLUMN reason TO p_reason",
+                                   "fitness_fee_cancel RENAME COLUMN reason TO f_reason",
+                                   "fitness_fee_cancel RENAME COLUMN can_dt TO f_cancel_dt"})
+            cnn().exec(QStringLiteral("ALTER TABLE %1").arg(QLatin1String(rename)));
         cnn().exec(QStringLiteral(
             "INSERT INTO account (recp_no, recp_dt, a_reg_no, pur_cd, deal_cd, fees, fine, flag) VALUES"
             " ('RGC00001', DATE '2024-06-10', 'RC01  0001', 20, 'REGCASH1', 200, 0, NULL),"
@@ -79,12 +86,12 @@ protected:
         add(QStringLiteral("fitness"), QStringLiteral("SELECT concat_ws('|', recp_no, fees, flag) FROM fitness_fee"
                                                       " WHERE f_reg_no LIKE 'RC01%' ORDER BY 1"));
         add(QStringLiteral("fitness_cancel"),
-            QStringLiteral("SELECT concat_ws('|', recp_no, f_reg_no, fees, reason, to_char(can_dt, 'DD-MM-YYYY'))"
+            QStringLiteral("SELECT concat_ws('|', recp_no, f_reg_no, fees, f_reason, to_char(f_cancel_dt, 'DD-MM-YYYY'))"
                            " FROM fitness_fee_cancel WHERE f_reg_no LIKE 'RC01%' ORDER BY 1"));
         add(QStringLiteral("permit"), QStringLiteral("SELECT concat_ws('|', recp_no, amount, used) FROM pmtfee"
                                                      " WHERE veh_no LIKE 'RC01%' ORDER BY 1"));
         add(QStringLiteral("permit_cancel"),
-            QStringLiteral("SELECT concat_ws('|', recp_no, veh_no, amount, pcode, reason, to_char(can_dt, 'DD-MM-YYYY'))"
+            QStringLiteral("SELECT concat_ws('|', recp_no, veh_no, amount, pcode, p_reason, to_char(can_dt, 'DD-MM-YYYY'))"
                            " FROM pmtfee_cancel WHERE veh_no LIKE 'RC01%' ORDER BY 1"));
         add(QStringLiteral("period"), QStringLiteral("SELECT recp_no FROM account_fee_period WHERE regn_no LIKE 'RC01%'"));
         add(QStringLiteral("draft"), QStringLiteral("SELECT draft_cd::text FROM tax_draft WHERE draft_num LIKE 'RC-%' ORDER BY 1"));
@@ -168,7 +175,7 @@ TEST_F(RegistrationCancel, AnErrorAtAnyStepLeavesEverythingAsItWas)
         const char *receipt;
     };
     const Case cases[] = {
-        {"fitness copy", "ALTER TABLE fitness_fee_cancel ADD CONSTRAINT t_fail CHECK (reason <> 'FAIL')", "RGC00001"},
+        {"fitness copy", "ALTER TABLE fitness_fee_cancel ADD CONSTRAINT t_fail CHECK (f_reason <> 'FAIL')", "RGC00001"},
         {"draft copy", "ALTER TABLE tax_draft_cancel ADD CONSTRAINT t_fail CHECK (cancel_cd <> 'CANC1')", "RGC00001"},
         {"engine's tax copy", "ALTER TABLE rd_tax_cancel ADD CONSTRAINT t_fail CHECK (reason <> 'FAIL')", "RGC00002"},
     };

@@ -121,7 +121,11 @@ TEST_F(RegistrationEntry, NewOwnerOpensTheStepOnceAndArchivesASignedRecordOnceAD
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM account WHERE recp_no = 'RG180804' AND flag IS NULL")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_owner WHERE regn_no = ?"), {kVeh}), 0);
 
-    // Signed on 10 Jan 2015 and saved three times: the record as signed is kept once.
+    // Signed on 10 Jan 2015 and saved three times: the record as signed is kept once. The
+    // archive is filled by position: after the record, its columns are the vehicle system's.
+    cnn().exec(QStringLiteral("ALTER TABLE verify_owner RENAME COLUMN pur_cd TO vo_pur"));
+    cnn().exec(QStringLiteral("ALTER TABLE verify_owner RENAME COLUMN verified_by TO vo_by"));
+    cnn().exec(QStringLiteral("ALTER TABLE verify_owner RENAME COLUMN reason_verify TO vo_remark"));
     cnn().exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'N', verified_by = 'CLERK1',"
                               " verified_on = DATE '2015-01-10', reason_verify = 'RECHECK' WHERE regn_no = ?"),
                {kVeh});
@@ -131,8 +135,8 @@ TEST_F(RegistrationEntry, NewOwnerOpensTheStepOnceAndArchivesASignedRecordOnceAD
     cnn().exec(QStringLiteral("UPDATE verify_dtls SET verified_on = DATE '2015-01-11', reason_verify = NULL WHERE regn_no = ?"),
                {kVeh});
     ASSERT_TRUE(test::doneWith(save(QStringLiteral("New Owner"), QStringLiteral("|blnFoundOwner|"), QStringLiteral("FIFTH"))));
-    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', o_name, chasi_no, seat_cap, pur_cd, verified_by,"
-                                  " to_char(verified_on, 'DD-MM-YYYY'), coalesce(reason_verify, '-')) FROM verify_owner"
+    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', o_name, chasi_no, seat_cap, vo_pur, vo_by,"
+                                  " to_char(verified_on, 'DD-MM-YYYY'), coalesce(vo_remark, '-')) FROM verify_owner"
                                   " WHERE regn_no = ? ORDER BY verified_on"),
                    {kVeh}),
               (QStringList{"REC OWNER|ECH1|12|19|CLERK1|10-01-2015|RECHECK", "FOURTH|ECH1|12|19|CLERK1|11-01-2015|-"}));

@@ -132,14 +132,17 @@ TEST_F(RegistrationNumbers, BlockedAndChoiceNumbers)
     // A number is a value, however it is typed: quotes and commas are part of it.
     EXPECT_EQ(r.getBlockVehDetl({"DR18A 0003', 'DV01  0786"}).recordCount(), 0);
 
-    // One number, the list ignored; or the list's numbers 0 to the count, both included.
+    // One number, the list ignored; or the list's numbers 0 to the count, both included. The
+    // row is written in the table's column order, whatever the vehicle system calls them.
+    cnn().exec(QStringLiteral("ALTER TABLE block_veh RENAME COLUMN block_by TO blk_usr"));
+    cnn().exec(QStringLiteral("ALTER TABLE block_veh RENAME COLUMN block_dt TO blk_dt"));
     EXPECT_TRUE(test::doneWith(r.updateBlockVeh(QStringLiteral("NX18  0001"), QStringLiteral("CLERK1"),
                                                 QStringLiteral("05/06/2024"), 0, {"NX18  0009"})));
     EXPECT_TRUE(test::doneWith(r.updateBlockVeh({}, QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 2,
                                                 {"NX18  0002", "NX18  0003", "NX18  0004"})));
     EXPECT_FALSE(r.updateBlockVeh({}, QStringLiteral("CLERK1"), QStringLiteral("05/06/2024"), 2, {"NX18  0005", "NX18  0006"})
                      .done());
-    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, block_by, to_char(block_dt, 'DD-MM-YYYY'))"
+    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, blk_usr, to_char(blk_dt, 'DD-MM-YYYY'))"
                                   " FROM block_veh WHERE regn_no LIKE 'NX%' ORDER BY 1")),
               (QStringList{"NX18  0001|CLERK1|05-06-2024", "NX18  0002|CLERK1|05-06-2024",
                            "NX18  0003|CLERK1|05-06-2024", "NX18  0004|CLERK1|05-06-2024"}));

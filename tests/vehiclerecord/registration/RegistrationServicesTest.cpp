@@ -84,6 +84,12 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
     using R = vehiclerecord::clsRegistration;
     const QString pendingRow = QStringLiteral("SELECT concat_ws('|', desp, deal_cd, to_char(op_dt, 'DD-MM-YYYY'))"
                                               " FROM temp_aprove WHERE recp_no = ?");
+    // A conversion row is filled by position: apart from the old number and the receipt, its
+    // columns are the vehicle system's.
+    for (const char *rename : {"regn_no TO cv_regn", "regn_type TO cv_type", "vh_class TO cv_class",
+                               "vch_catg TO cv_catg", "fit_dt TO cv_fit", "deal_cd TO cv_usr",
+                               "op_dt TO cv_dt"})
+        cnn().exec(QStringLiteral("ALTER TABLE veh_conv RENAME COLUMN %1").arg(QLatin1String(rename)));
     QStringList heldSince = kTransfer;
     heldSince[16] = QStringLiteral("10/04/2010");
     const Walk walks[] = {
@@ -177,8 +183,8 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
                                        {}, false);
          },
          pendingRow, {" 7#@#C#@#12/05/2015#@#Q|CLERK1|18-11-2010"}, false,
-         "SELECT concat_ws('|', 'before', old_regn_no, regn_no, regn_type, vh_class, vch_catg,"
-         " to_char(fit_dt, 'DD-MM-YYYY'), deal_cd, to_char(op_dt, 'DD-MM-YYYY'), rcpt_no) FROM veh_conv WHERE old_regn_no = ?"
+         "SELECT concat_ws('|', 'before', old_regn_no, cv_regn, cv_type, cv_class, cv_catg,"
+         " to_char(cv_fit, 'DD-MM-YYYY'), cv_usr, to_char(cv_dt, 'DD-MM-YYYY'), rcpt_no) FROM veh_conv WHERE old_regn_no = ?"
          " UNION ALL SELECT concat_ws('|', 'now', vh_class, vch_catg, to_char(fit_dt, 'DD-MM-YYYY'), tax_opt) FROM owner"
          " WHERE regn_no = ? ORDER BY 1",
          {"before|DR18S 0005|DR18S 0005|N|3|PV|09-01-2012|CLERK2|19-11-2010|RG183906",

@@ -194,9 +194,13 @@ TEST_F(TaxMasters, TaxParametersAndMinorMasters)
     EXPECT_TRUE(none.isOpen());
     EXPECT_TRUE(none.eof());
 
-    EXPECT_EQ(column(engine().GetOtherCriteria(QStringLiteral("8")), QStringLiteral("criteria_cd")),
-              (QStringList{"1", "2"}));
-    EXPECT_EQ(column(engine().GetOtherCriteria(QStringLiteral("3")), QStringLiteral("criteria_cd")),
+    // The criteria in the order the database gives them; the engine names no column but the
+    // class.
+    cnn().exec(QStringLiteral("ALTER TABLE tax_slab_criteria RENAME COLUMN criteria_cd TO crit_no"));
+    QStringList criteria = column(engine().GetOtherCriteria(QStringLiteral("8")), QStringLiteral("crit_no"));
+    criteria.sort();
+    EXPECT_EQ(criteria, (QStringList{"1", "2"}));
+    EXPECT_EQ(column(engine().GetOtherCriteria(QStringLiteral("3")), QStringLiteral("crit_no")),
               (QStringList{"2"}));
     EXPECT_EQ(column(engine().GetBankName(), QStringLiteral("bnk_cd")), (QStringList{"CB02", "SB01"}));
     EXPECT_EQ(engine().GetTaxSlabAge(QStringLiteral("PVT"), 1).recordCount(), 1);
