@@ -405,16 +405,17 @@ ALTER TABLE rcptno_mast
     ADD COLUMN IF NOT EXISTS issue_dt   timestamp(0),
     ADD COLUMN IF NOT EXISTS expired    varchar(1);
 
--- The cashier's working list of keyed tax lines, numbered 1..n per cashier.
+-- The cashier's working list of keyed tax lines, numbered 1..n per cashier. No key: the
+-- engine keeps one line per position under a lock.
 CREATE TABLE IF NOT EXISTS rd_tax_tmp (
-    srno          numeric(5) NOT NULL,
+    srno          numeric(5),
     tax_string    varchar(1000),
     draft1_string varchar(500),
     draft2_string varchar(500),
     draft3_string varchar(500),
-    deal_cd       varchar(10) NOT NULL,
-    CONSTRAINT rd_tax_tmp_key UNIQUE (deal_cd, srno) DEFERRABLE INITIALLY IMMEDIATE
+    deal_cd       varchar(10)
 );
+CREATE INDEX IF NOT EXISTS rd_tax_tmp_user_idx ON rd_tax_tmp (deal_cd, srno);
 
 CREATE TABLE IF NOT EXISTS tax_exem (regn_no varchar(10));
 ALTER TABLE tax_exem
