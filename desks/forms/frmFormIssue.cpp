@@ -51,7 +51,6 @@ frmFormIssue::frmFormIssue(QWidget *parent)
     m_txtISSUED_ON = ui::addRowBox(grid, 1, QStringLiteral("txtISSUED_ON"),
                                    QStringLiteral("Issue Date : "), false, 0,
                                    QStringLiteral("Label2"));
-    m_txtISSUED_ON->setMaxLength(11);
     m_cmbISSUED_TO = ui::named(new ui::ReloadingComboBox(this, [this] { fillSellerList(); }),
                                QStringLiteral("cmbISSUED_TO"));
     grid->addWidget(ui::addCaption(this, QStringLiteral("Issue To : "), QStringLiteral("Label3")),

@@ -309,6 +309,55 @@ TEST_F(LicenceReportWindows, UserWiseApprovalsLeaveOutTheApproversOwnPayments)
     EXPECT_EQ(column("totCnt"), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
 }
 
+// The printed service-wise summary reads every table, and the user-wise approvals their users'
+// names, under the fixed "pelorin", whatever schema the settings name; the list, the details
+// and the approvals' counts read the schema of the settings.
+TEST_F(LicenceReportWindows, PrintedSummaryAndApproverNamesReadTheFixedSchema)
+{
+    copyLicenceSchema(QStringLiteral("dlcopy"),
+                      {"wflow", "usr", "action", "inward", "paychw", "trans"});
+    exec(QStringLiteral("UPDATE dlcopy.usr SET usname = usname || ' COPY'"));
+    // The copy knows no step of RUPA DEKA's.
+    exec(QStringLiteral("DELETE FROM dlcopy.wflow WHERE wfusid IN"
+                        " (SELECT usid FROM dlcopy.usr WHERE usname = 'RUPA DEKA COPY')"));
+    app::globals().strDlSchema = QStringLiteral("dlcopy");
+    openWindow("frmDLPeriodicalApprove");
+    pick("cmbAc", QStringLiteral("APPROVAL OF DL"));
+    typeDate("mskFromDate", digits(anchor().addDays(-8)));
+    typeDate("mskToDate", digits(anchor().addDays(-1)));
+    button("cmdReport")->click();
+    ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 1);
+    EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("DIPEN DUTTA COPY|PLOFF1|6"));
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column("user_name"), QStringList({QStringLiteral("RUPA DEKA"), QStringLiteral("DIPEN DUTTA")}));
+    EXPECT_EQ(column("total"), QStringList({QStringLiteral("4"), QStringLiteral("6")}));
+    // Without the fixed schema's tables the printed summary ends with the database's error;
+    // the list still reads the settings' schema.
+    exec(QStringLiteral("ALTER TABLE pelorin.wflow RENAME TO wflow_gone"));
+    m_messages.clear();
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("pelorin.wflow")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(m_previews.size(), 1u);
+    m_messages.clear();
+    button("cmdReport")->click();
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("DIPEN DUTTA COPY|PLOFF1|6"));
+    exec(QStringLiteral("ALTER TABLE pelorin.wflow_gone RENAME TO wflow"));
+
+    // The approvals are counted in the copy, their users named as the fixed schema names them.
+    openWindow("frmDLApprovalReport");
+    typeDate("mskFromdt", digits(anchor().addDays(-8)));
+    typeDate("mskTodt", digits(anchor().addDays(-1)));
+    button("cmdPrint")->click();
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(column("usname"), QStringList({QStringLiteral("DIPEN DUTTA")}));
+    EXPECT_EQ(column("totCnt"), QStringList({QStringLiteral("4")}));
+}
+
 TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)
 {
     openWindow("frmDrivingSchoolReport");
