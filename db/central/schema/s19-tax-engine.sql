@@ -35,8 +35,7 @@ ALTER TABLE tax_slab_vch_parm
     ADD COLUMN IF NOT EXISTS chkownercategory varchar(1);
 CREATE UNIQUE INDEX IF NOT EXISTS tax_slab_vch_parm_key ON tax_slab_vch_parm (vch_class, eff_fm);
 
--- Rate slabs, numbered 1..n per family; the key is checked at the end of each statement so
--- that a deletion can close the gap with one UPDATE.
+-- Rate slabs, numbered 1..n per family.
 CREATE TABLE IF NOT EXISTS tax_slab (
     vch_type       varchar(20) NOT NULL,
     slab_code      numeric(5) NOT NULL,
@@ -90,7 +89,7 @@ CREATE TABLE IF NOT EXISTS tax_slab (
     deal_cd        varchar(10),
     date_from      timestamp(0),
     date_to        timestamp(0),
-    CONSTRAINT tax_slab_key PRIMARY KEY (vch_type, slab_code) DEFERRABLE INITIALLY IMMEDIATE
+    CONSTRAINT tax_slab_key PRIMARY KEY (vch_type, slab_code)
 );
 
 CREATE TABLE IF NOT EXISTS tax_slab_add (
@@ -108,7 +107,6 @@ CREATE TABLE IF NOT EXISTS tax_slab_add (
     min_tax      numeric(12),
     max_tax      numeric(12),
     CONSTRAINT tax_slab_add_key PRIMARY KEY (vch_type, slab_code, add_code)
-        DEFERRABLE INITIALLY IMMEDIATE
 );
 
 CREATE TABLE IF NOT EXISTS tax_slab_age (
