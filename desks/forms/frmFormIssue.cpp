@@ -61,7 +61,7 @@ frmFormIssue::frmFormIssue(QWidget *parent)
                                    QStringLiteral("Label4"));
     ui::makeDisplayOnly(m_txtISSUED_BY);
     m_txtISSUE_NO = addNumberBox(grid, 4, QStringLiteral("txtISSUE_NO"),
-                                 QStringLiteral("No. of Issue : "), QStringLiteral("Label5"), 9);
+                                 QStringLiteral("No. of Issue : "), QStringLiteral("Label5"), 0);
 
     const EntryButtons buttons = layOutEntry(this, grid);
     ui::chainTabOrder({m_cmbFORM_NO, m_txtISSUED_ON, m_cmbISSUED_TO, m_txtISSUED_BY, m_txtISSUE_NO,

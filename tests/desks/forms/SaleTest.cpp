@@ -178,8 +178,8 @@ TEST_F(FormSale, TheFormListAndDescriptionShowTheMastersTextsAsStored)
     EXPECT_EQ(lines()->topLevelItem(0)->text(1), description.trimmed());
 
     QTreeWidgetItem *line = lines()->topLevelItem(0);
-    lines()->setCurrentItem(line);
-    emit lines()->rowChosen(line);
+    QTest::mouseClick(lines()->viewport(), Qt::LeftButton, {},
+                      lines()->visualItemRect(line).center());
     EXPECT_EQ(child<QComboBox>("cboFormNo")->currentText(), QStringLiteral("F35 "));
     EXPECT_EQ(child("txtFormDescription")->text(), description.trimmed());
 }

@@ -89,7 +89,7 @@ TEST_F(ReprintWindow, PrintsTheQueuedTextsAsStored)
     const auto card = qeb::db::cnnMain().query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
     open(new frmCardcashReprint);
     type("txtrecptNo", rcpt, Qt::Key_Tab);
-    child<QPushButton>("cmdGenerate")->click();
+    click("cmdGenerate");
     EXPECT_EQ(printed(lastPrinted(), "lblNm"), card.text("o_name"));
     EXPECT_EQ(printed(lastPrinted(), "lblNmr"), card.text("o_name"));
     EXPECT_EQ(printed(lastPrinted(), "lblchesisNo"), card.text("chasi_no"));

@@ -201,6 +201,36 @@ TEST_F(LicenceReportWindows, PendingApplicationsInBothModes)
     expectRefusal("cmdShow", QStringLiteral("Err."), nullptr);
 }
 
+// The days box takes any number of digits and is read whole: a long period counts back as far
+// as it says, and a number no calendar reaches back to fails the count with "Err.".
+TEST_F(LicenceReportWindows, PendingDaysAreReadWholeAndTooManyFailTheCount)
+{
+    openWindow("frmRepPendingDLRDL");
+    pick("cboDltype", QStringLiteral("DL"));
+    type("txtNoOfDays", QStringLiteral("100000"), Qt::Key_Tab);
+    EXPECT_EQ(child<QLineEdit>("txtNoOfDays")->text(), QStringLiteral("100000"));
+    m_messages.clear();
+    click("cmdShow");
+    EXPECT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+    ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 1);
+    EXPECT_EQ(row("lvwShowReport", 0),
+              QStringLiteral("DL|%1").arg(count(QStringLiteral(
+                  "SELECT count(DISTINCT w.wfinwardno) FROM pelorin.wflow w"
+                  " JOIN pelorin.inward i ON i.inwardno = w.wfinwardno WHERE w.wfaccd = 103"
+                  " AND w.wfdt IS NULL AND i.intrcd = 11 AND i.infedt < ?"),
+                  {today()})));
+    for (const char *days : {"99999999", "99999999999999999999"}) {
+        SCOPED_TRACE(days);
+        type("txtNoOfDays", QString::fromLatin1(days), Qt::Key_Tab);
+        EXPECT_EQ(child<QLineEdit>("txtNoOfDays")->text(), QString::fromLatin1(days));
+        m_messages.clear();
+        click("cmdShow");
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("Err."));
+        EXPECT_EQ(list("lvwShowReport")->topLevelItemCount(), 0);
+    }
+}
+
 TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
 {
     openWindow("frmDLPeriodicalApprove");
@@ -325,10 +355,10 @@ TEST_F(LicenceReportWindows, PrintedSummaryAndApproverNamesReadTheFixedSchema)
     pick("cmbAc", QStringLiteral("APPROVAL OF DL"));
     typeDate("mskFromDate", digits(anchor().addDays(-8)));
     typeDate("mskToDate", digits(anchor().addDays(-1)));
-    button("cmdReport")->click();
+    click("cmdReport");
     ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 1);
     EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("DIPEN DUTTA COPY|PLOFF1|6"));
-    button("cmdPrint")->click();
+    click("cmdPrint");
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("user_name"), QStringList({QStringLiteral("RUPA DEKA"), QStringLiteral("DIPEN DUTTA")}));
     EXPECT_EQ(column("total"), QStringList({QStringLiteral("4"), QStringLiteral("6")}));
@@ -336,14 +366,14 @@ TEST_F(LicenceReportWindows, PrintedSummaryAndApproverNamesReadTheFixedSchema)
     // the list still reads the settings' schema.
     exec(QStringLiteral("ALTER TABLE pelorin.wflow RENAME TO wflow_gone"));
     m_messages.clear();
-    button("cmdPrint")->click();
+    click("cmdPrint");
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("pelorin.wflow")))
         << m_messages.last().text.toStdString();
     EXPECT_EQ(m_previews.size(), 1u);
     m_messages.clear();
-    button("cmdReport")->click();
+    click("cmdReport");
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("DIPEN DUTTA COPY|PLOFF1|6"));
     exec(QStringLiteral("ALTER TABLE pelorin.wflow_gone RENAME TO wflow"));
@@ -352,7 +382,7 @@ TEST_F(LicenceReportWindows, PrintedSummaryAndApproverNamesReadTheFixedSchema)
     openWindow("frmDLApprovalReport");
     typeDate("mskFromdt", digits(anchor().addDays(-8)));
     typeDate("mskTodt", digits(anchor().addDays(-1)));
-    button("cmdPrint")->click();
+    click("cmdPrint");
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(column("usname"), QStringList({QStringLiteral("DIPEN DUTTA")}));
     EXPECT_EQ(column("totCnt"), QStringList({QStringLiteral("4")}));

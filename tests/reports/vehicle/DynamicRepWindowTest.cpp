@@ -130,7 +130,7 @@ TEST_F(DynamicRep, PastedMeasuresAreTakenAndReadByTheirLeadingNumber)
     QTest::keyClicks(seats, QStringLiteral("x5"));
     EXPECT_EQ(seats->text(), QStringLiteral("8 OR 1=15"));
     seats->setText(QStringLiteral("8 OR 1=1"));
-    button("cmdOK")->click();
+    click("cmdOK");
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(printed("lblQueryValue").contains(QStringLiteral("Seating Capacity>= : 8 OR 1=1")));
     EXPECT_EQ(column("txtxregn_no").size(),
