@@ -12,6 +12,11 @@ QString licenceSchema()
     return globals().strDlSchema.trimmed();
 }
 
+QString fixedLicenceSchema()
+{
+    return QStringLiteral("pelorin");
+}
+
 QString manualLicenceSchema()
 {
     return QStringLiteral("pelorinkms");

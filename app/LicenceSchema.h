@@ -8,6 +8,10 @@ namespace qeb::app {
 /// The licence schema of the settings (globals().strDlSchema), trimmed.
 QString licenceSchema();
 
+/// The fixed schema "pelorin", where the office's database keeps the licence system's tables,
+/// which some licence statements name whatever the settings say.
+QString fixedLicenceSchema();
+
 /// The fixed schema "pelorinkms", the register of the licences issued by hand, which some
 /// licence statements name whatever the settings say.
 QString manualLicenceSchema();

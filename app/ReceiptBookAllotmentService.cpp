@@ -69,10 +69,6 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         return Result::BlankCurrent;
     if (to < from && m_rules.endBelowStartRefused)
         return Result::StartAfterEnd;
-    // A book numbers from its current number up: below its start it would give numbers that
-    // none of the checks below weighed. Past its end it gives none.
-    if (next < from)
-        return Result::CurrentBelowStart;
 
     const QString books = table(m_rules.book.table);
     db::Transaction tx(m_cnn);
@@ -114,6 +110,10 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         if (to >= otherStart && to <= otherEnd)
             return Result::EndIssued;
     }
+    // The master's own refusals come first. A book numbers from its current number up: below
+    // its start it would give numbers that none of the checks below weighed.
+    if (next < from)
+        return Result::CurrentBelowStart;
     // A book whose current number lies past its end (its end below its start too) gives no
     // number, so none of it can repeat.
     for (qsizetype i = 0; next <= to && i < others.size(); ++i) {

@@ -13,14 +13,14 @@ enum class TimeOfDay {
 };
 
 /**
- * @brief A value of a query as a box or label shows it: empty for NULL; a date as
- * dd.MM.yyyy (a date and time likewise, its time as @p time says); a floating-point number as
- * plainNumber(); anything else as its text, trimmed.
+ * @brief A value of a query as text, for a list, box, label or printout whose description
+ * trims it: empty for NULL; a date as dd.MM.yyyy (a date and time likewise, its time as
+ * @p time says); a floating-point number as plainNumber(); anything else as its text, trimmed.
  */
 QString valueText(const QVariant &value, TimeOfDay time = TimeOfDay::Dropped);
 
-/// A value as a list or grid cell shows it, or a window that shows texts as stored: as
-/// valueText(), but a text as stored, blanks around it included.
+/// A value as a list or grid cell, a box, a label or a printout shows it: as valueText(), but
+/// a text as stored, blanks around it included.
 QString storedText(const QVariant &value, TimeOfDay time = TimeOfDay::Dropped);
 
 /// A number as plain decimals: no exponent, no trailing zeros, at most six decimals

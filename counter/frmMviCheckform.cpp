@@ -35,9 +35,7 @@ frmMviCheckform::frmMviCheckform(QWidget *parent)
 
     auto *frame1 = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));
     m_txtName = ui::named(new QLineEdit(frame1), QStringLiteral("txtName"));
-    m_txtName->setMaxLength(50);
     m_txtChasisNo = ui::named(new QLineEdit(frame1), QStringLiteral("txtChasisNo"));
-    m_txtChasisNo->setMaxLength(30);
     m_txtChasisNo->setMinimumWidth(fontMetrics().horizontalAdvance(QString(30, QLatin1Char('W'))));
     auto *grid = new QGridLayout(frame1);
     grid->addWidget(ui::addCaption(frame1, QStringLiteral("Name :"), QStringLiteral("Label2")), 0, 0);

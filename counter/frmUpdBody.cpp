@@ -53,10 +53,8 @@ frmUpdBody::frmUpdBody(QWidget *parent)
     m_cmdShow = ui::addButton(frame, QStringLiteral("cmdShow"), QStringLiteral("S&how"));
     m_txtchassis = ui::named(new QLineEdit(frame), QStringLiteral("txtchassis"));
     m_txtengin = ui::named(new QLineEdit(frame), QStringLiteral("txtengin"));
-    for (QLineEdit *box : {m_txtchassis, m_txtengin}) {
-        box->setMaxLength(30);
+    for (QLineEdit *box : {m_txtchassis, m_txtengin})
         ui::makeUpperCase(box, ui::Blanks::Refused);
-    }
     m_cmdbodyty = pickList(frame, QStringLiteral("cmdbodyty"));
     m_cmbvehtype = pickList(frame, QStringLiteral("cmbvehtype"));
     m_cmbvhclass = pickList(frame, QStringLiteral("cmbvhclass"));

@@ -50,7 +50,6 @@ frmUploadCsvFilePl::frmUploadCsvFilePl(QWidget *parent)
     m_lvwShowReport->setHeaders({QStringLiteral("Registration Number"), QStringLiteral("Test Date")});
     ui::setColumnWidthsInZLetters(m_lvwShowReport, {28, 30});
     m_txtDealCd = ui::named(new QLineEdit(this), QStringLiteral("txtDealCd"));
-    m_txtDealCd->setMaxLength(10);
     m_txtDealCd->setAutoFillBackground(true);
 
     auto *buttons = new QHBoxLayout;

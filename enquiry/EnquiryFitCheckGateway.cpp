@@ -15,7 +15,7 @@ std::optional<EnquiryFitCheckGateway::Entry> EnquiryFitCheckGateway::find(const 
         {receiptNo});
     if (rs.isEmpty())
         return std::nullopt;
-    return Entry{app::valueText(rs.value(QStringLiteral("comments"))),
+    return Entry{app::storedText(rs.value(QStringLiteral("comments"))),
                  app::valueText(rs.value(QStringLiteral("op_dt")), app::TimeOfDay::ShownWhenSet)};
 }
 

@@ -44,8 +44,8 @@ EnquiryFitnessStatusGateway::Answer EnquiryFitnessStatusGateway::lookUp(const QS
     if (check.isEmpty())
         return answer;
     answer.found = true;
-    answer.regnNo = app::valueText(vehicle.value(QStringLiteral("regn_no")));
-    answer.checkedBy = app::valueText(check.value(QStringLiteral("deal_cd")));
+    answer.regnNo = app::storedText(vehicle.value(QStringLiteral("regn_no")));
+    answer.checkedBy = app::storedText(check.value(QStringLiteral("deal_cd")));
     answer.date = app::valueText(check.value(QStringLiteral("checked")),
                                  app::TimeOfDay::ShownWhenSet);
     return answer;

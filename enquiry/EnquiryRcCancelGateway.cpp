@@ -15,7 +15,7 @@ std::optional<EnquiryRcCancelGateway::Cancellation> EnquiryRcCancelGateway::find
     if (rs.isEmpty())
         return std::nullopt;
     const auto text = [&rs](const char *field) {
-        return app::valueText(rs.value(QString::fromLatin1(field)),
+        return app::storedText(rs.value(QString::fromLatin1(field)),
                               app::TimeOfDay::ShownWhenSet);
     };
     return Cancellation{text("cancel_dt"), text("approved_by"), text("cancel_authority"),

@@ -57,7 +57,7 @@ QString EnquirySmartCardStatusGateway::purposeText(const QString &code)
 {
     // The code is compared as the text it is, so a code that is no number finds nothing; of
     // a code's rows (one per class) the first the database gives.
-    return app::valueText(m_cnn.scalar(
+    return app::storedText(m_cnn.scalar(
         QStringLiteral("SELECT a_desc FROM action WHERE a_code::text = ? LIMIT 1"), {code}));
 }
 

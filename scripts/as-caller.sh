@@ -5,10 +5,10 @@
 # build/ and var/, and may have left the demo server running as postgres: the server is
 # stopped and those files go to USER, so that USER builds there and starts the server as its
 # own; a build/ or var/ that is a link, or becomes one or another folder while it is entered,
-# is left as it is, and said, and so is a file in them that has more than one link (it may be
-# one of root's from elsewhere), or that is neither the postgres account's nor root's and open
-# to USER to read. A display key file that only root may read (sudo xvfb-run) is handed over
-# as a copy that USER makes.
+# is left as it is, and said (so is such a var/pg/, and no server is then stopped), and so is
+# a file in them that has more than one link (it may be one of root's from elsewhere), or that
+# is neither the postgres account's nor root's and open to USER to read. A display key file
+# that only root may read (sudo xvfb-run) is handed over as a copy that USER makes.
 set -euo pipefail
 user=$1; checkout=$2; shift 2
 caller_group=$(id -gn "$user")
@@ -46,6 +46,15 @@ enter() {
     [[ $1 == /* ]] || set -- "$from/$1"
     if [[ -L $1 ]]; then return 2; fi
     return 3
+}
+
+# Says why enter, which failed with STATUS, left the folder NAME as it is, and what that
+# leaves undone: nothing when there was no folder.
+skipped() {
+    case $1 in
+    2) printf '%q is a link: left as it is, %s.\n' "$2" "$3" >&2 ;;
+    3) printf '%q changed while it was entered: left as it is, %s.\n' "$2" "$3" >&2 ;;
+    esac
 }
 
 uid=$(id -u "$user")
@@ -149,12 +158,7 @@ PERL
 # folder swapped in while it is entered, is said.
 hand_folder() (
     enter "$1" || {
-        case $? in
-        2) printf '%q is a link: left as it is, nothing in it is handed to %s.\n' \
-               "$2" "$user" >&2 ;;
-        3) printf '%q changed while it was entered: left as it is, nothing in it is handed'\
-' to %s.\n' "$2" "$user" >&2 ;;
-        esac
+        skipped $? "$2" "nothing in it is handed to $user"
         exit 0
     }
     [[ -z ${3:-} || $(stat -c %U .) == "$3" ]] || exit 0
@@ -178,9 +182,18 @@ hand_folder() (
 )
 
 # A demo server an earlier run as root started runs as the postgres account: it is stopped,
-# and its socket folder, outside the checkout, goes to the caller.
+# and its socket folder, outside the checkout, goes to the caller. Where var or var/pg is a
+# link or changes while it is entered, no server is stopped, and that is said.
 stop_server() (
-    enter var && enter pg && [[ -e data/PG_VERSION ]] || exit 0
+    local folder at=$checkout
+    for folder in var pg; do
+        at=$at/$folder
+        enter "$folder" || {
+            skipped $? "$at" "no server there is stopped"
+            exit 0
+        }
+    done
+    [[ -e data/PG_VERSION ]] || exit 0
     if [[ -L data || -L socket-dir ]] || ! enter data; then
         echo "$checkout/var/pg holds a link: the server there is left as it is." >&2
         exit 0

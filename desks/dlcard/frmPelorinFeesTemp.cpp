@@ -54,7 +54,6 @@ frmPelorinFeesTemp::frmPelorinFeesTemp(QWidget *parent)
     auto *label10 = ui::addCaption(this, QStringLiteral("Vendor Name"), QStringLiteral("Label10"));
     m_txtVen_nm = ui::named(new QLineEdit(this), QStringLiteral("txtVen_nm"));
     // As much as the receipt rows' payer column holds.
-    m_txtVen_nm->setMaxLength(100);
     ui::makeUpperCase(m_txtVen_nm);
 
     auto *frame3 = ui::named(new QGroupBox(this), QStringLiteral("Frame3"));

@@ -41,13 +41,9 @@ EnfCaseBoxes EnfCaseBoxes::make(QWidget *parent)
 
 void EnfCaseBoxes::limitToColumns(db::Connection &connection) const
 {
-    EnfLookupGateway columns(connection);
-    const app::AmountColumn amount = columns.caseAmount();
+    const app::AmountColumn amount = EnfLookupGateway(connection).caseAmount();
     for (QLineEdit *box : amounts())
         box->setMaxLength(amount.maxLength());
-    txtReg->setMaxLength(columns.caseTextLength(QStringLiteral("regn_no")));
-    cmbSeizBy->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("enf_officer")));
-    cmbOnAcc->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("fees_head")));
 }
 
 std::optional<app::ReportRefusal> EnfCaseBoxes::amountBeyondColumns(db::Connection &connection) const

@@ -44,8 +44,8 @@ struct EnfCaseBoxes
     static EnfCaseBoxes make(QWidget *parent);
 
     /// The five date boxes.
-    /// Limits every typed box to what its column of the case table holds; an amount box takes
-    /// a loaded amount with its decimals whole. Throws DbError.
+    /// Limits every amount box to what its column of the case table holds, a loaded amount
+    /// with its decimals whole. Throws DbError.
     void limitToColumns(db::Connection &connection) const;
     /// A refusal naming the first amount box whose amount the case table cannot hold.
     std::optional<app::ReportRefusal> amountBeyondColumns(db::Connection &connection) const;

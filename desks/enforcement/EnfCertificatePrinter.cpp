@@ -8,7 +8,7 @@ namespace qeb::enforcement {
 QString EnfCertificatePrinter::text(const db::Recordset &c)
 {
     const auto value = [&c](const char *field) {
-        return app::valueText(c.value(QString::fromLatin1(field)));
+        return app::storedText(c.value(QString::fromLatin1(field)));
     };
     const auto amount = [&c](const char *field) {
         return app::plainNumber(c.number(QString::fromLatin1(field)));

@@ -61,20 +61,10 @@ app::AmountColumn EnfLookupGateway::caseAmount()
     return *narrowest;
 }
 
-int EnfLookupGateway::caseTextLength(const QString &column)
-{
-    return app::textColumnLength(m_cnn, QStringLiteral("tpx_enforcement_trans"), column);
-}
-
 app::AmountColumn EnfLookupGateway::otherOfficeAmount()
 {
     return app::AmountColumn::of(m_cnn, QStringLiteral("tpx_enf_oth_rto_tax"),
                                  QStringLiteral("amnt"));
-}
-
-int EnfLookupGateway::otherOfficeTextLength(const QString &column)
-{
-    return app::textColumnLength(m_cnn, QStringLiteral("tpx_enf_oth_rto_tax"), column);
 }
 
 } // namespace qeb::enforcement

@@ -41,12 +41,8 @@ public:
     /// The narrowest amount column of a case (tax, penalty, fee, fine): what every typed
     /// amount must fit.
     app::AmountColumn caseAmount();
-    /// The characters column @p column of the case table holds.
-    int caseTextLength(const QString &column);
     /// The other-office tax row's amount column: what the grid's amounts must fit.
     app::AmountColumn otherOfficeAmount();
-    /// The characters column @p column of the other-office tax rows holds.
-    int otherOfficeTextLength(const QString &column);
 
 private:
     db::Connection &m_cnn;

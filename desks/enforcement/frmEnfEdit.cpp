@@ -64,7 +64,6 @@ void frmEnfEdit::buildControls()
     m_frameRegn = new QGroupBox(QStringLiteral("Enter REGN. No. ::"), this);
     auto *regnRow = new QHBoxLayout(m_frameRegn);
     m_txtRegNo = ui::named(new QLineEdit(m_frameRegn), QStringLiteral("txtRegNo"));
-    m_txtRegNo->setMaxLength(10);
     ui::makeUpperCase(m_txtRegNo);
     regnRow->addWidget(m_txtRegNo);
     m_cmdShowOpt5 = ui::addButton(this, QStringLiteral("cmdShowOpt5"), QStringLiteral("&Go >>"));

@@ -42,7 +42,6 @@ frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
                              QStringLiteral("Frame1"));
     auto *row = new QHBoxLayout(frame1);
     m_txtRcptNo = ui::named(new QLineEdit(frame1), QStringLiteral("txtRcptNo"));
-    m_txtRcptNo->setMaxLength(15);
     ui::makeUpperCase(m_txtRcptNo);
     row->addWidget(m_txtRcptNo);
     layout->addWidget(frame1);
@@ -60,7 +59,6 @@ frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
     m_lblEnfNo = value("lblEnfNo");
     m_lblTotAmt = value("lblTotAmt");
     m_txtremark = ui::named(new QLineEdit(frame2), QStringLiteral("txtremark"));
-    m_txtremark->setMaxLength(100);
     grid->addWidget(ui::addCaption(frame2, QStringLiteral("REGN_NO :"), QStringLiteral("Label1")),
                     0, 0);
     grid->addWidget(m_lblREGNO, 0, 1);

@@ -44,7 +44,6 @@ frmEnfTyStructure::frmEnfTyStructure(QWidget *parent)
     auto *grid = new QGridLayout;
     m_txtRcptNo = ui::addRowBox(grid, 0, QStringLiteral("txtRcptNo"),
                                 QStringLiteral("Receipt No. :"));
-    m_txtRcptNo->setMaxLength(15);
     m_txtregs = ui::addRowBox(grid, 1, QStringLiteral("txtregs"),
                               QStringLiteral("Registration No. :"));
     m_txtregs->setMaxLength(6);

@@ -135,7 +135,6 @@ QWidget *frmEnforcementAct::buildCase()
     grid->addWidget(m_txtServFee, 5, 3);
 
     m_txtSeizureListNo = ui::named(new QLineEdit(frame), QStringLiteral("txtSeizureListNo"));
-    m_txtSeizureListNo->setMaxLength(15);
     m_DTPSeizureDt = ui::dateBox(frame, QStringLiteral("DTPSeizureDt"));
     grid->addWidget(caption("Seizure List No :"), 6, 0);
     grid->addWidget(m_txtSeizureListNo, 6, 1);
@@ -342,15 +341,10 @@ void frmEnforcementAct::formLoad()
 
 void frmEnforcementAct::limitToColumns()
 {
-    // A box never takes more than its column stores, so the server never refuses a value.
-    EnfLookupGateway columns(db::cnnMain());
-    const int digits = columns.caseAmount().wholeDigits();
+    // An amount box takes the digits its column stores.
+    const int digits = EnfLookupGateway(db::cnnMain()).caseAmount().wholeDigits();
     for (QLineEdit *amount : {m_txtTaxAmt, m_txtPenAmt, m_txtFeeAmt, m_txtFine})
         amount->setMaxLength(digits);
-    m_txtSeizureListNo->setMaxLength(columns.caseTextLength(QStringLiteral("enf_no")));
-    m_cmbSeizBy->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("enf_officer")));
-    m_cmbOnAcc->lineEdit()->setMaxLength(columns.caseTextLength(QStringLiteral("fees_head")));
-    m_cboRtoName->lineEdit()->setMaxLength(columns.otherOfficeTextLength(QStringLiteral("rtoname")));
 }
 
 std::optional<app::ReportRefusal> frmEnforcementAct::otherOfficeBeyondColumns()
@@ -359,25 +353,15 @@ std::optional<app::ReportRefusal> frmEnforcementAct::otherOfficeBeyondColumns()
     static const char *const kRows[] = {"Road Tax", "Addl. Tax", "Special Tax",
                                         "Dealer Tax", "Special Fees", "Service Fees"};
     const app::AmountColumn amount = columns.otherOfficeAmount();
-    bool anyRow = false;
     for (int i = 0; i < 6; ++i) {
         if (readsAs(m_txtTotal[i]->text().trimmed()) <= 0)
             continue;
-        anyRow = true;
         const QString row = QString::fromLatin1(kRows[i]);
         if (auto refusal = amountTooLarge(amount, m_txtAmt[i], row + QStringLiteral(" +Amount")))
             return refusal;
         if (auto refusal = amountTooLarge(amount, m_txtPenalty[i], row + QStringLiteral(" +Penalty")))
             return refusal;
     }
-    // The rows repeat the case's number in a narrower column.
-    const int width = columns.otherOfficeTextLength(QStringLiteral("sizr_lst_no"));
-    if (anyRow && m_txtSeizureListNo->text().trimmed().size() > width)
-        return app::ReportRefusal{QStringLiteral("Seizure List No. of a case with tax paid at"
-                                                 " another office has at most %1 characters.")
-                                      .arg(width),
-                                  m_txtSeizureListNo->objectName(), ui::MessageKind::Information,
-                                  QStringLiteral("Wrong Entry")};
     return std::nullopt;
 }
 

@@ -73,7 +73,7 @@ private:
     void clear();
     void setCaseBoxesEnabled(bool enabled);
     void limitToColumns();
-    /// The first other-office value its table cannot hold, as a refusal naming its box.
+    /// The first other-office amount its table cannot hold, as a refusal naming its box.
     std::optional<app::ReportRefusal> otherOfficeBeyondColumns();
 
     /// The button that took the focus straight from the number box, until it acts.

@@ -12,7 +12,8 @@ namespace qeb::forms {
 
 // The layout the two master entry windows of the forms desk share.
 
-/// A right-aligned box of whole numbers (at most @p digits digits) with its caption to its left.
+/// A right-aligned box of whole numbers (at most @p digits digits, any number when 0) with its
+/// caption to its left.
 QLineEdit *addNumberBox(QGridLayout *grid, int row, const QString &name, const QString &caption,
                         const QString &labelName, int digits);
 

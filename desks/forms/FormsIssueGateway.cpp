@@ -56,9 +56,15 @@ QString FormsIssueGateway::holdsEnoughMessage()
     return QStringLiteral("Already more than 500 forms available.\r\nSo, Can't Issue forms");
 }
 
-qint64 FormsIssueGateway::countOf(const QString &text)
+QVariant FormsIssueGateway::countOf(const QString &text)
 {
-    return text.trimmed().toLongLong();
+    const QString typed = text.trimmed();
+    bool whole = false;
+    const qint64 count = typed.toLongLong(&whole);
+    if (whole || typed.isEmpty())
+        return count;
+    // Too many digits for a whole number: the database refuses the count for its columns.
+    return typed.toDouble();
 }
 
 FormsIssueGateway::Refusal FormsIssueGateway::check(const IssueEntry &entry, const QDate &today,
@@ -76,7 +82,7 @@ FormsIssueGateway::Refusal FormsIssueGateway::check(const IssueEntry &entry, con
         return Refusal::FutureDate;
     if (entry.seller.trimmed().isEmpty())
         return Refusal::NoSeller;
-    if (countOf(entry.count) <= 0)
+    if (countOf(entry.count).toDouble() <= 0)
         return Refusal::ZeroCount;
     if (!listed(sellers, entry.seller))
         return Refusal::UnknownSeller;
@@ -125,7 +131,7 @@ FormsIssueGateway::Refusal FormsIssueGateway::issue(const IssueEntry &entry,
     if (refused != Refusal::None)
         return refused;
     const QDate date = app::parseDateText(entry.issueDate);
-    const qint64 count = countOf(entry.count);
+    const QVariant count = countOf(entry.count);
     // One stock row per seller and form, also when two workstations issue at once.
     db::lockKey(m_cnn, QStringLiteral("forms-stock:") + seller + QLatin1Char('\n') + formNo);
     m_cnn.exec(QStringLiteral("INSERT INTO tpx_form_stock (form_no, issue_no, issued_to, issued_on,"

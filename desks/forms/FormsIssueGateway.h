@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -62,8 +63,9 @@ public:
                          const QStringList &forms);
     static QString message(Refusal refusal);
 
-    /// The whole number of a count box; 0 when it is empty.
-    static qint64 countOf(const QString &text);
+    /// The number of a count box, read whole: a whole number, or, past the largest one, that
+    /// number as a floating-point one, which no count column takes; 0 when it is empty.
+    static QVariant countOf(const QString &text);
     /// Whether @p held forms in hand are enough to warn before another issue.
     static bool holdsEnough(qint64 held) { return held >= 500; }
     static QString holdsEnoughMessage();

@@ -55,8 +55,8 @@ QList<StockRow> FormsSaleGateway::sellerStock(const QString &seller)
     QList<StockRow> stock;
     for (const db::Recordset::Row &row : rows.rows()) {
         StockRow s;
-        s.formNo = row.value(0).toString().trimmed();
-        s.description = row.value(1).toString().trimmed();
+        s.formNo = row.value(0).toString();
+        s.description = row.value(1).toString();
         s.rate = qint64(std::llround(row.value(2).toDouble()));
         s.inHand = row.value(3).toLongLong();
         stock << s;

@@ -10,7 +10,7 @@ class Connection;
 
 namespace qeb::forms {
 
-/// One form a seller holds, as the sale desk offers it.
+/// One form a seller holds, as the sale desk offers it: its number and description as stored.
 struct StockRow
 {
     QString formNo;

@@ -29,12 +29,10 @@ frmFormCd::frmFormCd(QWidget *parent)
     m_txtFORM_NO = ui::addRowBox(grid, 0, QStringLiteral("txtFORM_NO"),
                                  QStringLiteral("Form No. : "), false, 0, QStringLiteral("Label1"));
     ui::makeUpperCase(m_txtFORM_NO);
-    m_txtFORM_NO->setMaxLength(10);
     m_txtFORM_DESC = ui::addRowBox(grid, 1, QStringLiteral("txtFORM_DESC"),
                                    QStringLiteral("Form Desc. : "), false, 0,
                                    QStringLiteral("Label2"));
     ui::makeUpperCase(m_txtFORM_DESC);
-    m_txtFORM_DESC->setMaxLength(100);
     m_txtRATE = addNumberBox(grid, 2, QStringLiteral("txtRATE"),
                              QStringLiteral("Form Rate(Rs.) : "), QStringLiteral("Label3"), 8);
 

@@ -51,7 +51,6 @@ frmFormIssue::frmFormIssue(QWidget *parent)
     m_txtISSUED_ON = ui::addRowBox(grid, 1, QStringLiteral("txtISSUED_ON"),
                                    QStringLiteral("Issue Date : "), false, 0,
                                    QStringLiteral("Label2"));
-    m_txtISSUED_ON->setMaxLength(11);
     m_cmbISSUED_TO = ui::named(new ui::ReloadingComboBox(this, [this] { fillSellerList(); }),
                                QStringLiteral("cmbISSUED_TO"));
     grid->addWidget(ui::addCaption(this, QStringLiteral("Issue To : "), QStringLiteral("Label3")),
@@ -62,7 +61,7 @@ frmFormIssue::frmFormIssue(QWidget *parent)
                                    QStringLiteral("Label4"));
     ui::makeDisplayOnly(m_txtISSUED_BY);
     m_txtISSUE_NO = addNumberBox(grid, 4, QStringLiteral("txtISSUE_NO"),
-                                 QStringLiteral("No. of Issue : "), QStringLiteral("Label5"), 9);
+                                 QStringLiteral("No. of Issue : "), QStringLiteral("Label5"), 0);
 
     const EntryButtons buttons = layOutEntry(this, grid);
     ui::chainTabOrder({m_cmbFORM_NO, m_txtISSUED_ON, m_cmbISSUED_TO, m_txtISSUED_BY, m_txtISSUE_NO,

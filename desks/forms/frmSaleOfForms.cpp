@@ -6,6 +6,7 @@
 #include "app/ReportRefusal.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReloadingComboBox.h"
 #include "platform/ui/ReportListView.h"
@@ -194,7 +195,8 @@ void frmSaleOfForms::rowClicked(QTreeWidgetItem *item)
         return;
     m_cmdRemoveFromList->setEnabled(item->isSelected());
     fillSaleFormList();
-    m_cboFormNo->setCurrentIndex(m_cboFormNo->findText(item->text(FormNo).trimmed()));
+    // The list keeps the numbers as stored, the row its number trimmed.
+    m_cboFormNo->setCurrentIndex(ui::listedIndex(m_cboFormNo, item->text(FormNo)));
     formChosen();
     m_txtFormDescription->setText(item->text(Description).trimmed());
     m_txtQuantity->setText(item->text(Quantity).trimmed());

@@ -280,7 +280,7 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
                            QStringLiteral("pcity"), QStringLiteral("ppincode")};
         return columns;
     }();
-    RcReceiptValues v = RcReceiptPrinter::valuesOf(owner, printed);
+    RcReceiptValues v = RcReceiptPrinter::valuesOf(owner, printed, RcTexts::Trimmed);
     // What the desk showed and chose prints as shown.
     v.govtReceipt = input.govtReceipt;
     v.regnNo = input.regnNo;

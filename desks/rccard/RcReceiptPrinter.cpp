@@ -13,17 +13,22 @@ namespace qeb::rccard {
 
 RcReceiptCaptions RcReceiptPrinter::fill(const RcReceiptValues &v, bool reprinted)
 {
+    // The first print writes the vehicle's values trimmed, as the desk holds them; the reprint
+    // the queued card row's as stored.
+    const auto shown = [reprinted](const QVariant &value) {
+        return reprinted ? app::storedText(value) : app::valueText(value);
+    };
     // What a reprint writes for a value that is not there.
-    auto orDefault = [reprinted](const QVariant &value, const char *substitute) {
+    auto orDefault = [&](const QVariant &value, const char *substitute) {
         return reprinted && RcCardValues::isNullValue(value) ? QString::fromLatin1(substitute)
-                                                              : app::valueText(value);
+                                                              : shown(value);
     };
     QString address;
     if (reprinted) {
-        address = app::valueText(v.address.value(0));
+        address = shown(v.address.value(0));
         for (qsizetype i = 1; i < v.address.size(); ++i) {
             if (!v.address.at(i).isNull())
-                address += QLatin1Char(' ') + app::valueText(v.address.at(i));
+                address += QLatin1Char(' ') + shown(v.address.at(i));
         }
     } else {
         QStringList parts;
@@ -82,10 +87,13 @@ RcReceiptCaptions RcReceiptPrinter::fill(const RcReceiptValues &v, bool reprinte
 }
 
 RcReceiptValues RcReceiptPrinter::valuesOf(const db::Recordset &row,
-                                           const RcReceiptColumns &columns)
+                                           const RcReceiptColumns &columns, RcTexts texts)
 {
-    const auto text = [&row](const QString &column) {
-        return column.isEmpty() ? QString() : app::valueText(row.value(column));
+    const auto asText = [texts](const QVariant &value) {
+        return texts == RcTexts::AsStored ? app::storedText(value) : app::valueText(value);
+    };
+    const auto text = [&](const QString &column) {
+        return column.isEmpty() ? QString() : asText(row.value(column));
     };
     // The columns named alike in the vehicle and in the queued card row, in this order; where
     // they stand is found once for each statement's fields.
@@ -100,7 +108,7 @@ RcReceiptValues RcReceiptPrinter::valuesOf(const db::Recordset &row,
          QStringLiteral("video_fitted"), QStringLiteral("color")});
     const std::vector<int> &at = named.in(row);
     const auto raw = [&](Column column) { return row.value(at[size_t(column)]); };
-    const auto shown = [&](Column column) { return app::valueText(raw(column)); };
+    const auto shown = [&](Column column) { return asText(raw(column)); };
     RcReceiptValues v;
     v.govtReceipt = text(columns.govtReceipt);
     v.regnNo = text(columns.regnNo);

@@ -63,6 +63,10 @@ struct RcReceiptColumns
     QStringList address; ///< the first line, the second, the city and the pin code
 };
 
+/// How valuesOf() reads a text: trimmed, as the fee desk holds the vehicle's values for its
+/// first print, or as stored, as the reprint reads the queued card row.
+enum class RcTexts { Trimmed, AsStored };
+
 /// The RC card fee receipt rptRCreceipt: one fill for the print and the reprint, printed
 /// straight to the default printer.
 class RcReceiptPrinter
@@ -71,13 +75,15 @@ public:
     /**
      * @brief The labels of the receipt of @p values. A reprint marks the receipt number
      * "(Reprinted)", writes the fit date as dd-MMM-yyyy, "N" for a fitting and "NA" for a
-     * colour that is not there, and leaves an absent address part out; the first print writes
-     * every value as read and joins the four address parts with single blanks.
+     * colour that is not there, and leaves an absent address part out, its texts as stored;
+     * the first print writes every value as read, its texts trimmed, and joins the four address
+     * parts with single blanks.
      */
     static RcReceiptCaptions fill(const RcReceiptValues &values, bool reprinted);
 
-    /// The values of @p row, read through @p columns.
-    static RcReceiptValues valuesOf(const db::Recordset &row, const RcReceiptColumns &columns);
+    /// The values of @p row, read through @p columns, their texts as @p texts says.
+    static RcReceiptValues valuesOf(const db::Recordset &row, const RcReceiptColumns &columns,
+                                    RcTexts texts);
 
     /// Sets every label from @p captions and prints one sheet, or one sheet per
     /// row of @p rows when given. Throws report::ReportError when the layout

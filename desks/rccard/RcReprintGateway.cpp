@@ -41,7 +41,7 @@ RcReceiptCaptions RcReprintGateway::captionsOf(const db::Recordset &rows, const 
                                    QStringLiteral("card_recpt_no"),
                                    {QStringLiteral("add1"), QStringLiteral("add2"),
                                     QStringLiteral("city"), QStringLiteral("pincode")}};
-    RcReceiptValues v = RcReceiptPrinter::valuesOf(rows, columns);
+    RcReceiptValues v = RcReceiptPrinter::valuesOf(rows, columns, RcTexts::AsStored);
     v.purpose = feeLine;
     v.officeHead = officeHead;
     v.printedAt = now;

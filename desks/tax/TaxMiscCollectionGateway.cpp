@@ -155,12 +155,6 @@ app::AmountColumn TaxMiscCollectionGateway::totalColumn()
                                  QStringLiteral("arrear_amount"));
 }
 
-int TaxMiscCollectionGateway::referenceLength()
-{
-    return app::textColumnLength(m_cnn, QStringLiteral("tpx_arrear_tax_collection"),
-                                 QStringLiteral("remarks"));
-}
-
 QStringList TaxMiscCollectionGateway::departments()
 {
     QStringList list;

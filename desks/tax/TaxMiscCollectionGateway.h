@@ -113,8 +113,6 @@ public:
     int amountDigits();
     /// The column of the receipt's total: what the amount, fine and fees add up to must fit.
     app::AmountColumn totalColumn();
-    /// The characters the receipt's reference holds.
-    int referenceLength();
 
     QStringList departments();
     QStringList heads(const QString &department);

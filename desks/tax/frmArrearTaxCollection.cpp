@@ -104,7 +104,6 @@ frmArrearTaxCollection::frmArrearTaxCollection(QWidget *parent)
         const int digits = TaxMiscCollectionGateway(db::cnnMain()).amountDigits();
         m_txtAmount->setMaxLength(digits);
         m_fine->setMaxLength(digits);
-        m_txtDCR->setMaxLength(TaxMiscCollectionGateway(db::cnnMain()).referenceLength());
     });
     m_sfee = ui::named(new QLineEdit(m_frame1), QStringLiteral("sfee"));
     m_pFee = ui::named(new QLineEdit(m_frame1), QStringLiteral("pFee"));

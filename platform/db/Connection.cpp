@@ -165,20 +165,21 @@ struct Outcome
 /// through a role it could become; what it planted would run with the stronger log-in's
 /// rights. A session's temporary tables and functions count for nothing: no other session sees
 /// them.
-/// The rights weighed are those on every kind of object that carries rights but the office's
-/// own tables and views (every one outside the catalogue and the information schema) and the
-/// sequences of their columns: the schemas that hold none of those; the functions, also
-/// together with the use of their schema (everybody may run a function at first, but only who
-/// may use its schema reaches it); the server catalogue's and the information schema's tables
-/// and their columns; the other sequences; types and domains, languages, foreign-data
+/// The rights weighed are those on every kind of object that carries rights but the office's own
+/// tables and views (every one outside the catalogue and the information schema) and the sequences
+/// of their columns: the schemas that hold none of those, and the use of those that hold more than
+/// those and functions (what an operator, a type or a cast there runs may stand in any schema); the
+/// functions, also together with the use of their schema (everybody may run a function at first,
+/// but only who may use its schema reaches it); the server catalogue's and the information schema's
+/// tables and their columns; the other sequences; types and domains, languages, foreign-data
 /// wrappers; foreign servers, with the user mapping each role would use there; tablespaces,
 /// databases, large objects and parameters. A right is held as the object's rights (or their
-/// defaults) give it, to the public or to a role whose rights the holder has; a planter that
-/// may become a superuser holds them all. What the public holds counts for nothing. Of the
-/// functions, only those whose rights differ from the defaults or whose schema's owner or
-/// rights name a role the log-in could become are weighed, and of the catalogue's tables and
-/// the large objects those whose owner or rights name such a role: on the others the log-in
-/// holds nothing that the public has not.
+/// defaults) give it, to the public or to a role whose rights the holder has; a planter that may
+/// become a superuser holds them all. What the public holds counts for nothing. Of the functions,
+/// only those whose rights differ from the defaults or whose schema's owner or rights name a role
+/// the log-in could become are weighed, and of the catalogue's tables and the large objects those
+/// whose owner or rights name such a role: on the others the log-in holds nothing that the public
+/// has not.
 /// It asks about the session's user, the one that logged in: a setting of the role or the
 /// database may start the session as a weaker role, which the session can leave again. It
 /// names only the server's catalogue, its functions and operators by their schema, so nothing
@@ -218,14 +219,25 @@ const Statement &rightsCheck()
         "WITH mine AS MATERIALIZED (SELECT r.* FROM pg_catalog.pg_roles r"
         " WHERE pg_catalog.pg_has_role(session_user, r.oid, 'MEMBER')),"
         " ours AS MATERIALIZED (SELECT pg_catalog.array_agg(m.oid) AS oids FROM mine m),"
-        // Every schema, with whether it holds no table or view of the office.
+        // Every schema, with whether it holds no table or view of the office, and whether it
+        // holds more than those and functions (statistics and default rights aside): an
+        // operator, a type or a domain there, or a cast from or to one of its types, runs a
+        // function of any schema for whoever may use this one.
         " schemas AS MATERIALIZED (SELECT n.oid,"
         " COALESCE(n.nspacl, pg_catalog.acldefault('n', n.nspowner)) AS acl,"
         " n.nspname OPERATOR(pg_catalog.=) ANY ('{pg_catalog,information_schema}')"
         " OR NOT EXISTS (SELECT FROM pg_catalog.pg_class c"
         " WHERE c.relnamespace OPERATOR(pg_catalog.=) n.oid"
-        " AND c.relkind OPERATOR(pg_catalog.=) ANY ('{r,p,v,m,f}')) AS bare, %1 AS named"
-        " FROM pg_catalog.pg_namespace n, ours o"
+        " AND c.relkind OPERATOR(pg_catalog.=) ANY ('{r,p,v,m,f}')) AS bare,"
+        " EXISTS (SELECT FROM pg_catalog.pg_depend d"
+        " WHERE d.refclassid OPERATOR(pg_catalog.=) 'pg_catalog.pg_namespace'::pg_catalog.regclass"
+        " AND d.refobjid OPERATOR(pg_catalog.=) n.oid AND d.classid OPERATOR(pg_catalog.<>) ALL"
+        " ('{pg_catalog.pg_class,pg_catalog.pg_proc,pg_catalog.pg_statistic_ext,"
+        "pg_catalog.pg_default_acl}'::pg_catalog.regclass[]))"
+        " OR EXISTS (SELECT FROM pg_catalog.pg_cast k, pg_catalog.pg_type t"
+        " WHERE t.typnamespace OPERATOR(pg_catalog.=) n.oid"
+        " AND t.oid OPERATOR(pg_catalog.=) ANY (ARRAY[k.castsource, k.casttarget])) AS reaching,"
+        " %1 AS named FROM pg_catalog.pg_namespace n, ours o"
         " WHERE NOT pg_catalog.pg_is_other_temp_schema(n.oid)),"
         " catalogue AS (SELECT c.* FROM pg_catalog.pg_class c, pg_catalog.pg_namespace n"
         " WHERE c.relnamespace OPERATOR(pg_catalog.=) n.oid"
@@ -233,9 +245,11 @@ const Statement &rightsCheck()
         " AND c.relkind OPERATOR(pg_catalog.=) ANY ('{r,p,v,m,f}')),"
         // Each object weighed: its kind, the object, its rights (or their defaults), the rights
         // of the schema a function needs as well, and the role a user mapping is for.
-        " objects AS MATERIALIZED (SELECT 'schema'::pg_catalog.text AS kind, s.oid AS obj, s.acl,"
+        // A schema of the office's tables counts for its use only where that reaches more.
+        " objects AS MATERIALIZED (SELECT CASE WHEN s.bare THEN 'schema' ELSE 'schema use'"
+        " END::pg_catalog.text AS kind, s.oid AS obj, s.acl,"
         " NULL::pg_catalog.aclitem[] AS via, NULL::pg_catalog.oid AS who"
-        " FROM schemas s WHERE s.bare"
+        " FROM schemas s WHERE s.bare OR s.reaching"
         " UNION ALL SELECT 'function', f.oid,"
         " COALESCE(f.proacl, pg_catalog.acldefault('f', f.proowner)), v.via, NULL"
         " FROM pg_catalog.pg_proc f, schemas s,"
@@ -288,15 +302,16 @@ const Statement &rightsCheck()
         " UNION ALL SELECT 'parameter', NULL, COALESCE(p.paracl, '{}'), NULL, NULL"
         " FROM pg_catalog.pg_parameter_acl p),"
         " rights AS (SELECT x.*, v.privilege FROM objects x, (VALUES ('schema', 'USAGE'),"
-        " ('schema', 'CREATE'), ('function', 'EXECUTE'), ('table', 'SELECT'), ('table', 'INSERT'),"
-        " ('table', 'UPDATE'), ('table', 'DELETE'), ('table', 'TRUNCATE'),"
-        " ('table', 'REFERENCES'), ('table', 'TRIGGER'), ('column', 'SELECT'),"
-        " ('column', 'INSERT'), ('column', 'UPDATE'), ('column', 'REFERENCES'),"
-        " ('sequence', 'USAGE'), ('sequence', 'SELECT'), ('sequence', 'UPDATE'),"
-        " ('type', 'USAGE'), ('language', 'USAGE'), ('wrapper', 'USAGE'), ('server', 'USAGE'),"
-        " ('mapping', 'USAGE'), ('tablespace', 'CREATE'), ('database', 'CREATE'),"
-        " ('database', 'CONNECT'), ('database', 'TEMPORARY'), ('large object', 'SELECT'),"
-        " ('large object', 'UPDATE'), ('parameter', 'SET'), ('parameter', 'ALTER SYSTEM'))"
+        " ('schema', 'CREATE'), ('schema use', 'USAGE'), ('function', 'EXECUTE'),"
+        " ('table', 'SELECT'), ('table', 'INSERT'), ('table', 'UPDATE'), ('table', 'DELETE'),"
+        " ('table', 'TRUNCATE'), ('table', 'REFERENCES'), ('table', 'TRIGGER'),"
+        " ('column', 'SELECT'), ('column', 'INSERT'), ('column', 'UPDATE'),"
+        " ('column', 'REFERENCES'), ('sequence', 'USAGE'), ('sequence', 'SELECT'),"
+        " ('sequence', 'UPDATE'), ('type', 'USAGE'), ('language', 'USAGE'), ('wrapper', 'USAGE'),"
+        " ('server', 'USAGE'), ('mapping', 'USAGE'), ('tablespace', 'CREATE'),"
+        " ('database', 'CREATE'), ('database', 'CONNECT'), ('database', 'TEMPORARY'),"
+        " ('large object', 'SELECT'), ('large object', 'UPDATE'), ('parameter', 'SET'),"
+        " ('parameter', 'ALTER SYSTEM'))"
         " v(kind, privilege) WHERE v.kind OPERATOR(pg_catalog.=) x.kind),"
         // What the log-in holds, itself or as a role it could become, and the public does not.
         " held AS MATERIALIZED (SELECT x.* FROM rights x WHERE NOT (%4)"

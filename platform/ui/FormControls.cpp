@@ -36,14 +36,19 @@ QComboBox *typedComboBox(QWidget *parent, const QString &name)
     return combo;
 }
 
-bool isListed(const QComboBox *combo, const QString &text)
+int listedIndex(const QComboBox *combo, const QString &text)
 {
     const QString wanted = text.trimmed();
     for (int i = 0; i < combo->count(); ++i) {
         if (combo->itemText(i).trimmed() == wanted)
-            return true;
+            return i;
     }
-    return false;
+    return -1;
+}
+
+bool isListed(const QComboBox *combo, const QString &text)
+{
+    return listedIndex(combo, text) >= 0;
 }
 
 void setEnabled(const QList<QWidget *> &widgets, bool enabled)

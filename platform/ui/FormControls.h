@@ -28,6 +28,8 @@ QComboBox *typedComboBox(QWidget *parent, const QString &name);
 
 /// True when @p text, trimmed, equals one entry of @p combo, trimmed (letter case counts).
 bool isListed(const QComboBox *combo, const QString &text);
+/// The index of the first entry isListed() finds for @p text, -1 when none.
+int listedIndex(const QComboBox *combo, const QString &text);
 
 /// Enables or disables every one of @p widgets.
 void setEnabled(const QList<QWidget *> &widgets, bool enabled);

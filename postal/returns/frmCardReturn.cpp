@@ -89,12 +89,6 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
     layout->addLayout(numbers);
     for (QLineEdit *b : {m_txtslno, m_tbDlno, m_txtregs, m_txtRecptNo})
         ui::makeUpperCase(b);
-    // Each box takes no more than the log or return column it is matched with or stored in.
-    m_txtslno->setMaxLength(30);
-    m_txtRecptNo->setMaxLength(20);
-    m_tbDlno->setMaxLength(20);
-    m_txtregs->setMaxLength(6);
-    m_txtNo->setMaxLength(4);
 
     auto *dateRow = new QHBoxLayout;
     m_date = ui::named(new ui::MaskedDateBox(this), QStringLiteral("mskRtdate"));
@@ -108,7 +102,6 @@ frmCardReturn::frmCardReturn(QWidget *parent) : ui::Form(parent)
     m_opt2 = option(frame2, QStringLiteral("Opt2"), kReasonAway);
     m_opt4 = option(frame2, QStringLiteral("Opt4"), QStringLiteral("Others"));
     m_tbOther = box(frame2, QStringLiteral("tbOther"));
-    m_tbOther->setMaxLength(200);
     for (QWidget *w : std::initializer_list<QWidget *>{m_opt1, m_opt2, m_opt4, m_tbOther})
         reasons->addWidget(w);
     layout->addWidget(frame2);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/CashReportGateway.h"
 
+#include "app/LookedUpText.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaName.h"
@@ -16,9 +18,10 @@ enum class Needs { Nothing, Licence, TempReg };
 
 /// One source of the preparation: a SELECT giving, per row, the cashier and the six
 /// amounts (deal_cd, fee_tax, fine, service_fee, transaction_fee, cess, postal_fee).
-/// {P:col} stands for the period on col; {KNOWN:col} for "col is a vehicle-system user";
-/// {L} for the licence schema. Where two tables meet on the receipt number, each side is
-/// summed per receipt first, so a receipt with two lines on one side counts once.
+/// {P:col} stands for the period on col, {L} for the licence schema and {USER} for the licence
+/// user's name (the user id where the user table lacks the user). Where two tables meet on the
+/// receipt number, each side is summed per receipt first, so a receipt with two lines on one
+/// side counts once.
 struct Source
 {
     const char *section;
@@ -50,59 +53,59 @@ struct Source
     " FROM {L}.payfees f JOIN {L}.trans t ON f.fearcd = t.trarcd AND f.fetrcd = t.trcd"        \
     " JOIN {L}.paymast m ON f.scrutinyno = m.scrutinyno"                                      \
     " JOIN {L}.paych c ON c.scrutinyno = f.scrutinyno AND c.scrutinyslno = f.scrutinyslno"    \
-    " JOIN {L}.usr u ON u.usid = m.pauserid"                                                  \
-    " WHERE {P:m.padate} AND " condition " GROUP BY u.usname"
+    " LEFT JOIN {L}.usr u ON u.usid = m.pauserid"                                             \
+    " WHERE {P:m.padate} AND " condition " GROUP BY 1"
 
 const Source kSources[] = {
     // 1: the cashiers' registration fees, then their service fees less those counted
     // under tax.
     {"VF", Needs::Nothing,
      "SELECT deal_cd, sum(fees), sum(fine), 0, 0, 0, 0 FROM account"
-     " WHERE {P:recp_dt} AND pur_cd NOT IN (99, 100, 200) AND {KNOWN:deal_cd}"
+     " WHERE {P:recp_dt} AND pur_cd NOT IN (99, 100, 200)"
      " GROUP BY deal_cd"
      " UNION"
      " SELECT s.deal_cd, 0, 0, s.fees - coalesce(t.fees, 0), 0, 0, 0"
      " FROM (SELECT deal_cd, sum(fees) AS fees FROM account"
-     "  WHERE {P:recp_dt} AND pur_cd = 99 AND {KNOWN:deal_cd} GROUP BY deal_cd) s"
+     "  WHERE {P:recp_dt} AND pur_cd = 99 GROUP BY deal_cd) s"
      " LEFT JOIN (" ATTACHED("", "99") ") t ON t.deal_cd = s.deal_cd"},
     // 2: transaction fees less those counted under tax.
     {"VF", Needs::Nothing,
      "SELECT s.deal_cd, 0, 0, 0, s.fees - coalesce(t.fees, 0), 0, 0"
      " FROM (SELECT deal_cd, sum(fees) AS fees FROM account"
-     "  WHERE {P:recp_dt} AND pur_cd = 100 AND {KNOWN:deal_cd} GROUP BY deal_cd) s"
+     "  WHERE {P:recp_dt} AND pur_cd = 100 GROUP BY deal_cd) s"
      " LEFT JOIN (" ATTACHED("", "100") ") t ON t.deal_cd = s.deal_cd ORDER BY s.deal_cd"},
     // 3: fitness fees.
     {"VF", Needs::Nothing,
      "SELECT deal_cd, sum(coalesce(fees, 0)), sum(coalesce(fine, 0)), 0, 0, 0, 0"
-     " FROM fitness_fee WHERE {P:recp_dt} AND {KNOWN:deal_cd} GROUP BY recp_dt, deal_cd"},
+     " FROM fitness_fee WHERE {P:recp_dt} GROUP BY recp_dt, deal_cd"},
     // 4: road tax with its service fee.
     {"VT", Needs::Nothing,
      "SELECT r.deal_cd, sum(r.tax), sum(r.fine), sum(a.fees), 0, 0, 0"
      TAX_WITH_FEE("", "rd_tax", "", "99")
-     " AND a.deal_cd = r.deal_cd WHERE {KNOWN:r.deal_cd} GROUP BY r.recp_dt, r.deal_cd"},
+     " AND a.deal_cd = r.deal_cd GROUP BY r.recp_dt, r.deal_cd"},
     // 5: the transaction fee of road-tax receipts.
     {"VT", Needs::Nothing,
      "SELECT r.deal_cd, 0, 0, 0, sum(a.fees), 0, 0"
      TAX_WITH_FEE("", "rd_tax", "", "100")
-     " AND a.deal_cd = r.deal_cd WHERE {KNOWN:r.deal_cd} GROUP BY r.recp_dt, r.deal_cd"},
+     " AND a.deal_cd = r.deal_cd GROUP BY r.recp_dt, r.deal_cd"},
     // 6: additional tax other than cess, where the receipt carries a service fee.
     {"VT", Needs::Nothing,
      "SELECT r.deal_cd, sum(r.tax), sum(r.fine), 0, 0, 0, 0"
      TAX_WITH_FEE("", "ard_tax", " AND pur_cd <> '151'", "99")
-     " AND a.deal_cd = r.deal_cd WHERE {KNOWN:r.deal_cd} GROUP BY r.recp_dt, r.deal_cd"},
+     " AND a.deal_cd = r.deal_cd GROUP BY r.recp_dt, r.deal_cd"},
     // 7: cess.
     {"VT", Needs::Nothing,
      "SELECT deal_cd, 0, 0, 0, 0, sum(coalesce(tax_amt, 0)) + sum(coalesce(fine, 0)), 0"
-     " FROM ard_tax WHERE {P:recp_dt} AND pur_cd = '151' AND {KNOWN:deal_cd}"
+     " FROM ard_tax WHERE {P:recp_dt} AND pur_cd = '151'"
      " GROUP BY recp_dt, deal_cd"},
     // 8 to 10: licence fees, service fees and transaction fees.
     {"DF", Needs::Licence,
-     "SELECT btrim(u.usname), sum(f.fefeeamt), sum(f.fecfamt), 0, 0, 0, 0"
+     "SELECT {USER}, sum(f.fefeeamt), sum(f.fecfamt), 0, 0, 0, 0"
      LICENCE_FEES("f.fetrcd NOT IN (99, 98, 110)")},
     {"DF", Needs::Licence,
-     "SELECT btrim(u.usname), 0, 0, sum(f.fefeeamt), 0, 0, 0" LICENCE_FEES("f.fetrcd = 99")},
+     "SELECT {USER}, 0, 0, sum(f.fefeeamt), 0, 0, 0" LICENCE_FEES("f.fetrcd = 99")},
     {"DF", Needs::Licence,
-     "SELECT btrim(u.usname), 0, 0, 0, sum(f.fefeeamt), 0, 0" LICENCE_FEES("f.fetrcd = 98")},
+     "SELECT {USER}, 0, 0, 0, sum(f.fefeeamt), 0, 0" LICENCE_FEES("f.fetrcd = 98")},
     // 11 to 13: the program's tax desks.
     {"RT", Needs::Nothing,
      "SELECT usr_cd, sum(coalesce(amount, 0)), sum(coalesce(penelty, 0)),"
@@ -171,7 +174,7 @@ const Source kSources[] = {
     {"VF", Needs::Nothing,
      "SELECT a.deal_cd, 0, 0, 0, 0, 0, b.fees"
      " FROM (SELECT deal_cd FROM account WHERE {P:recp_dt} AND pur_cd NOT IN (99, 100, 200)"
-     "  AND {KNOWN:deal_cd} GROUP BY deal_cd) a"
+     "  GROUP BY deal_cd) a"
      " JOIN (SELECT deal_cd, sum(fees) AS fees FROM account"
      "  WHERE {P:recp_dt} AND pur_cd = 200 GROUP BY deal_cd) b ON b.deal_cd = a.deal_cd"
      " ORDER BY a.deal_cd"},
@@ -184,7 +187,7 @@ const Source kSources[] = {
      " FROM tpx_arrear_tax_collection WHERE {P:arrear_dt} AND cancel IS NULL"
      " GROUP BY arrear_user_cd"},
     {"DF", Needs::Licence,
-     "SELECT btrim(u.usname), 0, 0, 0, 0, 0, sum(f.fefeeamt)" LICENCE_FEES("f.fetrcd = 110")},
+     "SELECT {USER}, 0, 0, 0, 0, 0, sum(f.fefeeamt)" LICENCE_FEES("f.fetrcd = 110")},
     {"PM", Needs::Nothing,
      "SELECT dl_cd, 0, 0, 0, 0, 0, sum(amount) FROM pmtfee"
      " WHERE {P:recp_dt} AND fee_pur = 200 GROUP BY dl_cd ORDER BY dl_cd"},
@@ -199,11 +202,13 @@ QString insertOf(const Source &source, const QString &dlSchema, int *periods)
 {
     QString select = QString::fromLatin1(source.select);
     static const QRegularExpression period(QStringLiteral("\\{P:([a-z_.]+)\\}"));
-    static const QRegularExpression known(QStringLiteral("\\{KNOWN:([a-z_.]+)\\}"));
     *periods = int(select.count(QStringLiteral("{P:")));
     select.replace(period, QStringLiteral("\\1 >= ? AND \\1 < ?"));
-    select.replace(known, QStringLiteral("\\1 IN (SELECT user_id FROM users)"));
     select.replace(QStringLiteral("{L}"), dlSchema);
+    // A payment whose user the licence system's user table lacks is counted under the user id.
+    static const QString licenceUser = app::lookedUpTextOr(
+        QStringLiteral("u.usid"), QStringLiteral("btrim(u.usname)"), QStringLiteral("m.pauserid"));
+    select.replace(QStringLiteral("{USER}"), licenceUser);
     return QStringLiteral(
                "INSERT INTO tpx_daily_rep (prep_usr, prep_ws, recp_dt_from, recp_dt_to, sec,"
                " deal_cd, fee_tax, fine, service_fee, transaction_fee, cess, postal_fee)"

@@ -18,6 +18,11 @@ QString LicApprovalGateway::table(const char *name) const
     return app::licenceTable(m_schema, QString::fromLatin1(name));
 }
 
+QString LicApprovalGateway::fixedTable(const char *name)
+{
+    return app::licenceTable(app::fixedLicenceSchema(), QString::fromLatin1(name));
+}
+
 QStringList LicApprovalGateway::actions()
 {
     const db::Recordset rows = m_cnn.query(
@@ -65,8 +70,9 @@ db::Recordset LicApprovalGateway::printedStepsPerUser(const QString &action, con
                        " FROM %1 a JOIN %2 b ON a.wfusid = b.usid JOIN %3 c ON c.accd = a.wfaccd"
                        " JOIN %4 d ON d.inwardno = a.wfinwardno"
                        " WHERE c.acname = ? AND a.wfdt >= ? AND a.wfdt < ?")
-            .arg(table("wflow"), table("usr"), table("action"), table("inward"))
-            + unpaidInPeriod(table("paychw"))
+            .arg(fixedTable("wflow"), fixedTable("usr"), fixedTable("action"),
+                 fixedTable("inward"))
+            + unpaidInPeriod(fixedTable("paychw"))
             + QStringLiteral(" GROUP BY b.usname, b.usid ORDER BY count(a.wfaccd)"),
         {action, from, end, from, end});
 }
@@ -111,7 +117,7 @@ db::Recordset LicApprovalGateway::approvalsPerUser(int transactionCode, const QD
                        " EXCEPT SELECT DISTINCT a.wusrid, b.inwardno, a.scrutinyno FROM %3 a"
                        " JOIN %2 b ON a.scrutinyno = b.inscno WHERE a.wdate >= ? AND a.wdate < ?) a"
                        " JOIN %4 b ON a.wfusid = b.usid GROUP BY b.usname")
-            .arg(table("wflow"), table("inward"), table("paychw"), table("usr")),
+            .arg(table("wflow"), table("inward"), table("paychw"), fixedTable("usr")),
         {transactionCode, from, end, from, end});
 }
 

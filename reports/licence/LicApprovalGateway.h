@@ -27,7 +27,8 @@ public:
     /// out applications whose scrutiny was paid at the cash window in the period. Fields
     /// user_name, usid, total, in the order the database returns them.
     db::Recordset stepsPerUser(const QString &action, const QDate &from, const QDate &to);
-    /// As stepsPerUser, but every step row counts; ordered by the count.
+    /// As stepsPerUser, but every step row counts, and every table is read under
+    /// app::fixedLicenceSchema() whatever the gateway's schema; ordered by the count.
     db::Recordset printedStepsPerUser(const QString &action, const QDate &from,
                                       const QDate &to);
     /// The applications of one user's steps of @p action in the period: inwardno, indt,
@@ -40,8 +41,9 @@ public:
 
     /// Per user name: approvals (103, not rejections) of applications of
     /// @p transactionCode in the period, less those whose payment the same user took at the
-    /// cash window in the period. Fields usname, totcnt, in the order the database returns
-    /// them.
+    /// cash window in the period. The user names are read under app::fixedLicenceSchema()
+    /// whatever the gateway's schema. Fields usname, totcnt, in the order the database
+    /// returns them.
     db::Recordset approvalsPerUser(int transactionCode, const QDate &from, const QDate &to);
 
     /// Learner applications (transaction 1, not paid at the cash window) made in the
@@ -53,6 +55,7 @@ public:
 
 private:
     QString table(const char *name) const;
+    static QString fixedTable(const char *name);
     QString userStepsSelection() const;
 
     db::Connection &m_cnn;

@@ -4,6 +4,8 @@
 #include "app/LicenceSchema.h"
 #include "platform/db/Connection.h"
 
+#include <stdexcept>
+
 namespace qeb::licence {
 
 LicCountGateway::LicCountGateway(db::Connection &connection, const QString &schema)
@@ -91,8 +93,12 @@ qint64 LicCountGateway::received(int transactionCode, const QDate &from, const Q
         .toLongLong();
 }
 
-qint64 LicCountGateway::pending(int transactionCode, int days, const QDate &today)
+qint64 LicCountGateway::pending(int transactionCode, qint64 days, const QDate &today)
 {
+    const QDate first = today.addDays(-days);
+    if (!first.isValid())
+        throw std::range_error(
+            QStringLiteral("No day lies %1 days before today.").arg(days).toStdString());
     return m_cnn
         .scalar(QStringLiteral("SELECT count(DISTINCT w.wfinwardno) FROM %1 w"
                                " WHERE w.wfaccd = 103 AND w.wfdt IS NULL AND w.wfinwardno IN"
@@ -100,7 +106,7 @@ qint64 LicCountGateway::pending(int transactionCode, int days, const QDate &toda
                                " AND i.infedt >= ? AND i.infedt < ?)")
                     .arg(app::licenceTable(m_schema, QStringLiteral("wflow")),
                          app::licenceTable(m_schema, QStringLiteral("inward"))),
-                {transactionCode, today.addDays(-days), today})
+                {transactionCode, first, today})
         .toLongLong();
 }
 

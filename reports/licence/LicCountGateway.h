@@ -46,8 +46,10 @@ public:
     qint64 received(int transactionCode, const QDate &from, const QDate &to);
 
     /// Distinct applications of @p transactionCode received on the @p days days before
-    /// @p today (today not included) whose approval step (103) is still open.
-    qint64 pending(int transactionCode, int days, const QDate &today);
+    /// @p today (today not included) whose approval step (103) is still open. Throws
+    /// std::range_error when no calendar day lies @p days days before @p today, and DbError
+    /// when the database reads no such day.
+    qint64 pending(int transactionCode, qint64 days, const QDate &today);
 
 private:
     SexCounts plainCounts(LicenceKind kind, LicenceStatus status, const QDate &from,

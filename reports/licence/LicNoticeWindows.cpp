@@ -11,9 +11,6 @@ namespace qeb::licence {
 
 namespace {
 const QString kNoticeNumber = QStringLiteral("txtDLNo");
-
-/// The verification letter reads its licences under this schema whatever the settings name.
-const QString kVerificationLetterSchema = QStringLiteral("PELORIN");
 } // namespace
 
 const std::vector<NoticeWindowSpec> &noticeWindows()
@@ -35,9 +32,11 @@ app::ReportDeclaration noticeWindowDeclaration(const NoticeWindowSpec &spec)
     app::ReportAction print{QStringLiteral("cmdPrint"), QStringLiteral("&Print...")};
     print.step = [kind = spec.kind](app::ReportForm &form) {
         const QString number = form.text(kNoticeNumber).trimmed();
-        LicNoticePrinter printer(db::cnnMain(), kind == Kind::VerificationLetter
-                                                    ? kVerificationLetterSchema
-                                                    : app::licenceSchema());
+        // The verification notice and letter read their licences under the fixed schema,
+        // whatever the settings name.
+        LicNoticePrinter printer(db::cnnMain(), kind == Kind::NonTransportOrder
+                                                    ? app::licenceSchema()
+                                                    : app::fixedLicenceSchema());
         const QString today = app::getServerDateText();
         NoticeFill fill = kind == Kind::VerificationNotice ? printer.verificationNotice(number, today)
                           : kind == Kind::VerificationLetter

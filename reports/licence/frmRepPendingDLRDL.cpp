@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <stdexcept>
+
 namespace qeb::licence {
 
 frmRepPendingDLRDL::frmRepPendingDLRDL(QWidget *parent)
@@ -35,7 +37,7 @@ frmRepPendingDLRDL::frmRepPendingDLRDL(QWidget *parent)
     daysRow->addWidget(ui::addCaption(daysFrame, QStringLiteral("Enter No of Prev Days"),
                                       QStringLiteral("lblNoOfDays")));
     m_days = ui::named(new QLineEdit(daysFrame), QStringLiteral("txtNoOfDays"));
-    ui::makeDigitsOnly(m_days, 5);
+    ui::makeDigitsOnly(m_days);
     daysRow->addWidget(m_days);
     row->addWidget(daysFrame);
     addContent(modes);
@@ -108,6 +110,21 @@ void frmRepPendingDLRDL::choosePending(bool pending)
         control<ui::MaskedDateBox>(kCountFrom)->setFocus();
 }
 
+qint64 frmRepPendingDLRDL::typedDays() const
+{
+    // The box holds digits only, read whole: a number too long to read fails the count
+    // instead of counting some other period.
+    const QString typed = m_days->text().trimmed();
+    if (typed.isEmpty())
+        return 0;
+    bool whole = false;
+    const qint64 days = typed.toLongLong(&whole);
+    if (!whole)
+        throw std::range_error(
+            QStringLiteral("%1 days cannot be counted.").arg(typed).toStdString());
+    return days;
+}
+
 void frmRepPendingDLRDL::showCount()
 {
     const int code = text(kCountKind).trimmed() == QLatin1String("DL") ? 11 : 14;
@@ -115,7 +132,7 @@ void frmRepPendingDLRDL::showCount()
     const qint64 total =
         m_received->isChecked()
             ? counts.received(code, date(kCountFrom), date(kCountTo))
-            : counts.pending(code, m_days->text().toInt(), db::cnnMain().serverToday());
+            : counts.pending(code, typedDays(), db::cnnMain().serverToday());
     if (total == 0)
         throw app::ReportRefused({QStringLiteral("No record found.")});
     m_list->addRow({text(kCountKind), QString::number(total)});

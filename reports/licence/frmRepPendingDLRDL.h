@@ -29,6 +29,9 @@ public:
 private:
     void choosePending(bool pending);
     void showCount();
+    /// The days box's number; 0 when it is empty. Throws std::range_error when it is too long
+    /// to read.
+    qint64 typedDays() const;
 
     QRadioButton *m_pending = nullptr;
     QRadioButton *m_received = nullptr;

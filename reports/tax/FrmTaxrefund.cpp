@@ -74,12 +74,9 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
     m_txtOrderBy = ui::addRowBox(order, 2, QStringLiteral("txtOrderBy"), QStringLiteral("ORDER BY :"));
     ui::makeUpperCase(m_txtOrderBy);
     m_txtAmt = ui::addRowBox(order, 3, QStringLiteral("txtAmt"), QStringLiteral("REFUND AMOUNT :"));
-    // No longer than what the table can hold.
+    // An amount no longer than its column stores.
     app::guarded([this] {
-        RoadTaxRefundGateway refunds(db::cnnMain());
-        m_txtOrderNo->setMaxLength(refunds.orderNoLength());
-        m_txtOrderBy->setMaxLength(refunds.orderByLength());
-        m_txtAmt->setMaxLength(refunds.amountLength());
+        m_txtAmt->setMaxLength(RoadTaxRefundGateway(db::cnnMain()).amountLength());
     });
     layout->addWidget(orderFrame);
 

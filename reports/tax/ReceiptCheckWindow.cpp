@@ -178,7 +178,7 @@ void ReceiptCheckWindow::fill(const db::Recordset &row)
         findChild<QLineEdit *>(QString::fromLatin1(box))->setText(text);
     };
     const auto plain = [&row](const char *column) {
-        return app::valueText(row.value(QString::fromLatin1(column)));
+        return app::storedText(row.value(QString::fromLatin1(column)));
     };
     if (m_desk == Desk::ArrearTax) {
         set("txtrecno", plain("receipt_no"));

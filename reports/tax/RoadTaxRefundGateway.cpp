@@ -2,7 +2,6 @@
 #include "reports/tax/RoadTaxRefundGateway.h"
 
 #include "app/AmountColumn.h"
-#include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
@@ -39,18 +38,6 @@ QString RoadTaxRefundGateway::message(Refusal refusal)
 int RoadTaxRefundGateway::amountLength()
 {
     return refundAmount(m_cnn).maxLength();
-}
-
-int RoadTaxRefundGateway::orderNoLength()
-{
-    return app::textColumnLength(m_cnn, QStringLiteral("tpx_tax_refund"),
-                                 QStringLiteral("order_no"));
-}
-
-int RoadTaxRefundGateway::orderByLength()
-{
-    return app::textColumnLength(m_cnn, QStringLiteral("tpx_tax_refund"),
-                                 QStringLiteral("order_by"));
 }
 
 std::optional<RefundVehicle> RoadTaxRefundGateway::lookUp(const QString &regnKey)

@@ -55,10 +55,6 @@ public:
 
     /// The characters the amount box takes: the digits of REFUND_AMT and its point.
     int amountLength();
-    /// The characters the order number box takes: those ORDER_NO holds.
-    int orderNoLength();
-    /// The characters the ordering authority's box takes: those ORDER_BY holds.
-    int orderByLength();
 
     /// The owner and the clearance with the latest end of @p regnKey; nothing when the
     /// vehicle has no owner row or no clearance.

@@ -148,7 +148,7 @@ void frmQryOnLTT::search()
         {"lblPenaltyAmt", "pnlty"},    {"lblSrvFee", "service_fee"}, {"lblTotAmt", "totamt"}};
     for (const auto &[label, column] : fills)
         findChild<QLabel *>(QString::fromLatin1(label))
-            ->setText(app::valueText(row.value(QString::fromLatin1(column))));
+            ->setText(app::storedText(row.value(QString::fromLatin1(column))));
     findChild<QLabel *>(QStringLiteral("lblRegDate"))
         ->setText(app::valueText(row.value(QStringLiteral("regn_dt")), app::TimeOfDay::ShownWhenSet));
 }

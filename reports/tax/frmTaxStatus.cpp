@@ -125,7 +125,7 @@ void frmTaxStatus::showStatus()
             {"txtServiceFee", "service_fee"}, {"txtUserName", "usr_cd"}};
         for (const auto &[box, column] : fills)
             m_boxes.value(QString::fromLatin1(box))
-                ->setText(app::valueText(row.value(QString::fromLatin1(column))));
+                ->setText(app::storedText(row.value(QString::fromLatin1(column))));
         setExtent(Extent::Receipt);
     };
     const auto notPaid = [this](const char *text) {

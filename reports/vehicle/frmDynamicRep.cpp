@@ -7,6 +7,8 @@
 #include "app/Today.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FormControls.h"
+#include "platform/ui/TextBoxes.h"
 #include "reports/vehicle/DynamicQueryReport.h"
 #include "reports/vehicle/TypedDateBox.h"
 #include "reports/vehicle/VehicleQueryListGateway.h"
@@ -16,10 +18,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace qeb::vehicle {
@@ -49,10 +51,21 @@ public:
 QLineEdit *measureBox(QWidget *parent, const char *name, bool decimals)
 {
     auto *box = ui::named(new QLineEdit(parent), QString::fromLatin1(name));
-    // Digits only; the cubic capacity and horse power take one decimal point too.
-    const QRegularExpression pattern(decimals ? QStringLiteral("[0-9]*\\.?[0-9]*")
-                                              : QStringLiteral("[0-9]*"));
-    box->setValidator(new QRegularExpressionValidator(pattern, box));
+    // A typed key is a digit or Backspace; the cubic capacity and horse power take one decimal
+    // point too. Pasted text stays as it is: a measure is read by the number it starts with.
+    ui::onKeyWhere(
+        box,
+        [box, decimals](const QKeyEvent &key) {
+            if (!ui::typesCharacter(&key) || key.key() == Qt::Key_Backspace
+                || (key.modifiers() & Qt::ControlModifier))
+                return false;
+            const QChar typed = key.text().at(0);
+            if (typed >= QLatin1Char('0') && typed <= QLatin1Char('9'))
+                return false;
+            return !(decimals && typed == QLatin1Char('.')
+                     && !box->text().trimmed().contains(QLatin1Char('.')));
+        },
+        {});
     return box;
 }
 

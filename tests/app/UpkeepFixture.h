@@ -38,7 +38,10 @@ protected:
         AppDbFixture::SetUp();
         m_db.adminExec(QStringLiteral(
             "CREATE TABLE ddl_log (id serial, tag text);"
-            "GRANT ALL ON ddl_log, ddl_log_id_seq TO PUBLIC;"
+            // Only what logging and reading take: a right to put triggers on it would make
+            // every log-in of the server one that could plant for the connecting one.
+            "GRANT SELECT, INSERT ON ddl_log TO PUBLIC;"
+            "GRANT USAGE ON SEQUENCE ddl_log_id_seq TO PUBLIC;"
             "CREATE FUNCTION log_ddl() RETURNS event_trigger LANGUAGE plpgsql AS"
             " $$BEGIN INSERT INTO public.ddl_log (tag) VALUES (tg_tag); END$$;"
             "CREATE EVENT TRIGGER log_ddl ON ddl_command_start EXECUTE FUNCTION log_ddl();"));

@@ -312,6 +312,25 @@ TEST_F(MviCheckWindow, AReceiptWhoseFitnessRowNamesNoRegistrationIsRefused)
     EXPECT_TRUE(child("txtChasisNo")->text().isEmpty());
 }
 
+// The boxes set no limit: a name longer than its column is refused by the database, the save
+// ends with the window's fixed text, nothing is written and the window keeps what was typed.
+TEST_F(MviCheckWindow, ANameTooLongForItsColumnWritesNothing)
+{
+    type("txtRecptno", QStringLiteral("F0000005"));
+    ASSERT_TRUE(child<QPushButton>("cmdsave")->isEnabled());
+    const QString before = ownerNameAndChassis(dc(5));
+    const QString name(int(columnLength(QStringLiteral("owner"), QStringLiteral("o_name"))) + 1,
+                       QLatin1Char('N'));
+    saveTyped(name, QStringLiteral("CH5NEW"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, Kind::Critical);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral(" Just Click To Overcome System Message  !!!"));
+    EXPECT_EQ(child("txtName")->text(), name);
+    EXPECT_EQ(ownerNameAndChassis(dc(5)), before);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM fitness_info WHERE f_chasi_no = 'CH5NEW'")), 0);
+    EXPECT_TRUE(child<QPushButton>("cmdsave")->isEnabled());
+}
+
 // A vehicle whose owner row has no name or chassis number shows them empty and can be given
 // them: the correction is what such a vehicle needs.
 TEST_F(MviCheckWindow, AnOwnerWithoutNameOrChassisCanBeGivenThem)

@@ -26,25 +26,21 @@ namespace {
 
 using Kind = ui::MessageKind;
 
-// Every box whose text the counter windows store takes no more than its column holds, so a
-// long entry never reaches the server as a raw "value too long" error. (The sale intimation's
-// number is stored only once the register holds it, so it always fits; its buyer's name box
-// has no limit, and Save reports a name too long for its column.)
-TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
+// A box the counter windows store takes the limit its window's description gives, and no
+// other: a text too long for its column is refused by Save with the database's reason. (The
+// sale intimation's buyer's name box has no limit.)
+TEST_F(CounterFixture, StoredBoxesTakeOnlyTheLimitsTheirDescriptionsGive)
 {
     struct Box
     {
         const char *window;
         const char *box;
-        const char *table;
-        const char *column;
+        int limit; ///< 0: none
     };
     const Box boxes[] = {
-        {"frmHSRPExempt", "txtRemarks", "hsrp_ex", "remarks"},
-        {"frmMviCheckform", "txtName", "owner", "o_name"},
-        {"frmMviCheckform", "txtChasisNo", "owner", "chasi_no"},
-        {"frmUpdBody", "txtchassis", "owner", "chasi_no"},
-        {"frmUpdBody", "txtengin", "owner", "eng_no"},
+        {"frmSaleIntimationEntr", "txtSaleTo", 0}, {"frmHSRPExempt", "txtRemarks", 100},
+        {"frmMviCheckform", "txtName", 0},         {"frmMviCheckform", "txtChasisNo", 0},
+        {"frmUpdBody", "txtchassis", 0},           {"frmUpdBody", "txtengin", 0},
     };
     const std::map<std::string, std::function<QWidget *()>> windows = {
         {"frmSaleIntimationEntr", [] { return new frmSaleIntimationEntr; }},
@@ -55,12 +51,9 @@ TEST_F(CounterFixture, EveryStoredBoxIsLimitedToItsColumn)
     for (const Box &b : boxes) {
         SCOPED_TRACE(std::string(b.window) + "." + b.box);
         std::unique_ptr<QWidget> window(windows.at(b.window)());
-        const qint64 length =
-            columnLength(QString::fromLatin1(b.table), QString::fromLatin1(b.column));
-        ASSERT_GT(length, 0);
         auto *box = child<QLineEdit>(window.get(), b.box);
         ASSERT_NE(box, nullptr);
-        EXPECT_LE(box->maxLength(), length);
+        EXPECT_EQ(box->maxLength(), b.limit ? b.limit : QLineEdit().maxLength());
     }
 }
 

@@ -476,6 +476,36 @@ TEST_F(StatusWindows, FitnessCheckedByShowsTheUserInAYellowBox)
     EXPECT_TRUE(m_messages.messages().isEmpty());
 }
 
+// The look-ups put each text into its box or label as stored, blanks around it included.
+TEST_F(StatusWindows, LookUpsShowTextsAsStored)
+{
+    exec(QStringLiteral("UPDATE users SET comments = ' PRATIM GOGOI ' WHERE comments = 'PRATIM GOGOI'"));
+    open(new frmFitChkByWhom);
+    type("txtRcptNo", QStringLiteral("DS000093"));
+    EXPECT_EQ(label("lblFitChkBy"), QStringLiteral(" PRATIM GOGOI "));
+
+    exec(QStringLiteral("UPDATE fitness_info SET deal_cd = ' ' || deal_cd || ' '"
+                        " WHERE fee_rcpt_no = 'DS000093'"));
+    open(new frmFitnessInformation);
+    type("txtReceiptNo", QStringLiteral("DS000093"));
+    EXPECT_EQ(child("TxtFitBy")->text(), QStringLiteral(" MVI1 "));
+
+    exec(QStringLiteral("UPDATE rc_cancel SET approved_by = ' ' || approved_by || ' ',"
+                        " cancel_authority = cancel_authority || '  ' WHERE regn_no = ?"),
+         {ds(6)});
+    open(new frmRcCancelInfo);
+    type("txtReg", ds(6));
+    click("cmdShow");
+    EXPECT_EQ(label("lblAppBy"), QStringLiteral(" DTO KELMORE "));
+    EXPECT_EQ(label("lblCanAuth"), QStringLiteral("REGISTERING AUTHORITY  "));
+
+    const QString purposeText = purpose(39);
+    exec(QStringLiteral("UPDATE action SET a_desc = ' ' || a_desc || ' ' WHERE a_code = 39"));
+    open(new frmVrfySCStat);
+    type("txtPurCD", QStringLiteral("39"), Qt::Key_Tab);
+    EXPECT_EQ(label("Label4"), QLatin1Char(' ') + purposeText + QLatin1Char(' '));
+}
+
 class Backlog : public StatusWindows
 {
 protected:

@@ -217,13 +217,18 @@ TEST_F(AsCaller, HandsOverNothingThroughALinkTheCallerPuts)
          "mv checkout/build checkout/build.old && ln -s ../other/build checkout/build",
          "checkout/build is a link: left as it is, nothing in it is handed to nobody.", "stat",
          "-c %d:%i -- build", "checkout/var/pg/data/base"},
-        // The server's folder a link to a folder of root's, its socket file naming another
-        // server's socket folder.
         // A hard link the caller put in the build folder to a file of root's elsewhere.
         {"a file of root's linked into the build folder",
          "ln other/build/app/made.o checkout/build/app/linked.o", "",
          "checkout/build/app/linked.o has more than one link: left as it is, not handed to "
          "nobody."},
+        // The server's folder a link to one of root's where a server stands: none is stopped.
+        {"the server's folder a link before the run",
+         "mv checkout/var/pg checkout/var/pg.old && ln -s ../../other/var/pg checkout/var/pg"
+         " && touch other/var/pg/data/PG_VERSION",
+         "", "checkout/var/pg is a link: left as it is, no server there is stopped."},
+        // The server's data folder a link to a folder of root's, its socket file naming another
+        // server's socket folder.
         {"server folder a link before the run",
          "rm -r checkout/var/pg/data && ln -s ../../../other/pg/data checkout/var/pg/data"
          " && touch other/pg/data/PG_VERSION && echo \"$SOCK\" > checkout/var/pg/socket-dir",

@@ -92,6 +92,27 @@ QString slabLock(const QString &vchType)
     return QStringLiteral("tax_slab:") + vchType;
 }
 
+/**
+ * Lowers by one every @p column of @p table above @p gap among the rows @p where picks (its
+ * parameters first in @p params, then the gap). One number at a time, the lowest first, so each
+ * moves into a number already free: an office's key is checked row by row, whatever order the
+ * rows are stored in.
+ */
+void closeGap(db::Connection &cnn, const QString &table, const QString &column,
+              const QString &where, const db::Params &params)
+{
+    const db::Recordset above = cnn.query(QStringLiteral("SELECT DISTINCT %2 FROM %1 WHERE %3"
+                                                         " AND %2 > ? ORDER BY %2")
+                                              .arg(table, column, where),
+                                          params);
+    const db::Params picks = params.mid(0, params.size() - 1);
+    for (const db::Recordset::Row &row : above.rows()) {
+        cnn.exec(QStringLiteral("UPDATE %1 SET %2 = %2 - 1 WHERE %3 AND %2 = ?")
+                     .arg(table, column, where),
+                 picks + db::Params{row.value(0)});
+    }
+}
+
 Outcome missingComponent(const QString &vchType, int slabCode, int addCode)
 {
     return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no component %1 of tax slab %2 of %3.")
@@ -176,12 +197,9 @@ int TaxSlabMasterGateway::DeleteTaxSlab(const QString &vchType, int slabCode)
                                          key);
                // A slab that is not there closes no gap.
                requireRows(deleted, QStringLiteral("No tax slab %1 of %2.").arg(slabCode).arg(vchType));
-               // The keys are checked at the end of each statement, so one UPDATE closes the gap.
                for (const char *table : {"tax_slab", "tax_slab_add", "tax_slab_age"})
-                   m_cnn.exec(QStringLiteral("UPDATE %1 SET slab_code = slab_code - 1"
-                                             " WHERE vch_type = ? AND slab_code > ?")
-                                  .arg(QLatin1String(table)),
-                              key);
+                   closeGap(m_cnn, QLatin1String(table), QStringLiteral("slab_code"),
+                            QStringLiteral("vch_type = ?"), key);
            })
                ? 1
                : -1;
@@ -258,9 +276,8 @@ Outcome TaxSlabMasterGateway::DeleteAddTaxSlab(const QString &vchType, int slabC
                                  key);
             // A component that is not there closes no gap.
             if (deleted > 0)
-                m_cnn.exec(QStringLiteral("UPDATE tax_slab_add SET add_code = add_code - 1"
-                                          " WHERE vch_type = ? AND slab_code = ? AND add_code > ?"),
-                           key);
+                closeGap(m_cnn, QStringLiteral("tax_slab_add"), QStringLiteral("add_code"),
+                         QStringLiteral("vch_type = ? AND slab_code = ?"), key);
         },
         &reason);
     if (!done)

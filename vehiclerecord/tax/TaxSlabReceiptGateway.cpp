@@ -13,6 +13,7 @@
 #include "app/NumberText.h"
 #include "app/SequenceCounter.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
@@ -281,9 +282,21 @@ int TaxSlabReceiptGateway::UpdateTmpRoadTax(double srNo, const QString &tax, con
                                             const QString &user)
 {
     return inOwnTransaction(m_cnn, [&] {
-        m_cnn.exec(QStringLiteral("INSERT INTO rd_tax_tmp (srno, tax_string, draft1_string,"
-                                  " draft2_string, draft3_string, deal_cd) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {srNo, tax, draft1, draft2, draft3, user});
+        // The office's table keeps no key on the position: under the lock every change of the
+        // user's list takes first, the line is refused when its position, as the table stores
+        // it, was held already.
+        lockWorkingList(user);
+        const db::Recordset added = m_cnn.query(
+            QStringLiteral("INSERT INTO rd_tax_tmp (srno, tax_string, draft1_string,"
+                           " draft2_string, draft3_string, deal_cd) VALUES (?, ?, ?, ?, ?, ?)"
+                           " RETURNING srno"),
+            {srNo, tax, draft1, draft2, draft3, user});
+        if (m_cnn.scalar(QStringLiteral("SELECT count(*) FROM rd_tax_tmp WHERE deal_cd = ?"
+                                        " AND srno = ?"),
+                         {user, added.value(0)})
+                .toLongLong()
+            > 1)
+            throw db::DbError(QStringLiteral("%1 has a working line %2 already.").arg(user).arg(srNo));
            })
                ? 1
                : -1;
@@ -292,6 +305,7 @@ int TaxSlabReceiptGateway::UpdateTmpRoadTax(double srNo, const QString &tax, con
 int TaxSlabReceiptGateway::DeleteTmpRoadTax(double srNo, const QString &user)
 {
     return inOwnTransaction(m_cnn, [&] {
+        lockWorkingList(user);
         requireRows(m_cnn.exec(QStringLiteral("DELETE FROM rd_tax_tmp WHERE srno = ? AND deal_cd = ?"), {srNo, user}),
                     QStringLiteral("No working line %1 of %2.").arg(srNo).arg(user));
         m_cnn.exec(QStringLiteral("UPDATE rd_tax_tmp SET srno = srno - 1 WHERE srno > ? AND deal_cd = ?"),
@@ -299,6 +313,11 @@ int TaxSlabReceiptGateway::DeleteTmpRoadTax(double srNo, const QString &user)
            })
                ? 1
                : -1;
+}
+
+void TaxSlabReceiptGateway::lockWorkingList(const QString &user)
+{
+    db::lockKey(m_cnn, QStringLiteral("rd_tax_tmp:") + user);
 }
 
 void TaxSlabReceiptGateway::lockVehicles(db::Connection &connection, const QStringList &vehicles)

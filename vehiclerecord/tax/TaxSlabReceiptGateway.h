@@ -56,6 +56,7 @@ public:
                              const QString &draftCash, const QStringList &draftInfo,
                              const QString &othOffInfo);
     db::Recordset GetActionFee(const QString &rcptNo, int purCd);
+    /// -1 also when @p user's list holds a line at @p srNo already.
     int UpdateTmpRoadTax(double srNo, const QString &tax, const QString &draft1,
                          const QString &draft2, const QString &draft3, const QString &user);
     int DeleteTmpRoadTax(double srNo, const QString &user);
@@ -109,6 +110,8 @@ public:
     int writeOwner(const QString &table, const TaxOwnerParticulars &p, bool insert);
 
 private:
+    /// Serialises the changes of @p user's working list until the transaction ends.
+    void lockWorkingList(const QString &user);
     TaxCancelCheck cancelCheck(const QString &lines, const QString &breakdowns,
                                const QString &recptNo, const QString &date, const QString &user);
 };

@@ -35,8 +35,7 @@ ALTER TABLE tax_slab_vch_parm
     ADD COLUMN IF NOT EXISTS chkownercategory varchar(1);
 CREATE UNIQUE INDEX IF NOT EXISTS tax_slab_vch_parm_key ON tax_slab_vch_parm (vch_class, eff_fm);
 
--- Rate slabs, numbered 1..n per family; the key is checked at the end of each statement so
--- that a deletion can close the gap with one UPDATE.
+-- Rate slabs, numbered 1..n per family.
 CREATE TABLE IF NOT EXISTS tax_slab (
     vch_type       varchar(20) NOT NULL,
     slab_code      numeric(5) NOT NULL,
@@ -90,7 +89,7 @@ CREATE TABLE IF NOT EXISTS tax_slab (
     deal_cd        varchar(10),
     date_from      timestamp(0),
     date_to        timestamp(0),
-    CONSTRAINT tax_slab_key PRIMARY KEY (vch_type, slab_code) DEFERRABLE INITIALLY IMMEDIATE
+    CONSTRAINT tax_slab_key PRIMARY KEY (vch_type, slab_code)
 );
 
 CREATE TABLE IF NOT EXISTS tax_slab_add (
@@ -108,7 +107,6 @@ CREATE TABLE IF NOT EXISTS tax_slab_add (
     min_tax      numeric(12),
     max_tax      numeric(12),
     CONSTRAINT tax_slab_add_key PRIMARY KEY (vch_type, slab_code, add_code)
-        DEFERRABLE INITIALLY IMMEDIATE
 );
 
 CREATE TABLE IF NOT EXISTS tax_slab_age (
@@ -405,16 +403,17 @@ ALTER TABLE rcptno_mast
     ADD COLUMN IF NOT EXISTS issue_dt   timestamp(0),
     ADD COLUMN IF NOT EXISTS expired    varchar(1);
 
--- The cashier's working list of keyed tax lines, numbered 1..n per cashier.
+-- The cashier's working list of keyed tax lines, numbered 1..n per cashier. No key: the
+-- engine keeps one line per position under a lock.
 CREATE TABLE IF NOT EXISTS rd_tax_tmp (
-    srno          numeric(5) NOT NULL,
+    srno          numeric(5),
     tax_string    varchar(1000),
     draft1_string varchar(500),
     draft2_string varchar(500),
     draft3_string varchar(500),
-    deal_cd       varchar(10) NOT NULL,
-    CONSTRAINT rd_tax_tmp_key UNIQUE (deal_cd, srno) DEFERRABLE INITIALLY IMMEDIATE
+    deal_cd       varchar(10)
 );
+CREATE INDEX IF NOT EXISTS rd_tax_tmp_user_idx ON rd_tax_tmp (deal_cd, srno);
 
 CREATE TABLE IF NOT EXISTS tax_exem (regn_no varchar(10));
 ALTER TABLE tax_exem

@@ -621,11 +621,10 @@ TEST_F(FeeDeskWindow, GenerateWithoutABookWritesNothing)
 
 TEST_F(FeeDeskWindow, FailedGenerateKeepsTheApplicationAndShowsTheReceiptNumber)
 {
-    // The box holds what the column holds; a column narrowed since makes the database refuse
-    // the rows.
+    // The payer's box takes any length; a payer longer than its column makes the database
+    // refuse the rows.
     payer->setText(QString(101, QLatin1Char('P')));
-    EXPECT_EQ(payer->text().size(), 100);
-    m_db.adminExec("ALTER TABLE pelorin.tpx_40 ALTER COLUMN fromwhom TYPE varchar(50)");
+    EXPECT_EQ(payer->text().size(), 101);
     enterApplication(QStringLiteral("5001"));
     submit->click();
     generate->click();

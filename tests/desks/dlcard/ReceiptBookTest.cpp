@@ -138,6 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"CurrentInOtherDigits", "CASHIER2", "A3", "1", "9",
                                 Result::BlankCurrent, "\xef\xbc\x91"},
                       RangeCase{"RunningBook", "CASHIER1", "A3", "1", "9", Result::RunningBook},
+                      // The master's own refusals come before that of a current number below
+                      // the start.
+                      RangeCase{"CurrentBelowStart", "CASHIER2", "A3", "5", "9",
+                                Result::CurrentBelowStart, "4"},
+                      RangeCase{"StartAfterEndBeforeCurrentBelowStart", "CASHIER2", "A3", "9",
+                                "8", Result::StartAfterEnd, "4"},
+                      RangeCase{"RunningBookBeforeCurrentBelowStart", "CASHIER1", "A3", "5", "9",
+                                Result::RunningBook, "4"},
+                      RangeCase{"StartInsideBeforeCurrentBelowStart", "CASHIER2", "A2", "150",
+                                "250", Result::StartIssued, "120"},
                       RangeCase{"EndInside", "CASHIER2", "A2", "50", "101",
                                 Result::EndIssued},
                       RangeCase{"StartInside", "CASHIER2", "A2", "150", "250",
@@ -246,6 +256,12 @@ TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
                                  QStringLiteral("ADMIN"));
     };
     EXPECT_EQ(allot("DIPEN DUTTA", "L1", "050", "101", mode), Result::NotACashier);
+    // The master's own refusals come before that of a current number below the start.
+    EXPECT_EQ(books(mode).allot({QStringLiteral("DIPEN DUTTA"), QStringLiteral("L1"),
+                                 QStringLiteral("050"), QStringLiteral("101"),
+                                 QStringLiteral("020")},
+                                QStringLiteral("ADMIN")),
+              Result::NotACashier);
     // Any range is taken, but not a current number below the start, nor numbers another book
     // may have given.
     EXPECT_EQ(allotFrom("L1", "050", "101", "020"), Result::CurrentBelowStart);
@@ -257,6 +273,7 @@ TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
     EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("050"));
     EXPECT_EQ(row.text(QStringLiteral("current_no")), QStringLiteral("200"));
     EXPECT_EQ(allot("MANJU NATH", "L2", "1", "2", mode), Result::RunningBook);
+    EXPECT_EQ(allotFrom("L2", "5", "9", "1"), Result::RunningBook);
     EXPECT_TRUE(books(mode).surrender(2));
     EXPECT_EQ(statusAndEnd(2), QStringLiteral("C050"));
     EXPECT_TRUE(books(mode).cashiers().contains(QStringLiteral("MANJU NATH")));

@@ -326,6 +326,7 @@ struct CertificateCase
     const char *name;
     const char *amounts; ///< tax, penalty, fee, fine as SQL values
     const char *text;    ///< after "This is to certify that"
+    const char *head = "Audio Fees"; ///< the fee head as stored
 };
 
 TEST_F(Administration, CertificateTextNamesOnlyTheAmountsPaid)
@@ -340,6 +341,10 @@ TEST_F(Administration, CertificateTextNamesOnlyTheAmountsPaid)
          " tax of Rs. 10 for the period from 01.04.2023 to 31.03.2024 with penalty of Rs. 20"
          " and fees Audio Feesof Rs. 30 for the period from 01.01.2024 to 29.02.2024 with fine"
          " of Rs. 40"},
+        // The head as stored, blanks and all, directly before "of Rs. ".
+        {"a head stored with blanks", "0, 0, 30, 0",
+         " and fees  Video Fees of Rs. 30 for the period from 01.01.2024 to 29.02.2024",
+         " Video Fees "},
     };
     int n = 0;
     for (const CertificateCase &c : table) {
@@ -349,9 +354,9 @@ TEST_F(Administration, CertificateTextNamesOnlyTheAmountsPaid)
                             " fee_amnt, fine, tax_fr, tax_to, fees_head, fees_from, fees_to,"
                             " service_fee, payment_stat, receipt_no, receipt_dt)"
                             " SELECT ?, 'DK000 0901', %1, '2023-04-01', '2024-03-31',"
-                            " 'Audio Fees', '2024-01-01', '2024-02-29', 40, 'Y', ?, '2024-03-05'")
+                            " ?, '2024-01-01', '2024-02-29', 40, 'Y', ?, '2024-03-05'")
                  .arg(QLatin1String(c.amounts)),
-             {QStringLiteral("SL90%1").arg(n), receipt});
+             {QStringLiteral("SL90%1").arg(n), QString::fromLatin1(c.head), receipt});
         const db::Recordset row = EnfCertificateGateway(cnn()).caseOfReceipt(receipt + QLatin1Char(' '));
         ASSERT_EQ(row.recordCount(), 1);
         const QString expected = QStringLiteral("This is to certify that") + QLatin1String(c.text)

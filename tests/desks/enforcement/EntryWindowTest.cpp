@@ -595,25 +595,26 @@ TEST_F(EntryWindow, TypedCaseIsSavedWithItsOtherOfficeTaxAndTheWindowEmptied)
     EXPECT_EQ(lastMessage().text, QStringLiteral("Collection is pending for the same Vehicle."));
 }
 
-TEST_F(EntryWindow, TypedBoxesHoldWhatTheirColumnsStoreAndTheRestIsRefusedByName)
+TEST_F(EntryWindow, AmountBoxesHoldWhatTheirColumnsStoreAndTheRestIsRefusedByName)
 {
     openEntry();
     fillGoodCase();
     const qint64 before = cases();
-    // numeric(10,2) holds 8 digits before the point; the texts their varchar lengths.
+    // numeric(10,2) holds 8 digits before the point; the token number takes its 11
+    // characters, and the texts any length.
     type("txtPenAmt", QStringLiteral("9999999999999999"), Qt::Key_Tab);
     EXPECT_EQ(child("txtPenAmt")->text(), QStringLiteral("99999999"));
+    const int unlimited = QLineEdit().maxLength();
     const struct
     {
         const char *name;
         int length;
     } limits[] = {{"txtTaxAmt", 8}, {"txtPenAmt", 8}, {"txtFeeAmt", 8}, {"txtFine", 8},
-                  {"txtSeizureListNo", 15}, {"txtTokenNo", 11}};
+                  {"txtSeizureListNo", unlimited}, {"txtTokenNo", 11}};
     for (const auto &l : limits)
         EXPECT_EQ(child(l.name)->maxLength(), l.length) << l.name;
-    for (const auto &[combo, length] : {std::pair{"cmbSeizBy", 50}, std::pair{"cmbOnAcc", 20},
-                                        std::pair{"cboRtoName", 50}})
-        EXPECT_EQ(child<QComboBox>(combo)->lineEdit()->maxLength(), length) << combo;
+    for (const char *combo : {"cmbSeizBy", "cmbOnAcc", "cboRtoName"})
+        EXPECT_EQ(child<QComboBox>(combo)->lineEdit()->maxLength(), unlimited) << combo;
 
     // The grid takes its 12 characters; an amount its table cannot hold is refused by its box.
     fillOtherOffice();
@@ -625,18 +626,21 @@ TEST_F(EntryWindow, TypedBoxesHoldWhatTheirColumnsStoreAndTheRestIsRefusedByName
                       "txtPenalty2");
     EXPECT_EQ(cases(), before) << "nothing written";
 
-    // The other-office rows repeat the case number in 10 characters.
+    // The other-office rows repeat the case number in a narrower column: the database refuses
+    // a longer one, the save is reported as failed and writes nothing.
     child("txtPenalty2")->setText(QStringLiteral("12"));
     child("txtSeizureListNo")->setText(QStringLiteral("SL123456789"));
     m_messages.clear();
+    m_messages.answer(true);
     click("cmdSave");
-    ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(lastMessage().text, QStringLiteral("Seizure List No. of a case with tax paid at"
-                                                 " another office has at most 10 characters."));
-    EXPECT_EQ(focusName(), QStringLiteral("txtSeizureListNo"));
+    ASSERT_EQ(m_messages.count(), 2) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lastMessage().kind, MessageKind::Critical);
+    EXPECT_EQ(lastMessage().title, QStringLiteral("QEB"));
+    EXPECT_TRUE(lastMessage().text.startsWith(QStringLiteral("ERROR : "))) << lastMessage().text.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_enforcement_trans"
                                    " WHERE enf_no = 'SL123456789'")),
               0);
+    EXPECT_EQ(cases(), before);
 }
 
 TEST_F(EntryWindow, FocusedBoxesAreLightYellowAndOnlyAmountsAndListsSelectTheirText)

@@ -178,6 +178,47 @@ TEST_F(FormIssue, AFirstIssueMakesTheSellersStockAndALaterOneAddsToIt)
               2);
 }
 
+// The count box takes any number of digits and the count is read whole: one the tables hold
+// is issued, a longer one is refused by the database and reported, nothing written.
+TEST_F(FormIssue, ACountIsReadWholeAndOneTooLargeForTheTablesIsReported)
+{
+    open(new frmFormIssue);
+    const struct
+    {
+        const char *count;
+        qint64 inHand; ///< -1: nothing issued
+    } cases[] = {
+        {"12345678901234567890", -1},
+        {"1234567890123", -1},
+        {"100000000000", 100000000000},
+    };
+    const auto issued = [this] {
+        return count(QStringLiteral("SELECT count(*) FROM tpx_form_stock WHERE issued_to = 'ADMIN'"));
+    };
+    const qint64 before = issued();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        pick("cmbFORM_NO", QStringLiteral("F46"));
+        pick("cmbISSUED_TO", QStringLiteral("ADMIN"));
+        type("txtISSUE_NO", QString::fromLatin1(c.count), Qt::Key_Tab);
+        EXPECT_EQ(child("txtISSUE_NO")->text(), QString::fromLatin1(c.count));
+        m_messages.clear();
+        click("cmdSave");
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(inHand("ADMIN", "F46"), c.inHand);
+        if (c.inHand < 0) {
+            EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+            EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("22003")))
+                << m_messages.last().text.toStdString();
+            EXPECT_EQ(issued(), before);
+            EXPECT_EQ(child("txtISSUE_NO")->text(), QString::fromLatin1(c.count));
+        } else {
+            EXPECT_EQ(m_messages.last().text, QStringLiteral("Successfully Issued."));
+            EXPECT_EQ(issued(), before + 1);
+        }
+    }
+}
+
 // No window sends these, but the issue's transaction is the last line: it checks the day
 // against the server's today and the seller and form against the tables, not against lists
 // a window filled earlier, and writes nothing when it refuses.

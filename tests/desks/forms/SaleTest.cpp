@@ -159,6 +159,31 @@ TEST_F(FormSale, IsDuplicateFormPassesOverOnlyTheLineBeingChanged)
     EXPECT_EQ(m_messages.last(), told);
 }
 
+// The list offers the form numbers and the box shows the description as the master stores
+// them, blanks included; a line of the sale keeps them trimmed, and choosing the line again
+// finds its form in the list.
+TEST_F(FormSale, TheFormListAndDescriptionShowTheMastersTextsAsStored)
+{
+    exec(QStringLiteral("UPDATE tpx_form_cd SET form_no = 'F35 ', form_desc = ' ' || form_desc || ' '"
+                        " WHERE form_no = 'F35'"));
+    exec(QStringLiteral("UPDATE tpx_user_form_stock SET form_no = 'F35 ' WHERE form_no = 'F35'"));
+    const QString description =
+        scalarText(QStringLiteral("SELECT form_desc FROM tpx_form_cd WHERE form_no = 'F35 '"));
+    open(new frmSaleOfForms);
+    pick("cboFormNo", QStringLiteral("F35 "));
+    EXPECT_EQ(child("txtFormDescription")->text(), description);
+    add("", QStringLiteral("1"));
+    ASSERT_EQ(lines()->topLevelItemCount(), 1);
+    EXPECT_EQ(lines()->topLevelItem(0)->text(0), QStringLiteral("F35"));
+    EXPECT_EQ(lines()->topLevelItem(0)->text(1), description.trimmed());
+
+    QTreeWidgetItem *line = lines()->topLevelItem(0);
+    QTest::mouseClick(lines()->viewport(), Qt::LeftButton, {},
+                      lines()->visualItemRect(line).center());
+    EXPECT_EQ(child<QComboBox>("cboFormNo")->currentText(), QStringLiteral("F35 "));
+    EXPECT_EQ(child("txtFormDescription")->text(), description.trimmed());
+}
+
 TEST_F(FormSale, AddToListRefusesWhatCannotBeSold)
 {
     open(new frmSaleOfForms);

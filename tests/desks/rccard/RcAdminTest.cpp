@@ -122,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                   " This User."},
         AllotCase{"start_inside", {"OLDUSER", "CB02", "0400", "0600", "0400"},
                   Result::StartIssued, "Already Issued"},
+        // The master's own refusals come before that of a current number below the start.
+        AllotCase{"no_menu_right_current_below_start", {"CLERK1", "B1", "5", "9", "1"},
+                  Result::NotACashier,
+                  "This Selected User-ID Has No Menu For Cash Collection  In   System."},
+        AllotCase{"running_book_current_below_start", {"CASHIER1", "B1", "5", "9", "1"},
+                  Result::RunningBook,
+                  "Please Ask The Administrator To Terminate All  Previous Receipts Alloted For"
+                  " This User."},
+        AllotCase{"start_inside_current_below_start", {"OLDUSER", "CB02", "0400", "0600", "0300"},
+                  Result::StartIssued, "Already Issued"},
         AllotCase{"end_inside", {"OLDUSER", "CB02", "0000", "0100", "0000"}, Result::EndIssued,
                   "Already Issued."},
         // CB02 0000-9999 over the running 0001-0500 would repeat its numbers.

@@ -78,6 +78,24 @@ TEST_F(ReprintWindow, OnlyAMissingValueTakesTheSubstitute)
     EXPECT_EQ(printed(lastPrinted(), "lblcolour").trimmed(), "");
 }
 
+// The reprint prints the queued card row's texts as stored, blanks around them included.
+TEST_F(ReprintWindow, PrintsTheQueuedTextsAsStored)
+{
+    const QString rcpt = demoReceipt(3);
+    qeb::db::cnnMain().exec("UPDATE tpx_cardprint SET o_name = ' ' || o_name || ' ',"
+                            " chasi_no = chasi_no || '  ', add1 = ' ' || add1"
+                            " WHERE rcpt_no = ?",
+                            {rcpt});
+    const auto card = qeb::db::cnnMain().query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
+    open(new frmCardcashReprint);
+    type("txtrecptNo", rcpt, Qt::Key_Tab);
+    click("cmdGenerate");
+    EXPECT_EQ(printed(lastPrinted(), "lblNm"), card.text("o_name"));
+    EXPECT_EQ(printed(lastPrinted(), "lblNmr"), card.text("o_name"));
+    EXPECT_EQ(printed(lastPrinted(), "lblchesisNo"), card.text("chasi_no"));
+    EXPECT_TRUE(printed(lastPrinted(), "lblAdd").startsWith(card.text("add1") + " "));
+}
+
 TEST_F(ReprintWindow, UnknownReceiptKeepsTheFocusAndExitWaitsForTheCheck)
 {
     open(new frmCardcashReprint);

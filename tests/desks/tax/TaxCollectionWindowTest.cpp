@@ -583,16 +583,16 @@ TEST_F(CollectionWindows, MiscDeskKeysTypedDecideGenerateByTheOwnerName)
     EXPECT_EQ(box("gt"), QStringLiteral("545"));
 }
 
-TEST_F(CollectionWindows, MiscDeskTakesNoMoreThanItsColumnsStore)
+TEST_F(CollectionWindows, MiscDeskTakesAmountsItsColumnsStoreAndReportsAReferenceTooLong)
 {
     QWidget *window = open(new frmArrearTaxCollection);
     // The main window opens 1000 pixels wide: no desk asks to open wider.
     EXPECT_LE(window->sizeHint().width(), 1000);
     pick("cmbCNTR", QStringLiteral("FEES"));
     pick("Combo1", QStringLiteral("Misc."));
-    // The reference holds what varchar(100) holds.
+    // The reference box takes any length.
     type("txtDCR", QString(300, QLatin1Char('R')), Qt::Key_Return);
-    EXPECT_EQ(box("txtDCR").size(), 100);
+    EXPECT_EQ(box("txtDCR").size(), 300);
     // Amount and fine each fit; their total does not.
     type("txtAmount", QStringLiteral("9999999999"), Qt::Key_Return);
     type("FINE", QStringLiteral("9999999999"), Qt::Key_Return);
@@ -610,10 +610,23 @@ TEST_F(CollectionWindows, MiscDeskTakesNoMoreThanItsColumnsStore)
               0);
     EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
 
-    // Within the column the same reference is stored whole.
+    // A reference longer than varchar(100) is refused by the database: nothing is stored and
+    // no receipt number is taken.
     type("txtAmount", QStringLiteral("9999999000"), Qt::Key_Return);
     type("FINE", QStringLiteral("1"), Qt::Key_Return);
     EXPECT_EQ(box("gt"), QStringLiteral("9999999041"));
+    m_messages.clear();
+    button("cmdSave")->click();
+    EXPECT_TRUE(hasError()) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection"
+                                   " WHERE arrear_rcpt_no = 'CB020042'")),
+              0);
+    EXPECT_EQ(bookNumber(), QStringLiteral("0042"));
+
+    // Within the column the same reference is stored whole.
+    type("txtDCR", QString(100, QLatin1Char('R')), Qt::Key_Return);
+    type("txtAmount", QStringLiteral("9999999000"), Qt::Key_Return);
+    type("FINE", QStringLiteral("1"), Qt::Key_Return);
     m_messages.clear();
     button("cmdSave")->click();
     EXPECT_FALSE(hasError()) << messageTexts().join(QLatin1Char('|')).toStdString();

@@ -178,11 +178,12 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
 
 // The powers of the server's predefined roles may also be granted object by object: a
 // function, a parameter, a schema that holds the superuser's functions that run as their
-// owner, a foreign server with a user mapping to the superuser, the table of the password
-// verifiers, and every other kind of object that carries rights. What the program's role
-// planted (a trigger on a table the upkeep writes) would use them: a log-in holding a right
-// that a log-in which may plant something for it lacks is refused; what all of those may is
-// no more, and neither are rights on the office's own tables.
+// owner or reaches them by an operator, a domain or a cast, a foreign server with a user
+// mapping to the superuser, the table of the password verifiers, and every other kind of
+// object that carries rights. What the program's role planted (a trigger on a table the
+// upkeep writes) would use them: a log-in holding a right that a log-in which may plant
+// something for it lacks is refused; what all of those may is no more, and neither are
+// rights on the office's own tables.
 TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
 {
     const QString password = QStringLiteral("Pw-3f");
@@ -216,6 +217,22 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
                    + QString(definer).arg(QStringLiteral("t_adm"))
                    + QString(definer).arg(QStringLiteral("t_desk")));
     const QString usingAdm = group(QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1"));
+    // Such functions in a schema nobody may use, which a schema of the office's reaches: by an
+    // operator, by a domain's check, by a cast to the type of its table.
+    m_db.adminExec(QStringLiteral(
+        "CREATE SCHEMA t_hidden;"
+        "CREATE FUNCTION t_hidden.t_login_definer(integer) RETURNS integer LANGUAGE sql"
+        " SECURITY DEFINER AS 'SELECT 1';"
+        "CREATE SCHEMA t_ops; CREATE TABLE t_ops.t_login_rows (a integer);"
+        "CREATE OPERATOR t_ops.### (RIGHTARG = integer, FUNCTION = t_hidden.t_login_definer);"
+        "CREATE SCHEMA t_doms; CREATE TABLE t_doms.t_login_rows (a integer);"
+        "CREATE DOMAIN t_doms.t_login_checked AS integer"
+        " CHECK (t_hidden.t_login_definer(VALUE) = 1);"
+        "CREATE SCHEMA t_casts; CREATE TABLE t_casts.t_login_rows (a integer);"
+        "CREATE FUNCTION t_hidden.t_login_row(integer) RETURNS t_casts.t_login_rows"
+        " LANGUAGE sql SECURITY DEFINER AS 'SELECT ROW(1)::t_casts.t_login_rows';"
+        "CREATE CAST (integer AS t_casts.t_login_rows)"
+        " WITH FUNCTION t_hidden.t_login_row(integer)"));
     // A function of the program's role that it keeps from everybody else.
     m_db.adminExec(QStringLiteral("CREATE FUNCTION public.t_login_own() RETURNS integer"
                                   " LANGUAGE sql AS 'SELECT 1';"
@@ -287,6 +304,12 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
          QStringLiteral("CREATE SCHEMA %1 AUTHORIZATION %1;") + definer, false},
         {"may use a schema of the office's that holds such a function",
          QStringLiteral("GRANT USAGE ON SCHEMA t_desk TO %1"), false},
+        {"may use a schema of the office's that holds an operator of such a function",
+         QStringLiteral("GRANT USAGE ON SCHEMA t_ops TO %1"), false},
+        {"may use a schema of the office's that holds a domain whose check calls such a function",
+         QStringLiteral("GRANT USAGE ON SCHEMA t_doms TO %1"), false},
+        {"may use a schema of the office's with a cast to its table's type by such a function",
+         QStringLiteral("GRANT USAGE ON SCHEMA t_casts TO %1"), false},
         {"may create in a schema", QStringLiteral("GRANT CREATE ON SCHEMA t_adm TO %1"), false},
         {"may use a foreign server through a mapping of its own to the superuser",
          QStringLiteral("GRANT USAGE ON FOREIGN SERVER t_login_loop TO %1;") + mapped, false},

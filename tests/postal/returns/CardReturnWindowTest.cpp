@@ -45,31 +45,42 @@ protected:
     qint64 stored() { return count(QStringLiteral("SELECT count(*) FROM tpx_card_return")); }
 };
 
-// Each box takes no more than the column its text is matched with or stored in, so a long
-// reason never reaches the server as a raw "value too long" error.
-TEST_F(CardReturnWindowTest, EveryBoxIsLimitedToItsColumn)
+// The window sets no limit on what is typed: a series of more than six characters and a number
+// of more than four digits are left as typed, and a reason too long for its column is refused
+// by Save with the database's reason, nothing stored and the boxes kept.
+TEST_F(CardReturnWindowTest, TheBoxesTakeAnyLengthAndSaveReportsAReasonTooLong)
 {
-    const struct
-    {
-        const char *box;
-        const char *table;
-        const char *column;
-    } boxes[] = {
-        {"txtslno", "tpx_postal_letter", "slno"},  {"txtRecptNo", "tpx_card_return", "ref_no"},
-        {"tbDlno", "tpx_card_return", "ref_no"},   {"tbOther", "tpx_card_return", "reason"},
-    };
-    for (const auto &b : boxes) {
-        SCOPED_TRACE(b.box);
-        const qint64 length =
-            columnLength(QString::fromLatin1(b.table), QString::fromLatin1(b.column));
-        ASSERT_GT(length, 0);
-        const int limit = child<QLineEdit>(b.box)->maxLength();
-        EXPECT_LE(limit, length);
-        EXPECT_GT(limit, 0);
-    }
-    // The registration key is built from the six-character series and the four-digit number.
-    EXPECT_EQ(child<QLineEdit>("txtregs")->maxLength(), 6);
-    EXPECT_EQ(child<QLineEdit>("txtNo")->maxLength(), 4);
+    for (const char *name : {"txtslno", "txtRecptNo", "tbDlno", "txtregs", "txtNo", "tbOther"})
+        EXPECT_EQ(child<QLineEdit>(name)->maxLength(), QLineEdit().maxLength()) << name;
+    choose("OptM");
+    typeAndLeave("txtregs", QStringLiteral("dk0221x"));
+    typeAndLeave("txtNo", QStringLiteral("12345"));
+    EXPECT_EQ(child<QLineEdit>("txtregs")->text(), QStringLiteral("DK0221X"));
+    EXPECT_EQ(child<QLineEdit>("txtNo")->text(), QStringLiteral("12345"));
+    EXPECT_EQ(last(), QStringLiteral("REGN.NO. does not exist ..."));
+
+    const qint64 before = stored();
+    choose("OptC");
+    typeAndLeave("txtslno", QStringLiteral("rc/00/931"));
+    typeAndLeave("txtregs", QStringLiteral("dk022"));
+    typeAndLeave("txtNo", QStringLiteral("301"));
+    ASSERT_EQ(name(), QStringLiteral("ARUP KALITA"));
+    returnDate(QStringLiteral("05/01/2026"));
+    choose("Opt4");
+    const qint64 room =
+        columnLength(QStringLiteral("tpx_card_return"), QStringLiteral("reason"));
+    const QString reason(int(room) + 1, QLatin1Char('R'));
+    QTest::keyClicks(child<QLineEdit>("tbOther"), reason);
+    EXPECT_EQ(child<QLineEdit>("tbOther")->text(), reason);
+    m_messages.clear();
+    save();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(last().startsWith(QStringLiteral("ERROR : "))) << last().toStdString();
+    EXPECT_TRUE(last().contains(QStringLiteral("22001"))) << last().toStdString();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(child<QLineEdit>("tbOther")->text(), reason);
+    EXPECT_EQ(name(), QStringLiteral("ARUP KALITA"));
 }
 
 TEST_F(CardReturnWindowTest, ComputerisedRcByLetterIsSavedOnceForItsReturnDay)

@@ -33,7 +33,7 @@ protected:
                  " ('R3', 'X3', 200, %1, 'CASHIER2', 35, 0),"
                  // R5: an additional-tax receipt; its service fee stays with the fees.
                  " ('R5', 'X5', 99, %1, 'CASHIER2', 40, 0),"
-                 // An unknown cashier is left out of the vehicle system's sections.
+                 // A cashier without a user row.
                  " ('R6', 'X6', 20, %1, 'GHOST', 999, 0),"
                  // The next day is outside the period; late on the last day is inside.
                  " ('R7', 'X7', 20, %1 + interval '1 day', 'CASHIER2', 5000, 0),"
@@ -118,13 +118,59 @@ TEST_F(CashMoney, EachKindOfMoneyCountsOnceInItsSection)
         SCOPED_TRACE(std::string(m.section) + " " + m.column + ": " + m.why);
         EXPECT_DOUBLE_EQ(sum(m.section, m.column), m.expected);
     }
-    EXPECT_EQ(sum("VF", "fee_tax", "GHOST"), 0) << "unknown cashiers leave the vehicle sections";
     // The whole preparation carries the period.
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM tpx_daily_rep WHERE prep_usr = 'CASHIER1'"
                                     " AND (recp_dt_from <> ? OR recp_dt_to <> ?)"),
                      {kDay, kDay})
                   .toInt(),
               0);
+}
+
+// The money a cashier took counts also where the users' table has no row for him: in the
+// vehicle system's sections under his user id, in the licence fees under the licence user id.
+TEST_F(CashMoney, ACashierWithoutAUserRowKeepsTheMoneyHeTook)
+{
+    execScript(QStringLiteral(
+        "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine) VALUES"
+        " ('R9', 'X9', 99, %1, 'GHOST', 30, 0), ('R9', 'X9', 100, %1, 'GHOST', 15, 0),"
+        " ('R10', 'X9', 200, %1, 'GHOST', 35, 0), ('R11', 'X9', 99, %1, 'GHOST', 40, 0);"
+        "INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+        " VALUES ('R11', %1, 58, 500, 20, 'GHOST');"
+        "INSERT INTO ard_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+        " VALUES ('R12', %1, '151', 100, 0, 'GHOST');"
+        "INSERT INTO fitness_fee (recp_no, recp_dt, f_reg_no, fees, fine, deal_cd)"
+        " VALUES ('F9', %1, 'X9', 150, 0, 'GHOST');"
+        "INSERT INTO pelorin.trans (trcd, trarcd) VALUES (901, 9);"
+        "INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid) VALUES (990001, %1, 'GONE');"
+        "INSERT INTO pelorin.paych (scrutinyno, scrutinyslno) VALUES (990001, 1);"
+        "INSERT INTO pelorin.payfees (scrutinyno, scrutinyslno, fetrcd, fearcd, fefeeamt,"
+        " fecfamt) VALUES (990001, 1, 901, 9, 60, 5)")
+                   .arg(QStringLiteral("timestamp '2020-03-10 12:00'")));
+    CashReportGateway gateway(db::cnnMain(), QStringLiteral("CASHIER1"), QStringLiteral("WS1"),
+                              QStringLiteral("pelorin"));
+    gateway.prepare(kDay, kDay);
+    const struct
+    {
+        const char *section;
+        const char *column;
+        const char *user;
+        double expected;
+    } table[] = {
+        {"VF", "fee_tax", "GHOST", 999 + 150},
+        {"VF", "service_fee", "GHOST", 30},
+        {"VF", "transaction_fee", "GHOST", 15},
+        {"VF", "postal_fee", "GHOST", 35},
+        {"VT", "fee_tax", "GHOST", 500},
+        {"VT", "fine", "GHOST", 20},
+        {"VT", "service_fee", "GHOST", 40},
+        {"VT", "cess", "GHOST", 100},
+        {"DF", "fee_tax", "GONE", 60},
+        {"DF", "fine", "GONE", 5},
+    };
+    for (const auto &m : table) {
+        SCOPED_TRACE(std::string(m.section) + " " + m.column);
+        EXPECT_DOUBLE_EQ(sum(m.section, m.column, m.user), m.expected);
+    }
 }
 
 TEST_F(CashMoney, TwoWorkstationsKeepTheirOwnPreparations)
@@ -137,12 +183,12 @@ TEST_F(CashMoney, TwoWorkstationsKeepTheirOwnPreparations)
     mine.prepare(kDay, kDay);
     theirs.prepare(kDay.addDays(1), kDay.addDays(1));
     using Type = CashReportGateway::ReportType;
-    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 8501);
+    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 9500);
     EXPECT_EQ(theirs.totals(Type::UserWise, {}).feeTax, QStringLiteral("5000"));
     // A new preparation replaces only its own rows; an exit empties only its own.
     mine.prepare(kDay, kDay);
     theirs.discard();
-    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 8501);
+    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 9500);
     EXPECT_EQ(theirs.totals(Type::UserWise, {}).feeTax, QStringLiteral("0"));
     second.close();
 }

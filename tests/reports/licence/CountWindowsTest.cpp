@@ -201,6 +201,36 @@ TEST_F(LicenceReportWindows, PendingApplicationsInBothModes)
     expectRefusal("cmdShow", QStringLiteral("Err."), nullptr);
 }
 
+// The days box takes any number of digits and is read whole: a long period counts back as far
+// as it says, and a number no calendar reaches back to fails the count with "Err.".
+TEST_F(LicenceReportWindows, PendingDaysAreReadWholeAndTooManyFailTheCount)
+{
+    openWindow("frmRepPendingDLRDL");
+    pick("cboDltype", QStringLiteral("DL"));
+    type("txtNoOfDays", QStringLiteral("100000"), Qt::Key_Tab);
+    EXPECT_EQ(child<QLineEdit>("txtNoOfDays")->text(), QStringLiteral("100000"));
+    m_messages.clear();
+    click("cmdShow");
+    EXPECT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
+    ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 1);
+    EXPECT_EQ(row("lvwShowReport", 0),
+              QStringLiteral("DL|%1").arg(count(QStringLiteral(
+                  "SELECT count(DISTINCT w.wfinwardno) FROM pelorin.wflow w"
+                  " JOIN pelorin.inward i ON i.inwardno = w.wfinwardno WHERE w.wfaccd = 103"
+                  " AND w.wfdt IS NULL AND i.intrcd = 11 AND i.infedt < ?"),
+                  {today()})));
+    for (const char *days : {"99999999", "99999999999999999999"}) {
+        SCOPED_TRACE(days);
+        type("txtNoOfDays", QString::fromLatin1(days), Qt::Key_Tab);
+        EXPECT_EQ(child<QLineEdit>("txtNoOfDays")->text(), QString::fromLatin1(days));
+        m_messages.clear();
+        click("cmdShow");
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("Err."));
+        EXPECT_EQ(list("lvwShowReport")->topLevelItemCount(), 0);
+    }
+}
+
 TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
 {
     openWindow("frmDLPeriodicalApprove");
@@ -307,6 +337,55 @@ TEST_F(LicenceReportWindows, UserWiseApprovalsLeaveOutTheApproversOwnPayments)
     button("cmdPrint")->click();
     EXPECT_EQ(printed("lblRptHdr"), QStringLiteral("Approvals(User Wise) for Renewal of  DL"));
     EXPECT_EQ(column("totCnt"), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+}
+
+// The printed service-wise summary reads every table, and the user-wise approvals their users'
+// names, under the fixed "pelorin", whatever schema the settings name; the list, the details
+// and the approvals' counts read the schema of the settings.
+TEST_F(LicenceReportWindows, PrintedSummaryAndApproverNamesReadTheFixedSchema)
+{
+    copyLicenceSchema(QStringLiteral("dlcopy"),
+                      {"wflow", "usr", "action", "inward", "paychw", "trans"});
+    exec(QStringLiteral("UPDATE dlcopy.usr SET usname = usname || ' COPY'"));
+    // The copy knows no step of RUPA DEKA's.
+    exec(QStringLiteral("DELETE FROM dlcopy.wflow WHERE wfusid IN"
+                        " (SELECT usid FROM dlcopy.usr WHERE usname = 'RUPA DEKA COPY')"));
+    app::globals().strDlSchema = QStringLiteral("dlcopy");
+    openWindow("frmDLPeriodicalApprove");
+    pick("cmbAc", QStringLiteral("APPROVAL OF DL"));
+    typeDate("mskFromDate", digits(anchor().addDays(-8)));
+    typeDate("mskToDate", digits(anchor().addDays(-1)));
+    click("cmdReport");
+    ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 1);
+    EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("DIPEN DUTTA COPY|PLOFF1|6"));
+    click("cmdPrint");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column("user_name"), QStringList({QStringLiteral("RUPA DEKA"), QStringLiteral("DIPEN DUTTA")}));
+    EXPECT_EQ(column("total"), QStringList({QStringLiteral("4"), QStringLiteral("6")}));
+    // Without the fixed schema's tables the printed summary ends with the database's error;
+    // the list still reads the settings' schema.
+    exec(QStringLiteral("ALTER TABLE pelorin.wflow RENAME TO wflow_gone"));
+    m_messages.clear();
+    click("cmdPrint");
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("pelorin.wflow")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(m_previews.size(), 1u);
+    m_messages.clear();
+    click("cmdReport");
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("DIPEN DUTTA COPY|PLOFF1|6"));
+    exec(QStringLiteral("ALTER TABLE pelorin.wflow_gone RENAME TO wflow"));
+
+    // The approvals are counted in the copy, their users named as the fixed schema names them.
+    openWindow("frmDLApprovalReport");
+    typeDate("mskFromdt", digits(anchor().addDays(-8)));
+    typeDate("mskTodt", digits(anchor().addDays(-1)));
+    click("cmdPrint");
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(column("usname"), QStringList({QStringLiteral("DIPEN DUTTA")}));
+    EXPECT_EQ(column("totCnt"), QStringList({QStringLiteral("4")}));
 }
 
 TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)

@@ -35,6 +35,16 @@ protected:
     }
 
     QString schema() const { return m_db.dlSchema(); }
+    /// A second schema of licence tables, @p tables copied from the demo's, for settings that
+    /// name another schema than the demo's.
+    void copyLicenceSchema(const QString &name, std::initializer_list<const char *> tables)
+    {
+        m_db.adminExec(QStringLiteral("CREATE SCHEMA %1 AUTHORIZATION %2")
+                           .arg(name, qeb::test::TestDatabase::appUser()));
+        for (const char *table : tables)
+            exec(QStringLiteral("CREATE TABLE %1.%2 AS SELECT * FROM %3.%2")
+                     .arg(name, QString::fromLatin1(table), schema()));
+    }
     QDate today() { return db::cnnMain().serverToday(); }
     /// The anchor day of the demo licences.
     QDate anchor() { return today().addDays(-200); }

@@ -405,21 +405,38 @@ TEST_F(LicenceLookups, NonTransportOrderWithoutTheRegistersClassesSaysWhy)
     EXPECT_TRUE(m_window->isVisible());
 }
 
-TEST_F(LicenceLookups, VerificationLetterReadsItsOwnSchemaWhateverTheSettingsName)
+// The verification notice and letter read their licences under the fixed "pelorin", whatever
+// schema the settings name: none, one that is no name, or another schema of licences.
+TEST_F(LicenceLookups, VerificationNoticeAndLetterReadTheFixedSchemaWhateverTheSettingsName)
 {
-    // The demo licences live in pelorin, the schema the letter always reads.
-    for (const QString &setting : {QStringLiteral("  "), QStringLiteral("other-dl")}) {
-        SCOPED_TRACE(setting.toStdString());
-        app::globals().strDlSchema = setting;
-        openWindow("frmDLNoWiseVerLetter");
-        m_printed.clear();
-        m_messages.clear();
-        type("txtDLNo", dl(6), Qt::Key_Tab);
-        click("cmdPrint");
-        ASSERT_EQ(m_printed.size(), 1u);
-        EXPECT_EQ(printed(m_printed.back(), "txtDLName"), QStringLiteral("FAKRUL ISLAM"));
-        ASSERT_EQ(m_messages.count(), 1);
-        EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral(".pdf")));
+    copyLicenceSchema(QStringLiteral("dlcopy"), {"ddlicense", "ddvehicle", "veclass"});
+    exec(QStringLiteral("UPDATE dlcopy.ddlicense SET dlname = 'COPY*HOLDER'"));
+    struct Case
+    {
+        const char *window;
+        int licence;
+        const char *nameLabel;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"frmDLNoticeTNT", 3, "Text1", "CHANDAN BORA"},
+        {"frmDLNoWiseVerLetter", 6, "txtDLName", "FAKRUL ISLAM"},
+    };
+    for (const Case &c : cases) {
+        for (const QString &setting :
+             {QStringLiteral("  "), QStringLiteral("other-dl"), QStringLiteral("dlcopy")}) {
+            SCOPED_TRACE(c.window + (" " + setting.toStdString()));
+            app::globals().strDlSchema = setting;
+            openWindow(c.window);
+            m_printed.clear();
+            m_messages.clear();
+            type("txtDLNo", dl(c.licence), Qt::Key_Tab);
+            click("cmdPrint");
+            ASSERT_EQ(m_printed.size(), 1u);
+            EXPECT_EQ(printed(m_printed.back(), c.nameLabel), QString::fromLatin1(c.name));
+            ASSERT_EQ(m_messages.count(), 1);
+            EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral(".pdf")));
+        }
     }
 }
 

@@ -142,8 +142,6 @@ TEST_F(TaxRecords, RefundRefusesABadAmountAFutureOrderAndAnOrderSavedBefore)
               QStringLiteral("REFUND AMOUNT must be a number above 0, of at most 10 digits before"
                              " the point and 2 after it."));
     EXPECT_EQ(gateway.amountLength(), 13);
-    EXPECT_EQ(gateway.orderNoLength(), 30);
-    EXPECT_EQ(gateway.orderByLength(), 100);
 
     RefundOrder future = order(today().addDays(1));
     EXPECT_EQ(gateway.save(future), Refusal::FutureOrder);

@@ -314,12 +314,12 @@ TEST_F(Windows, RefundEntryTakesOnlyWhatItsColumnsStore)
     open(new FrmTaxrefund);
     type("txtReg", QStringLiteral("DQ12"));
     type("txtNo", QStringLiteral("1"));
-    // The order's texts stop at their columns' lengths instead of failing at the server.
+    // The order's texts take any length; the amount box its column's digits.
     type("txtOrderNo", QString(40, QLatin1Char('7')));
-    EXPECT_EQ(text("txtOrderNo"), QString(30, QLatin1Char('7')));
+    EXPECT_EQ(text("txtOrderNo"), QString(40, QLatin1Char('7')));
     typeDate("txtOrderDt", digits(today()));
     type("txtOrderBy", QString(120, QLatin1Char('D')));
-    EXPECT_EQ(text("txtOrderBy"), QString(100, QLatin1Char('D')));
+    EXPECT_EQ(text("txtOrderBy"), QString(120, QLatin1Char('D')));
     type("txtAmt", QStringLiteral("12345678901234567890"));
     EXPECT_EQ(text("txtAmt"), QStringLiteral("1234567890123"));
     for (const char *amount : {"-500", "0", "0.004", "12.345", "NaN", "12345678901"}) {
@@ -333,7 +333,18 @@ TEST_F(Windows, RefundEntryTakesOnlyWhatItsColumnsStore)
     }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no LIKE '777%'")),
               0);
+    // An order number longer than its column is refused by the database: nothing is stored.
     type("txtAmt", QStringLiteral("0.01"));
+    m_messages.clear();
+    click("cmdSave");
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("22001")))
+        << m_messages.last().text.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no LIKE '777%'")),
+              0);
+    type("txtOrderNo", QString(30, QLatin1Char('7')));
+    type("txtOrderBy", QString(100, QLatin1Char('D')));
     click("cmdSave");
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Record saved successfully...... "));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_refund WHERE order_no = ?"
@@ -442,6 +453,40 @@ TEST_F(Windows, TaxStatusAnswersEachCheck)
     EXPECT_EQ(child("txtRegNo")->selectedText(), QStringLiteral("DQ12  0002"));
 }
 
+// The status, the receipt checks and the lifetime-tax query put each text into its box or
+// label as stored, blanks around it included.
+TEST_F(Windows, LookUpsShowTextsAsStored)
+{
+    exec(QStringLiteral("UPDATE tpx_tax_arrear SET usr_cd = ' CASHIER1 ' WHERE receipt_no = 'TQ120001'"));
+    exec(QStringLiteral("UPDATE tpx_misc_account SET name = ' REFUND ONE ', usr_cd = 'CASHIER1  '"
+                        " WHERE receipt_no = 'LQ120001'"));
+    open(new frmTaxStatus);
+    child<QRadioButton>("optArrTax")->setChecked(true);
+    child("txtRegNo")->setText(QStringLiteral("DQ12  0001"));
+    click("cmdShow");
+    EXPECT_EQ(text("txtRcptNo"), QStringLiteral("TQ120001"));
+    EXPECT_EQ(text("txtUserName"), QStringLiteral(" CASHIER1 "));
+
+    open(new ReceiptCheckWindow(QStringLiteral("frmArTaxRcptChk"),
+                                RoadTaxReceiptGateway::Desk::ArrearTax));
+    QTest::keyClicks(child("txtRcptNo"), QStringLiteral("TQ120001"));
+    click("cmdShow");
+    EXPECT_EQ(text("txtCashierCD"), QStringLiteral(" CASHIER1 "));
+
+    open(new ReceiptCheckWindow(QStringLiteral("frmRcptChkDifOTLTT"),
+                                RoadTaxReceiptGateway::Desk::Lifetime));
+    QTest::keyClicks(child("txtRcptNo"), QStringLiteral("LQ120001"));
+    click("cmdShow");
+    EXPECT_EQ(text("txtName"), QStringLiteral(" REFUND ONE "));
+    EXPECT_EQ(text("txtUser"), QStringLiteral("CASHIER1  "));
+
+    open(new frmQryOnLTT);
+    QTest::keyClicks(child("txtRcptNo"), QStringLiteral("LQ120001"));
+    click("cmdSearch");
+    EXPECT_EQ(label("lblRecptNo"), QStringLiteral("LQ120001"));
+    EXPECT_EQ(label("lblCollBy"), QStringLiteral("CASHIER1  "));
+}
+
 struct CheckCase
 {
     const char *window;
@@ -462,14 +507,15 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
         // What the paper shows: the stored text behind the printed mark.
         {"frmArTaxRcptChk", true, "gatq120001", "", {{"txtrecno", "TQ120001"}}},
         {"frmArTaxRcptChk", true, "GACB0200000042", "", {{"txtrecno", "CB0200000042"}}},
-        // The cancelled receipt: blank receipt and cashier, 0 amounts, the period kept.
+        // The cancelled receipt: a blank for the receipt and the cashier, 0 amounts, the
+        // period kept.
         // A short number is the vehicle's number, filled with zeros.
         {"frmArTaxRcptChk", false, "dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
         // Blanks typed around the series do not count.
         {"frmArTaxRcptChk", false, " dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
         {"frmArTaxRcptChk", false, "dq12|9", "There Is No Such Record.", {}},
         {"frmArTaxRcptChk", false, "dq12|0004", "",
-         {{"txtrecno", ""}, {"txtCashierCD", ""}, {"txtamount", "0"}, {"txtpenalty", "0"},
+         {{"txtrecno", " "}, {"txtCashierCD", " "}, {"txtamount", "0"}, {"txtpenalty", "0"},
           {"txtservicefee", "0"}, {"txtto", "31-Dec-1998"}, {"txtRegnNo", "DQ12  0004"}}},
         {"frmArTaxRcptChk", false, "|4", "Input Regn. no. series.", {}},
         {"frmArTaxRcptChk", false, "DQ12|", "Input Regn. no. digits.", {}},

@@ -11,7 +11,11 @@
 #include "shell/ShellWindows.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 namespace qeb::vehicle::test {
 namespace {
@@ -109,6 +113,28 @@ TEST_F(DynamicRep, KeyFiltersTicksAndDateBoxes)
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
     EXPECT_TRUE(child("mskFromDate")->text().isEmpty());
     EXPECT_EQ(focused(), child<QWidget>("mskFromDate"));
+}
+
+// Typed keys are filtered, pasted text is not: a measure box takes it as it stands, and the
+// run reads the measure by the number it starts with.
+TEST_F(DynamicRep, PastedMeasuresAreTakenAndReadByTheirLeadingNumber)
+{
+    keepOnlyOwnVehicles();
+    auto *seats = child("txtSeatCap");
+    seats->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("8 OR 1=1"));
+    // Ctrl+V as the keyboard sends it: the key with a control character for its text.
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QGuiApplication::sendEvent(seats, &paste);
+    EXPECT_EQ(seats->text(), QStringLiteral("8 OR 1=1"));
+    QTest::keyClicks(seats, QStringLiteral("x5"));
+    EXPECT_EQ(seats->text(), QStringLiteral("8 OR 1=15"));
+    seats->setText(QStringLiteral("8 OR 1=1"));
+    click("cmdOK");
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(printed("lblQueryValue").contains(QStringLiteral("Seating Capacity>= : 8 OR 1=1")));
+    EXPECT_EQ(column("txtxregn_no").size(),
+              count(QStringLiteral("SELECT count(*) FROM owner WHERE seat_cap >= 8")));
 }
 
 TEST_F(DynamicRep, RefusalsOfBothRuns)

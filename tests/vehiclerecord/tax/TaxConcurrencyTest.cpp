@@ -9,6 +9,7 @@
 #include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 #include "platform/db/Connections.h"
 
+#include <QAtomicInt>
 #include <QSet>
 
 #include <mutex>
@@ -99,4 +100,26 @@ TEST_F(TaxPostingsAtOnce, ASecondDeskCancellingOneTaxReceiptWaitsAndIsRefused)
         });
     EXPECT_EQ(second.refusal, Refusal::AlreadyCancelled);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax_cancel WHERE recp_no = 'TQX0001'")), 1);
+}
+
+// The working list's table keeps no key: two workstations of one cashier adding lines at once
+// never give one position two lines.
+TEST_F(TaxPostingsAtOnce, OnePositionOfAWorkingListHoldsOneLine)
+{
+    constexpr int desks = 4;
+    constexpr int positions = 6;
+    QAtomicInt added;
+    atOnce(desks, [&](db::Connection &cnn, int desk) {
+        ClsTaxSlab engine(cnn);
+        for (int p = 1; p <= positions; ++p) {
+            if (engine.UpdateTmpRoadTax(p, QStringLiteral("desk %1").arg(desk), {}, {}, {},
+                                        QStringLiteral("CASHTQ"))
+                == 1)
+                added.fetchAndAddRelaxed(1);
+        }
+    });
+    EXPECT_EQ(added.loadRelaxed(), positions);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(DISTINCT srno) FROM rd_tax_tmp WHERE deal_cd = 'CASHTQ'")),
+              positions);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax_tmp WHERE deal_cd = 'CASHTQ'")), positions);
 }

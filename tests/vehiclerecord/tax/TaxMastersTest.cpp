@@ -95,6 +95,40 @@ TEST_F(TaxMasters, SlabsAreNumberedAndRenumberedWithTheirComponentsAndAgeRows)
               (QStringList{"1", "2", "2", "3"}));
 }
 
+// A gap is closed whatever order the rows lie in: slabs and components changed since they
+// were entered lie behind the later ones, and the office's keys are checked row by row.
+TEST_F(TaxMasters, AGapClosesWhateverOrderTheRowsLieIn)
+{
+    for (int code = 1; code <= 4; ++code) {
+        ASSERT_EQ(engine().InsertTaxSlab(slabRow(QStringLiteral("TX"), code)), 1);
+        for (int add = 1; add <= 3; ++add)
+            component(QStringLiteral("TX"), code, add, {{"flat_rate", 10 * code + add}});
+    }
+    // A change leaves slab 3 and its components stored after slab 4.
+    TaxSlabRow changed = slabRow(QStringLiteral("TX"), 3);
+    changed.flatRate = 333;
+    ASSERT_EQ(engine().UpdateTaxSlab(changed), 1);
+    cnn().exec(QStringLiteral("UPDATE tax_slab_add SET flat_rate = flat_rate"
+                              " WHERE vch_type = 'TX' AND slab_code = 3"));
+
+    ASSERT_EQ(engine().DeleteTaxSlab(QStringLiteral("TX"), 1), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT slab_code || ':' || flat_rate AS v FROM tax_slab"
+                                  " WHERE vch_type = 'TX' ORDER BY slab_code")),
+              (QStringList{"1:200.00", "2:333.00", "3:400.00"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT slab_code || ':' || add_code || ':' || flat_rate AS v"
+                                  " FROM tax_slab_add WHERE vch_type = 'TX' ORDER BY slab_code, add_code")),
+              (QStringList{"1:1:21.00", "1:2:22.00", "1:3:23.00", "2:1:31.00", "2:2:32.00",
+                           "2:3:33.00", "3:1:41.00", "3:2:42.00", "3:3:43.00"}));
+
+    // And component 2 of slab 3 after component 3.
+    cnn().exec(QStringLiteral("UPDATE tax_slab_add SET flat_rate = flat_rate"
+                              " WHERE vch_type = 'TX' AND slab_code = 3 AND add_code = 2"));
+    EXPECT_TRUE(test::doneWith(engine().DeleteAddTaxSlab(QStringLiteral("TX"), 3, 1)));
+    EXPECT_EQ(rows(QStringLiteral("SELECT add_code || ':' || flat_rate AS v FROM tax_slab_add"
+                                  " WHERE vch_type = 'TX' AND slab_code = 3 ORDER BY add_code")),
+              (QStringList{"1:42.00", "2:43.00"}));
+}
+
 TEST_F(TaxMasters, ComponentsAreNumberedAndRenumbered)
 {
     EXPECT_EQ(engine().GetAddSlabNo(QStringLiteral("TW"), 1), 1);
