@@ -11,6 +11,7 @@
 #include "tests/support/WindowFixture.h"
 #include "vehiclerecord/checks/clsCheck.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
@@ -83,22 +84,72 @@ TEST_F(OfficeDatabase, FormsCancelsFindTheirRowsByTheirValues)
 
 TEST_F(OfficeDatabase, StagedStickerRunsPrintAndEndTheirRuns)
 {
-    // One permit approved today, with its postal fee.
+    // One vehicle: its permit approved today, its card activated, both with their postal fee,
+    // and the card returned today; one licence activated yesterday, pushed, with its fee 110.
     exec(QStringLiteral("INSERT INTO owner (regn_no, o_name, add1, add2, city, pincode)"
                         " VALUES ('DO01  0001', 'OWNER ONE', 'HOUSE 1', 'WARD 1', 'KELMORE', '781001')"));
     exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on, verified_flag)"
                         " VALUES ('DO01  0001', 'PO000001', 901, current_date + time '10:00', 'Y')"));
     exec(QStringLiteral("INSERT INTO pmtfee (recp_no, veh_no, fee_pur) VALUES ('PO000001', 'DO01  0001', 200)"));
     exec(QStringLiteral("INSERT INTO goods_permit (p_reg_no, pmt_no) VALUES ('DO01  0001', 'PMT/O/1')"));
-    ASSERT_TRUE(openByName("frmPMTApprovalAddrToken"));
-    child<ui::MaskedDateBox>("mskFromDate")->setDate(m_today);
-    child<ui::MaskedDateBox>("mskToDate")->setDate(m_today);
-    m_messages.answer(true);
-    click("cmdPrint");
-    EXPECT_EQ(m_printed.size(), 1u) << lastMessage().toStdString();
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = 'PMT'"
-                                   " AND ref_no = 'PMT/O/1'")),
-              1);
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd) VALUES ('RO000009', 'DO01  0001', 200)"));
+    exec(QStringLiteral("INSERT INTO rc_ia_to_be (rcpt_no, vehregno, status) VALUES ('RO000009', 'DO01  0001', 0)"));
+    exec(QStringLiteral("INSERT INTO tpx_card_return (ref_no, reason, type, deal_cd, edate, return_date)"
+                        " VALUES ('DO01  0001', 'Addresse Left', 'RC', 'CASHIER1', current_date, current_date)"));
+    exec(QStringLiteral("INSERT INTO pelorin.inward (inwardno, inchassisno, inscno, indt)"
+                        " VALUES (7001, 'DO07 0001', 97001, current_date - 30)"));
+    exec(QStringLiteral("INSERT INTO pelorin.payfees (scrutinyno, scrutinyslno, fetrcd) VALUES (97001, 1, 110)"));
+    exec(QStringLiteral("INSERT INTO pelorin.ddlicense (dlinwardno, dlno, dlname, dlpadd1, dlpadd3, dlppincd)"
+                        " VALUES (7001, 'DO07 0001', 'HOLDER ONE', 'HOUSE 7', 'KELMORE', '781007')"));
+    exec(QStringLiteral("INSERT INTO pelorin.dl_info (dlnumber, dlimgseqno, datepushed)"
+                        " VALUES ('DO07 0001', 1, current_date - 2)"));
+    exec(QStringLiteral("INSERT INTO pelorin.dl_ia_to_be (dlno, dlnumber, dlvaldate)"
+                        " VALUES ('DO07 0001', 'DO07 0001', current_date - 1 + time '12:00')"));
+    struct Run
+    {
+        const char *name;
+        bool dates;       ///< the run takes the two date boxes
+        const char *kind; ///< the kind chosen in the window's list, if it has one
+        int questions;    ///< all answered Yes
+        const char *logged;
+    };
+    // Each run's sticker is logged as the window logs it; the returned card's reprints need
+    // the activation's sticker in the log.
+    const Run runs[] = {
+        {"frmPMTApprovalAddrToken", true, nullptr, 1,
+         "SELECT count(*) FROM tpx_postal_letter WHERE type = 'PMT' AND ref_no = 'PMT/O/1'"},
+        {"frmRCActivationAddrToken", false, nullptr, 3,
+         "SELECT count(*) FROM tpx_postal_letter WHERE type = 'RC' AND flag = 'N'"},
+        {"frmRcActivationAddrTokenRep", true, nullptr, 1,
+         "SELECT count(*) FROM tpx_postal_letter_reprint WHERE type = 'RC'"},
+        {"frmDLActivationAddrTokenRep", false, "RC", 1,
+         "SELECT count(*) FROM tpx_postal_letter WHERE type = 'RC' AND flag = 'R'"},
+        {"frmDLActivationAddrToken", true, nullptr, 3,
+         "SELECT count(*) FROM tpx_postal_letter WHERE type = 'DL' AND ref_no = 'DO07 0001'"},
+    };
+    for (const Run &r : runs) {
+        SCOPED_TRACE(r.name);
+        m_messages.clear();
+        m_printed.clear();
+        ASSERT_TRUE(openByName(r.name));
+        if (r.dates) {
+            child<ui::MaskedDateBox>("mskFromDate")->setDate(m_today.addDays(-1));
+            child<ui::MaskedDateBox>("mskToDate")->setDate(m_today);
+        }
+        if (r.kind) {
+            auto *kinds = child<QComboBox>("cboReturnType");
+            kinds->setCurrentIndex(kinds->findText(QString::fromLatin1(r.kind)));
+        }
+        for (int i = 0; i < r.questions; ++i)
+            m_messages.answer(true);
+        click("cmdPrint");
+        EXPECT_EQ(m_printed.size(), 1u) << lastMessage().toStdString();
+        EXPECT_EQ(count(QString::fromLatin1(r.logged)), 1);
+        // Every window is left with its run printed.
+        click("cmdExit");
+        EXPECT_FALSE(m_window->isVisible());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
 
     // The windows that end their run when they close end it without a word.
     for (const char *name : {"frmRCActivationAddrToken", "frmRcActivationAddrTokenRep",
