@@ -178,6 +178,8 @@ void frmQuery::buildControls()
         app::guarded([this] { userBoxValidate(); }, ui::MessageKind::Plain);
         return true;
     });
+    // A button clicked from the user box acts once the user is looked up.
+    setClicksActAfterChecks(true);
 }
 
 void frmQuery::formLoad()
