@@ -244,6 +244,7 @@ TEST_F(KeysAndClicks, AWindowTakesTheOfficesKeysAndLookWhereItsDescriptionNamesN
         {"frmHSRPStatus", {}, false},
         {"frmBlock15YrsVeh", {}, false},
         {"Form1", {}, false},
+        {"frmQuery", {}, false},
         // Enter moves on from its number box, but its look-up refuses the box left empty.
         {"frmFareMeterInfo", {}, false},
         {"frmBacklogDtls", {}, false},
