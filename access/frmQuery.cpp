@@ -83,9 +83,9 @@ frmQuery::frmQuery(QWidget *parent)
     ui::named(this, QStringLiteral("frmQuery"));
     setWindowTitle(QStringLiteral("        Q U E R Y "));
     setSizeGripEnabled(true);
-    // No keys of its own: Enter presses a focused button and nothing else, Esc does nothing,
-    // and the focused box keeps its ordinary colours.
-    app::handleNamedKeysOnly(*this);
+    // No keys of its own: Enter presses a focused button and nothing else, Esc does nothing;
+    // the focused box is light green with its text selected, as its description names no look.
+    app::handleNamedKeysWithOfficeLook(*this);
     buildControls();
     formLoad();
 }
@@ -178,6 +178,8 @@ void frmQuery::buildControls()
         app::guarded([this] { userBoxValidate(); }, ui::MessageKind::Plain);
         return true;
     });
+    // A button clicked from the user box acts once the user is looked up.
+    setClicksActAfterChecks(true);
 }
 
 void frmQuery::formLoad()

@@ -213,6 +213,7 @@ ReportForm::ReportForm(ReportDeclaration declaration, QWidget *parent)
         setEscapeClicks(m_exit);
     if (m_exit && m_declaration.exitSkipsChecks)
         setSkipsLeaveChecks(m_exit);
+    setClicksActAfterChecks(m_declaration.clicksActAfterChecks);
 }
 
 void ReportForm::build()
@@ -907,6 +908,12 @@ void handleNamedKeysOnly(ui::Form &window)
     window.setEnterClicksFocusedButton(true);
     window.setEscapeCloses(false);
     window.setFocusHighlight(false);
+}
+
+void handleNamedKeysWithOfficeLook(ui::Form &window)
+{
+    handleNamedKeysOnly(window);
+    window.setFocusHighlight(true);
 }
 
 } // namespace qeb::app

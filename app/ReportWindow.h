@@ -479,6 +479,9 @@ struct ReportDeclaration
     QString exitCaption = QStringLiteral("E&xit");
     /// A click on Exit leaves a box without running its leave check.
     bool exitSkipsChecks = false;
+    /// A click that leaves a box acts after the box's leave check, whatever it said
+    /// (ui::Form::setClicksActAfterChecks()).
+    bool clicksActAfterChecks = false;
     /// The panel around the buttons (ui::buttonFrame under this name); empty: the buttons
     /// stand in a plain row. The name of a criteria frame puts them at the foot of that frame.
     QString buttonFrame;
@@ -600,5 +603,8 @@ void registerReportWindow(const ReportDeclaration &declaration);
 void handleNamedKeysOnly(ReportDeclaration &declaration);
 /// The same for a window built without a declaration.
 void handleNamedKeysOnly(ui::Form &window);
+/// The same keys for a window whose piece gives a focused box the office's look, light green
+/// with its text selected, where its description names a look of none of its own.
+void handleNamedKeysWithOfficeLook(ui::Form &window);
 
 } // namespace qeb::app

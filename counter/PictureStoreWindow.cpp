@@ -55,7 +55,7 @@ PictureStoreWindow::PictureStoreWindow(QWidget *parent)
     grid->addLayout(m_pictures, 3, 0, 1, 2);
     (new QVBoxLayout(this))->addWidget(frame);
 
-    app::handleNamedKeysOnly(*this);
+    app::handleNamedKeysWithOfficeLook(*this);
     showStored(false);
     connect(m_cmdBrowse, &QPushButton::clicked, this, [this] { browse(); });
     connect(m_cmdSave, &QPushButton::clicked, this,

@@ -73,7 +73,7 @@ frmAudioVideoClearance::frmAudioVideoClearance(QWidget *parent)
     ui::chainTabOrder({m_txtRegNo, m_optAudioVideo[0], m_optAudioVideo[1], m_dtpFromDate,
                        m_dtpToDate, m_txtReceiptNo, m_cmdSave, m_cmdExit});
 
-    app::handleNamedKeysOnly(*this);
+    app::handleNamedKeysWithOfficeLook(*this);
     // The period is judged by the workstation's calendar, as the clerk sees it.
     const QDate today = app::workstationToday();
     m_dtpFromDate->setDate(today);

@@ -52,7 +52,7 @@ frmBlock15YrsVeh::frmBlock15YrsVeh(QWidget *parent)
     layout->addLayout(ui::buttonRow({m_cmdCount, m_cmdBlock}));
     layout->addWidget(m_PBarGl);
 
-    app::handleNamedKeysOnly(*this);
+    app::handleNamedKeysWithOfficeLook(*this);
     m_cmdBlock->setEnabled(false);
     m_cmdCount->setEnabled(true);
     connect(m_cmdCount, &QPushButton::clicked, this, [this] { app::guarded([this] { count(); }); });

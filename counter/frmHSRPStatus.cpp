@@ -98,7 +98,7 @@ frmHSRPStatus::frmHSRPStatus(QWidget *parent)
                        m_txtRecptNo, m_optSearch[2], m_mskFrom, m_mskTo, m_cmdSearch,
                        m_cmdClose, m_lvwResult});
 
-    app::handleNamedKeysOnly(*this);
+    app::handleNamedKeysWithOfficeLook(*this);
     for (int i = 0; i < 3; ++i) {
         connect(m_optSearch[i], &QRadioButton::clicked, this, [this, i] {
             app::guarded([this, i] {

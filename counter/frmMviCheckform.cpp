@@ -58,7 +58,7 @@ frmMviCheckform::frmMviCheckform(QWidget *parent)
     ui::chainTabOrder({m_txtRecptno, m_txtName, m_txtChasisNo, m_cmdsave, m_cmdexit});
 
     // Enter looks the receipt up and moves nowhere; there is no Esc.
-    app::handleNamedKeysOnly(*this);
+    app::handleNamedKeysWithOfficeLook(*this);
     m_cmdsave->setEnabled(false);
 
     connect(m_txtRecptno, &QLineEdit::textChanged, this, [this] {

@@ -43,7 +43,7 @@ frmRCReprint::frmRCReprint(QWidget *parent)
     (new QVBoxLayout(this))->addWidget(frame);
     ui::chainTabOrder({m_txtRegnNo, m_txtRecptNo, m_cmdAllowReprint, m_cmdExit});
 
-    app::handleNamedKeysOnly(*this);
+    app::handleNamedKeysWithOfficeLook(*this);
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtRegnNo)
             app::guarded([this] { lookup(); });

@@ -4,7 +4,6 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
-#include "app/ReportWindow.h"
 #include "app/Today.h"
 #include "counter/CounterSaleGateway.h"
 #include "platform/db/Connections.h"
@@ -68,10 +67,8 @@ frmSaleIntimationEntr::frmSaleIntimationEntr(QWidget *parent)
     layout->addWidget(frame3);
     ui::chainTabOrder({m_txtRegn, m_txtSaleTo, m_DTPicker1, m_DTPicker2, m_cmdSave, m_CmdExit});
 
-    // Enter in a box does nothing, the look-up runs on leaving; Esc closes the window, as
-    // everywhere, without the look-up.
-    app::handleNamedKeysOnly(*this);
-    setEscapeCloses(true);
+    // The office's keys: Enter moves on (the number box's look-up first), Esc closes without
+    // it, and the focused box is light green with its text selected.
     connect(m_txtRegn, &QLineEdit::textChanged, m_lblOname, &QLabel::clear);
     addLeaveCheck(m_txtRegn, [this] { return leaveRegistration(); });
     connect(m_cmdSave, &QPushButton::clicked, this,

@@ -3,7 +3,6 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
-#include "app/ReportWindow.h"
 #include "counter/CounterPollutionGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -64,7 +63,7 @@ frmUploadCsvFilePl::frmUploadCsvFilePl(QWidget *parent)
     layout->addWidget(m_txtDealCd);
     resize(640, 420);
 
-    app::handleNamedKeysOnly(*this);
+    // The office's keys and look: Enter moves on, Esc closes, the focused box light green.
     m_cmdUploadData->setEnabled(false);
     m_special = app::globals().strCurrentUser == kSpecialUser;
     m_txtDealCd->setVisible(m_special);

@@ -109,14 +109,10 @@ NumberChangeForm::NumberChangeForm(Kind kind, QWidget *parent)
         // The re-assignment search puts the focus back into the box on every path.
         return m_kind != Kind::Reassignment;
     });
+    // A click on an option or on Exit acts after the search, also where the re-assignment
+    // search takes the focus back into the box.
+    setClicksActAfterChecks(true);
     connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    // The re-assignment box keeps the focus after its search; the options and Exit are
-    // reached by a click, which leaves the box without searching.
-    if (m_kind == Kind::Reassignment) {
-        setSkipsLeaveChecks(m_cmdExit);
-        setSkipsLeaveChecks(m_option1);
-        setSkipsLeaveChecks(m_option2);
-    }
 
     // The first option takes the focus, and with it the choice.
     m_option1->setChecked(true);

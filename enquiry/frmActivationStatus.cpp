@@ -46,11 +46,10 @@ app::ReportDeclaration frmActivationStatus::declaration()
                       .beside()};
     d.actions = {generate};
     d.exitCaption = QStringLiteral("&Exit");
-    // Esc closes from any control; Enter moves on once the box's date passes, and from a
-    // focused button, which the window's Tab leaves unpressed.
+    // Esc closes from any control; Enter moves on once the box's date passes, and presses a
+    // focused button, as the key the window's Tab leaves in place does.
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
-    d.enterClicksFocusedButton = false;
     return d;
 }
 

@@ -48,7 +48,7 @@ frmBacklogDtls::frmBacklogDtls(QWidget *parent)
     setObjectName(QStringLiteral("frmBacklogDtls"));
     setWindowTitle(QStringLiteral(" B A C K L O G     D E T A I L S "));
     // No key handling beyond the upper-case box.
-    app::handleNamedKeysOnly(*this);
+    app::handleNamedKeysWithOfficeLook(*this);
 
     auto *frame4 = ui::named(new QGroupBox(QStringLiteral("Enter  Regn.No.   :")
                                                + QString(20, QLatin1Char(' ')),

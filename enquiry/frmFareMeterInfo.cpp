@@ -75,10 +75,9 @@ app::ReportDeclaration frmFareMeterInfo::declaration()
     // never be closed by Exit.
     d.exitSkipsChecks = true;
     // Enter in the box moves on, which looks the number up; no other key of the window's own,
-    // and Esc does nothing.
+    // and Esc does nothing. The focused box wears the office's green, its text selected.
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
-    d.focusHighlight = false;
     return d;
 }
 

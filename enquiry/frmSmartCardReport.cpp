@@ -79,11 +79,10 @@ app::ReportDeclaration frmSmartCardReport::declaration()
                       .beside()};
     d.actions = {show};
     d.exitCaption = QStringLiteral("&Exit");
-    // Esc closes the window and Enter moves on, from any control, a focused button too, which
-    // the window's Tab leaves unpressed.
+    // Esc closes the window and Enter moves on, as the window's Tab does; on a focused button
+    // the key goes on and presses it.
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
-    d.enterClicksFocusedButton = false;
     return d;
 }
 

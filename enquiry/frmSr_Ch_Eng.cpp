@@ -149,6 +149,8 @@ frmSr_Ch_Eng::frmSr_Ch_Eng(QWidget *parent)
             app::guarded([this] { search(false); }, ui::MessageKind::Information);
         return true;
     });
+    // A click on an option or on Exit takes effect after the search of the box it leaves.
+    setClicksActAfterChecks(true);
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
 
     // The first option takes the focus, and with it the choice.

@@ -62,9 +62,9 @@ frmTaxDtls::frmTaxDtls(QWidget *parent)
         app::guarded([&] { found = search(); });
         return found;
     });
-    // The search refuses the empty box the window opens with, and Esc does nothing here:
-    // Exit leaves without it, or the window could not be left by it.
-    setSkipsLeaveChecks(m_command1);
+    // A click on Exit searches first and then closes, also where the search found nothing
+    // (the empty box the window opens with, too): Esc does nothing here.
+    setClicksActAfterChecks(true);
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
     m_txtRegNo->setFocus();
 }

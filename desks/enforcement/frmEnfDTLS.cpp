@@ -108,6 +108,8 @@ frmEnfDTLS::frmEnfDTLS(QWidget *parent)
     connect(m_Option3, &QRadioButton::clicked, this, [this] { showFrame(m_FrameDT); });
     connect(m_optRcptNo, &QRadioButton::clicked, this, [this] { showFrame(m_frameRcptNo); });
     connect(m_cmdSearch, &QPushButton::clicked, this, &frmEnfDTLS::search);
+    // The seizure list box has no key handling of its own: Enter there does nothing.
+    setEnterMovesOnWhen(m_txtSez, [] { return false; });
 
     // The window opens at the workstation's today; a search by seizure list or number sets
     // the server's.

@@ -20,7 +20,6 @@
 #include "platform/ui/ReloadingComboBox.h"
 #include "platform/ui/TextBoxes.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,12 +56,6 @@ frmEnforcementAct::frmEnforcementAct(QWidget *parent)
     setFocusSelectsTrimmedText(true);
     buildControls();
     formLoad();
-}
-
-frmEnforcementAct::~frmEnforcementAct()
-{
-    // The dialog hides itself after this part is gone, which moves the focus once more.
-    disconnect(m_focusWatch);
 }
 
 QWidget *frmEnforcementAct::buildRegistration()
@@ -280,20 +273,9 @@ void frmEnforcementAct::buildControls()
     // Editing a registration box drops the vehicle looked up before.
     for (QLineEdit *box : {m_txtReg, m_txtNo})
         connect(box, &QLineEdit::textEdited, this, &frmEnforcementAct::dropVehicle);
-    // Clear and Exit look the vehicle up when they leave the number box, and then act
-    // whatever it found: the look-up never keeps them from acting. Every other box they leave
-    // is checked as any control leaves it.
-    m_focusWatch =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-            if (!now || !isAncestorOf(now))
-                return;
-            if (now == m_cmdClear || now == m_cmdExit) {
-                m_numberLeftFor = old == m_txtNo ? now : nullptr;
-                return;
-            }
-            setSkipsLeaveChecks(m_cmdClear, now == m_txtNo);
-            setSkipsLeaveChecks(m_cmdExit, now == m_txtNo);
-        });
+    // A click (or a button's key) that leaves the number box acts after its look-up, whatever
+    // it found; every other box holds a click as its check says.
+    setClicksActAfterCheckOf(m_txtNo, true);
     addLeaveCheck(m_txtTaxAmt, [this] {
         return amountLeft(m_txtTaxAmt, m_DTPtaxAmtFr, m_DTPtaxAmtTo, m_txtPenAmt, nullptr);
     });
@@ -313,14 +295,8 @@ void frmEnforcementAct::buildControls()
     connect(this, &ui::Form::enterPressed, this, &frmEnforcementAct::enterPressedIn);
     connect(m_cmdShow, &QPushButton::clicked, this, [this] { lookUp(); });
     connect(m_cmdSave, &QPushButton::clicked, this, &frmEnforcementAct::save);
-    connect(m_cmdClear, &QPushButton::clicked, this, [this] {
-        lookUpOnLeavingFor(m_cmdClear);
-        clear();
-    });
-    connect(m_cmdExit, &QPushButton::clicked, this, [this] {
-        lookUpOnLeavingFor(m_cmdExit);
-        close();
-    });
+    connect(m_cmdClear, &QPushButton::clicked, this, &frmEnforcementAct::clear);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmEnforcementAct::formLoad()
@@ -460,15 +436,6 @@ void frmEnforcementAct::dropVehicle()
     m_lblRRRR->clear();
     m_lblOName->clear();
     m_cmdSave->setEnabled(false);
-}
-
-void frmEnforcementAct::lookUpOnLeavingFor(QWidget *button)
-{
-    // By its Alt key the button acts with the focus still in the box.
-    const bool leaving = focusWidget() == m_txtNo || m_numberLeftFor == button;
-    m_numberLeftFor = nullptr;
-    if (leaving)
-        lookUp();
 }
 
 void frmEnforcementAct::officerChosen()

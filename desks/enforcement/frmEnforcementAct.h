@@ -5,7 +5,6 @@
 #include "app/ReportRefusal.h"
 #include "desks/enforcement/EnfForm.h"
 
-#include <QPointer>
 
 #include <array>
 #include <optional>
@@ -33,7 +32,6 @@ class frmEnforcementAct : public EnfForm
 
 public:
     explicit frmEnforcementAct(QWidget *parent = nullptr);
-    ~frmEnforcementAct() override;
 
     /// The registration key of the last look-up (also shown by the hidden lblRRRR).
     QString regnKey() const { return m_strRegnKey; }
@@ -48,8 +46,6 @@ private:
     bool lookUp();
     /// A registration box edited: the vehicle looked up before is no longer the one shown.
     void dropVehicle();
-    /// Clear and Exit act after the number box's look-up when they leave that box.
-    void lookUpOnLeavingFor(QWidget *button);
     void officerChosen();
     /// Leaving @p amount of a period @p from - @p to; @p head (the fee's) is enabled with it.
     bool amountLeft(QLineEdit *amount, ui::MaskedDateBox *from, ui::MaskedDateBox *to,
@@ -76,10 +72,6 @@ private:
     /// The first other-office amount its table cannot hold, as a refusal naming its box.
     std::optional<app::ReportRefusal> otherOfficeBeyondColumns();
 
-    /// The button that took the focus straight from the number box, until it acts.
-    QPointer<QWidget> m_numberLeftFor;
-    /// Follows the focus for Clear and Exit; ends before the window's parts do.
-    QMetaObject::Connection m_focusWatch;
     QLineEdit *m_txtReg = nullptr;
     QLineEdit *m_txtNo = nullptr;
     QLabel *m_lblOName = nullptr;

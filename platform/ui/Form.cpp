@@ -204,6 +204,22 @@ void Form::setSkips(QWidget *control, QWidget *box, bool allBoxes, bool skips)
         m_skipChecks.push_back({control, box, allBoxes});
 }
 
+void Form::setClicksActAfterCheckOf(QWidget *box, bool on)
+{
+    std::erase_if(m_clickingBoxes,
+                  [box](const ClickingBox &c) { return c.box == box || !c.box; });
+    m_clickingBoxes.push_back({box, on});
+}
+
+bool Form::clicksActAfterCheckOf(QWidget *box) const
+{
+    for (const ClickingBox &c : m_clickingBoxes) {
+        if (c.box == box)
+            return c.acts;
+    }
+    return m_clicksActAfterChecks;
+}
+
 void Form::setEnterMovesOnWhen(QWidget *box, std::function<bool()> test)
 {
     std::erase_if(m_enterTests, [box](const EnterTest &t) { return t.box == box || !t.box; });
@@ -444,12 +460,18 @@ bool Form::handleEscape()
 
 bool Form::handleShortcut(QWidget *receiver)
 {
-    if (!checkedBoxOf(currentFocus()))
+    QWidget *box = checkedBoxOf(currentFocus());
+    if (!box)
         return false;
     QWidget *target = receiver;
     if (auto *label = qobject_cast<QLabel *>(receiver); label && label->buddy())
         target = label->buddy();
-    return !mayLeave(target);
+    const QPointer<QWidget> pressed(receiver);
+    if (mayLeave(target))
+        return false;
+    // A button whose box's check holds no click back acts by its key as by a click.
+    return !(pressed && qobject_cast<QAbstractButton *>(pressed.data())
+             && clicksActAfterCheckOf(box));
 }
 
 bool Form::handleWindowMousePress(QMouseEvent *event)
@@ -480,15 +502,18 @@ bool Form::handleWidgetMousePress(QWidget *receiver, QMouseEvent *event)
         // A press sent straight to a widget (not through its window) has already moved the
         // focus: check now and, when refused, put the focus back.
         const int shownBefore = Messages::shownCount();
-        if (runCheck(left)) {
-            m_lastPressSwallowed = Messages::shownCount() != shownBefore;
-            return m_lastPressSwallowed;
-        }
-        if (currentFocus() != left) {
+        const QPointer<QWidget> aimed(receiver);
+        const bool passed = runCheck(left);
+        const bool spoke = Messages::shownCount() != shownBefore;
+        if (passed && !spoke)
+            return false;
+        if (!passed && left && currentFocus() != left) {
             left->setFocus(Qt::OtherFocusReason);
             selectBoxText(left);
         }
         m_lastPressSwallowed = true;
+        if (left && clicksActAfterCheckOf(left))
+            actAfterCheck(aimed, passed, nullptr);
         return true;
     }
     if (!checkedBoxOf(currentFocus()))
@@ -514,19 +539,22 @@ bool Form::handleClick(QWidget *hit)
 
     const int shownBefore = Messages::shownCount();
     QWidget *const before = currentFocus();
+    const QPointer<QWidget> box(checkedBoxOf(before));
     const QPointer<QWidget> aimed(target);
-    if (!mayLeave(target))
-        return true;
-    if (Messages::shownCount() == shownBefore)
+    const bool passed = mayLeave(target);
+    const bool spoke = Messages::shownCount() != shownBefore;
+    if (passed && !spoke)
         return false;
+    if (box && clicksActAfterCheckOf(box)) {
+        actAfterCheck(aimed, passed, before);
+        return true;
+    }
+    if (!passed)
+        return true;
     // After a message box the press would reach the control with its release lost (a button
     // left pressed): the click is not delivered. The check let the box go, so the focus goes
     // on to the control clicked, whose next click acts, unless the check put it elsewhere.
-    if (aimed && currentFocus() == before && aimed->isEnabled() && aimed->isVisible()
-        && (aimed->focusPolicy() & Qt::ClickFocus)) {
-        aimed->setFocus(Qt::MouseFocusReason);
-        // The box was left here, through its check: the press that follows is not a new leave.
-        m_mouseLeftBox = nullptr;
+    if (handFocusAfterCheck(aimed, before)) {
         // An option button that takes the focus is chosen, its click handling run; one already
         // chosen only takes the focus (the click itself went to the message).
         auto *option = qobject_cast<QRadioButton *>(aimed.data());
@@ -534,6 +562,30 @@ bool Form::handleClick(QWidget *hit)
             option->click();
     }
     return true;
+}
+
+bool Form::handFocusAfterCheck(QWidget *control, QWidget *focusBefore)
+{
+    if (!control || currentFocus() != focusBefore || !control->isEnabled()
+        || !control->isVisible() || !(control->focusPolicy() & Qt::ClickFocus))
+        return false;
+    control->setFocus(Qt::MouseFocusReason);
+    // The box was left here, through its check: the press that follows is not a new leave.
+    m_mouseLeftBox = nullptr;
+    return true;
+}
+
+void Form::actAfterCheck(QWidget *control, bool passed, QWidget *focusBefore)
+{
+    // The press itself is not delivered: after a message box its release is lost, and a
+    // refused check holds the press's focus change. The click is made here instead.
+    const QPointer<QWidget> aimed(control);
+    if (!aimed || !aimed->isEnabled() || !aimed->isVisible() || !isVisible())
+        return;
+    if (passed && focusBefore)
+        handFocusAfterCheck(aimed, focusBefore);
+    if (auto *button = qobject_cast<QAbstractButton *>(aimed.data()))
+        button->click();
 }
 
 void Form::syncHighlight()

@@ -35,6 +35,7 @@ namespace Internal { class FormEventFilter; }
  * | setFocusColour(colour)           | #C0FFC0     | the colour of the focused text box             |
  * | setFocusSelectsText()            | as highlight| a text box taking the focus has its text selected|
  * | setFocusSelectsTrimmedText()     | off         | a selection covers only the trimmed text's length|
+ * | setClicksActAfterChecks()        | off         | a click leaving a checked box acts after its check|
  *
  * Enter (also keypad Enter), in this order:
  * - on a focused push button it clicks the button (when enabled) while
@@ -188,16 +189,13 @@ public:
      * It runs once per attempt made by the operator: Tab, Shift+Tab, Enter, a mouse click on
      * another control (before a clicked button reacts) or a mnemonic. When it returns false
      * the attempt is cancelled: the focus stays in the box, its text selected, and a clicked
-     * button does not click. Esc, closing the window, a message box and focus moved by code do
+     * button does not click (but see setClicksActAfterChecks()). Esc, closing the window, a message box and focus moved by code do
      * not run it. A second call for the same box replaces the check.
      *
      * The check may show messages and move the focus itself; where it puts the focus, the
-     * focus stays. A click that ran a check which showed a message is not delivered even when
-     * the check passes (the message box took the mouse); when it passes and left the focus
-     * where it was, the focus goes on to the control clicked, whose next click acts (an
-     * option button not chosen yet is chosen there, its click handling run). A check
-     * that puts the focus back into its own box refuses: it returns false. A check that
-     * throws has its error shown (critical) and counts as refused.
+     * focus stays. A check that puts the focus back into its own box refuses: it returns
+     * false. A check that throws has its error shown (critical) and counts as refused. What a
+     * click on another control does after the check is setClicksActAfterChecks()'s.
      */
     void addLeaveCheck(QWidget *box, LeaveCheck check);
     /// Removes the check of @p box.
@@ -218,6 +216,27 @@ public:
     /// As setSkipsLeaveChecks() for the check of @p box alone: a click on @p control still
     /// runs the checks of the other boxes. False runs that check again.
     void setSkipsLeaveCheckOf(QWidget *box, QWidget *control, bool skips = true);
+
+    /**
+     * @brief What a click on another control (or a button's access key) does after the check
+     * of the box it leaves.
+     *
+     * Off (the default), the check decides: a refusal holds the click, the focus staying in the
+     * box; a check that lets the box go without a word lets the click act; one that lets it go
+     * after a message does not deliver the click (the message box took the press), and the
+     * focus goes on to the control clicked, whose next click acts (an option button not chosen
+     * yet is chosen there, its click handling run), unless the check put it elsewhere.
+     *
+     * On, the check is what the box does as it loses the focus, which holds no click back: the
+     * control clicked acts once the check has run, after its message and wherever it put the
+     * focus, also where it refused (a button clicks, an option is chosen, a tick box toggles).
+     * A click on a box or a list takes the focus only where the check let the box go. The
+     * focus stays where the check put it; a check that let the box go and left the focus there
+     * hands it to the control clicked.
+     */
+    void setClicksActAfterChecks(bool on) { m_clicksActAfterChecks = on; }
+    /// As setClicksActAfterChecks() for the check of @p box alone, whatever the window's.
+    void setClicksActAfterCheckOf(QWidget *box, bool on);
 
     /**
      * @brief Enter in @p box moves on (its leave check first) only while @p test holds; when
@@ -266,6 +285,9 @@ private:
     QWidget *checkedBoxOf(QWidget *focus) const;
     LeaveCheck checkOf(QWidget *box) const;
     bool skipsChecks(QWidget *target, QWidget *box) const;
+    bool clicksActAfterCheckOf(QWidget *box) const;
+    bool handFocusAfterCheck(QWidget *control, QWidget *focusBefore);
+    void actAfterCheck(QWidget *control, bool passed, QWidget *focusBefore);
     void setSkips(QWidget *control, QWidget *box, bool allBoxes, bool skips);
     bool mayLeave(QWidget *target);
     bool runCheck(QWidget *box);
@@ -314,6 +336,13 @@ private:
         bool allBoxes = true;
     };
     std::vector<SkipCheck> m_skipChecks;
+    bool m_clicksActAfterChecks = false;
+    struct ClickingBox
+    {
+        QPointer<QWidget> box;
+        bool acts = false;
+    };
+    std::vector<ClickingBox> m_clickingBoxes;
     struct EnterTest
     {
         QPointer<QWidget> box;

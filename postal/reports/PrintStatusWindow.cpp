@@ -143,9 +143,8 @@ app::ReportDeclaration PrintStatusWindow::declaration(const PrintStatusSpec &spe
     print.preview = report::PreviewMode::ModalMaximized;
     d.actions = {print};
     d.exitCaption = QStringLiteral("&Exit");
-    // Enter moves on, as Tab does, from every control (a focused button is left, not
-    // pressed) and Esc closes; a box keeps its colour on focus.
-    d.enterClicksFocusedButton = false;
+    // Enter moves on, as Tab does, and presses a focused button; Esc closes; a box keeps its
+    // colour on focus.
     d.focusHighlight = false;
     return d;
 }

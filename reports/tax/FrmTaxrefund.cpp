@@ -98,6 +98,8 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
             m_txtReg->setFocus();
         return found;
     });
+    // Clear and Exit act after the look-up that leaving the box for them runs.
+    setClicksActAfterChecks(true);
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { clearWindow(); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);

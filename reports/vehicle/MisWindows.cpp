@@ -44,9 +44,8 @@ app::ReportDeclaration frmReportBotDeclaration()
                       .labelled(QStringLiteral("Label1"))};
     d.actions = {generate};
     d.exitCaption = QStringLiteral("&Exit");
-    // The window sees every key first and sends a Tab for Enter: a focused button is left,
-    // not pressed.
-    d.enterClicksFocusedButton = false;
+    // The window sees every key first and sends a Tab for Enter, which goes on to press a
+    // focused button.
     return d;
 }
 
@@ -140,10 +139,9 @@ app::ReportDeclaration frmBulkTempRegnDeclaration()
     d.criteriaCaption = QStringLiteral("Enter Date");
     d.criteria = {app::ReportCriterion::maskedDate(day)};
     d.actions = {generate};
-    // No keys of its own.
+    // No keys of its own; the focused box wears the office's green, its text selected.
     d.escape = app::ReportEscape::Ignored;
     d.enterMovesFocus = false;
-    d.focusHighlight = false;
     // The date box refuses a half-typed date when it is left, and no key closes the window:
     // Exit leaves without that check.
     d.exitSkipsChecks = true;

@@ -87,6 +87,8 @@ app::ReportDeclaration frmTempRegCertificate::declaration()
         return std::nullopt;
     };
     d.actions.push_back(marks);
+    // Report, Clear and Exit act after the list of the date box they leave is made.
+    d.clicksActAfterChecks = true;
     return d;
 }
 

@@ -121,13 +121,14 @@ TEST_F(frmQueryTest, OpensOnTodayWithEveryUserByNameAndNoChoice)
     EXPECT_EQ(visibleFrames(), kFrames);
 }
 
-TEST_F(frmQueryTest, HasNoKeysOrFocusColourOfItsOwn)
+// No keys of its own, and no look of its own either: the focused box wears the office's green.
+TEST_F(frmQueryTest, HasNoKeysOfItsOwnAndTheOfficesFocusColour)
 {
     m_user->setFocus();
     QTest::keyClick(m_window, Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_FALSE(m_window->focusHighlight());
-    EXPECT_NE(m_user->lineEdit()->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    EXPECT_TRUE(m_window->focusHighlight());
+    EXPECT_EQ(m_user->lineEdit()->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
 }
 
 TEST_F(frmQueryTest, APickedUsersApprovalsAreListedAndNumbered)

@@ -161,25 +161,31 @@ TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
     EXPECT_EQ(focused(), child("txtRegn"));
 }
 
-// Enter in the number box means nothing: no look-up, no check, the focus stays. Leaving the
-// box looks the owner up and checks the number.
-TEST_F(SaleIntimationWindow, EnterInTheNumberBoxDoesNothingLeavingLooksUp)
+// Enter moves on as Tab does, through the look-up and check of the number box: a registered
+// number shows its owner and the buyer's box takes the focus, a short one is refused there;
+// Enter moves on from the buyer's box and the dates too, and the focused box is light green.
+TEST_F(SaleIntimationWindow, EnterMovesOnThroughTheNumbersLookUp)
 {
     const QString owner =
         scalarText(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = 'DK000 0003'"));
-    for (const QString &typed : {QStringLiteral("dk000 0003"), QStringLiteral("DK03")}) {
-        SCOPED_TRACE(typed.toStdString());
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-            SCOPED_TRACE(int(key));
-            type("txtRegn", typed, key);
-            EXPECT_EQ(m_messages.count(), 0);
-            EXPECT_TRUE(child<QLabel>("lblOname")->text().isEmpty());
-            EXPECT_EQ(focused(), child("txtRegn"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(int(key));
+        m_messages.clear();
+        type("txtRegn", QStringLiteral("DK03"), key);
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Enter Correct Regn. No.   ")});
+        EXPECT_EQ(focused(), child("txtRegn"));
+        EXPECT_EQ(child("txtRegn")->palette().color(QPalette::Base),
+                  ui::Form::defaultFocusColour());
+
+        type("txtRegn", QStringLiteral("dk000 0003"), key);
+        EXPECT_EQ(child<QLabel>("lblOname")->text(), owner);
+        EXPECT_EQ(focused(), child("txtSaleTo"));
+        for (const char *picker : {"DTPicker1", "DTPicker2"}) {
+            QTest::keyClick(focused(), key);
+            auto *reached = child<QWidget>(picker);
+            EXPECT_TRUE(focused() == reached || reached->isAncestorOf(focused())) << picker;
         }
     }
-    type("txtRegn", QStringLiteral("dk000 0003"), Qt::Key_Tab);
-    EXPECT_EQ(child<QLabel>("lblOname")->text(), owner);
-    EXPECT_EQ(focused(), child("txtSaleTo"));
 }
 
 // Esc closes the window, as everywhere, from a number half typed too, which the check on

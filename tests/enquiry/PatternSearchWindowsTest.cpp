@@ -12,7 +12,7 @@
 #include "shell/MenuCatalogue.h"
 #include "shell/frmMainMenu.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
-#include "tests/support/ExitLeavesBox.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -351,15 +351,15 @@ TEST_F(Particulars, ByChassisAndByEngineWithTheirMessages)
     EXPECT_EQ(m_messages.count(), 2);
 }
 
-// The search only tells what it did not find: the first click on Exit through the window says
-// so and takes the focus there, the second closes the window.
-TEST_F(Particulars, ExitActsAtTheSecondClickAfterANotFoundSearch)
+// A click on Exit through the window runs the search of the box it leaves, which tells what it
+// did not find, and then closes the window.
+TEST_F(Particulars, ExitClosesAfterTheMessageOfANotFoundSearch)
 {
-    qeb::test::expectExitLeavesTheBox(
-        open(new frmSr_Ch_Eng),
-        {"particulars", {}, "txtChasisno", "NONE", "Command1", "SUCH CHASIS NUMBER DOES NOT EXIT",
-         false},
-        m_messages);
+    ui::Form *window = open(new frmSr_Ch_Eng);
+    type("txtChasisno", QStringLiteral("NONE"), Qt::Key_unknown);
+    qeb::test::clickThroughWindow(child<QPushButton>("Command1"));
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("SUCH CHASIS NUMBER DOES NOT EXIT")});
+    EXPECT_FALSE(window->isVisible());
 }
 
 // The particulars show each text as stored, blanks around it included.

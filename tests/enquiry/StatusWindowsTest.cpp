@@ -447,10 +447,12 @@ TEST_F(StatusWindows, FareMeterListsAndRefusesACertificateWithoutBothChecks)
     expectMessage(Kind::Information, QString(ui::kApplicationTitle),
                   QStringLiteral("Not Enough Value"));
     EXPECT_TRUE(m_previews.empty());
-    // The number in any usual form, the box keeping no focus colour of its own.
+    // The number in any usual form; the focused box wears the office's green, as its
+    // description names no look of its own.
     type("txtEngNo", QStringLiteral("ds 10"));
     EXPECT_EQ(rows("ListView1"), 3);
-    EXPECT_NE(child("txtEngNo")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
+    child("txtEngNo")->setFocus();
+    EXPECT_EQ(child("txtEngNo")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
     click("cmdPrint");
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);

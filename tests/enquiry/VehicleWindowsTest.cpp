@@ -7,9 +7,10 @@
 #include "enquiry/frmReplaceDtls.h"
 #include "enquiry/frmTaxDtls.h"
 #include "enquiry/frmVehTrackDtls.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
-#include "tests/support/ExitLeavesBox.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -210,9 +211,8 @@ TEST_F(VehicleWindows, ReassignmentAndReplacementByEitherNumber)
 }
 
 // The replacement search only tells what it did not find: a click on the old-number option
-// through the window leaves the box by that search, whose message takes the press, and
-// chooses the option, as an option taking the focus is chosen; the next search looks the
-// number up as the old one.
+// through the window leaves the box by that search, with the option chosen before, and then
+// chooses the option; the next search looks the number up as the old one.
 TEST_F(VehicleWindows, ReplacementOptionChosenByTheClickAfterANotFoundSearch)
 {
     open(new frmReplaceDtls);
@@ -337,16 +337,21 @@ TEST_F(VehicleWindows, TaxClearancesLatestFirst)
     EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegNo"));
 }
 
-// The search refuses the empty box the window opens with, and Esc does nothing here: Exit,
-// clicked through the window, leaves at once without it, from a refused number too.
-TEST_F(VehicleWindows, TaxClearancesLeaveByExitWithoutTheSearch)
+// Exit, clicked through the window with the focus in the box, searches first and then closes,
+// also where the search finds nothing and takes the focus back (the empty box the window
+// opens with too, where Esc does nothing); a number found closes without a word.
+TEST_F(VehicleWindows, TaxClearancesExitSearchesThenCloses)
 {
-    for (const char *typed : {"", "ZZ99 9999"}) {
-        SCOPED_TRACE(typed);
+    for (const QString &typed : {QString(), QStringLiteral("ZZ99 9999"), dv("DV01", 1)}) {
+        SCOPED_TRACE(typed.toStdString());
         m_messages.clear();
-        qeb::test::expectExitLeavesTheBox(
-            open(new frmTaxDtls),
-            {"tax_details", {}, "txtRegNo", typed, "Command1", nullptr, false}, m_messages);
+        ui::Form *window = open(new frmTaxDtls);
+        type("txtRegNo", typed, Qt::Key_unknown);
+        qeb::test::clickThroughWindow(child<QPushButton>("Command1"));
+        EXPECT_EQ(messageTexts(), typed == dv("DV01", 1)
+                                      ? QStringList()
+                                      : QStringList{QStringLiteral("There is no such Regn. No.")});
+        EXPECT_FALSE(window->isVisible());
     }
 }
 

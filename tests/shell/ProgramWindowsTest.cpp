@@ -309,8 +309,8 @@ TEST_F(ProgramWindows, NoLabelOfAnyWindowDrawsMarkup)
 }
 
 // A window that sees every key first, sends a Tab for Enter and drops the key moves on from a
-// focused button and presses nothing; where the key goes on to the control, or the window does
-// not see keys first, Enter presses the focused button.
+// focused button and presses nothing; where the key goes on to the control (the window only
+// sends a Tab), or the window does not see keys first, Enter presses the focused button.
 TEST_F(ProgramWindows, EnterOnAFocusedButtonPressesItOnlyWhereTheWindowLetsTheKeyThrough)
 {
     const struct
@@ -324,20 +324,20 @@ TEST_F(ProgramWindows, EnterOnAFocusedButtonPressesItOnlyWhereTheWindowLetsTheKe
         {"frmConTaxRpt", "cmdExit", false},         {"frmDiffLifetimeReport", "cmdExit", false},
         {"frmAddArrTaxRpt", "cmdExit", false},      {"frmArrearTaxCollection", "cmdExit", false},
         {"frmUpdBody", "cmdExit", false},           {"frmNewVehRpt", "cmdExit", false},
-        {"frmFitnessInfo", "cmdExit", false},       {"frmSmartCardReport", "cmdExit", false},
-        {"frmActivationStatus", "cmdExit", false},  {"frmArTaxRcptChk", "cmdexit", false},
+        {"frmFitnessInfo", "cmdExit", false},       {"frmArTaxRcptChk", "cmdexit", false},
         {"frmEnfCancel", "cmdExit", false},         {"frmEnfApproval", "cmdExit", false},
-        {"frmReportBot", "cmdExit", false},         {"frmTempRegCertificate", "cmdExit", false},
-        {"frmUserWiseReport", "cmdExit", false},    {"frmDLPeriodicalApprove", "cmdExit", false},
-        {"frmFormCd", "cmdExit", false},            {"frmFormIssue", "cmdExit", false},
-        {"frmReportDate", "cmdCancel", false},      {"frmRCprint", "cmdExit", false},
-        {"frmRcPrintStatus", "cmdExit", false},     {"frmDLFLetterPrintStatus", "cmdExit", false},
-        {"frmPermitFLetterStatus", "cmdExit", false}, {"frmRcActivationRpt", "cmdExit", false},
+        {"frmTempRegCertificate", "cmdExit", false}, {"frmUserWiseReport", "cmdExit", false},
+        {"frmDLPeriodicalApprove", "cmdExit", false}, {"frmFormCd", "cmdExit", false},
+        {"frmFormIssue", "cmdExit", false},         {"frmReportDate", "cmdCancel", false},
+        {"frmRCprint", "cmdExit", false},           {"frmRcActivationRpt", "cmdExit", false},
         {"frmRcApprovalRpt", "cmdExit", false},     {"frmDlActivationRpt", "cmdExit", false},
         {"frmDlApprovalRpt", "cmdExit", false},
         // The key goes on to the control, or the window does not see it first.
         {"frmAuthentication", "Command1", true},    {"frmRCCancel", "cmdExit", true},
         {"frmConDiffLifetimeReport", "cmdExit", true}, {"frmPermitPrint", "cmdExit", true},
+        {"frmSmartCardReport", "cmdExit", true},    {"frmActivationStatus", "cmdExit", true},
+        {"frmReportBot", "cmdExit", true},          {"frmRcPrintStatus", "cmdExit", true},
+        {"frmDLFLetterPrintStatus", "cmdExit", true}, {"frmPermitFLetterStatus", "cmdExit", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);

@@ -100,6 +100,21 @@ TEST_F(LookupWindows, DetailsEnquiryOpensAtTheWorkstationsToday)
     exec(QStringLiteral("RESET TIME ZONE"));
 }
 
+// The seizure list box has no key handling of its own: Enter there neither moves on nor
+// searches; Tab and SHOW still do.
+TEST_F(LookupWindows, EnterDoesNothingInTheDetailsEnquirysSeizureListBox)
+{
+    open(new frmEnfDTLS);
+    type("txtSez", QStringLiteral("SL103"));
+    EXPECT_EQ(focused(), child("txtSez"));
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_EQ(m_messages.count(), 0);
+    QTest::keyClick(child("txtSez"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), child<QWidget>("cmdSearch"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(list()->topLevelItemCount(), 2);
+}
+
 TEST_F(LookupWindows, DetailsEnquiryGivesOneLinePerOtherOfficePayment)
 {
     open(new frmEnfDTLS);

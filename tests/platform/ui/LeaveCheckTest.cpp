@@ -5,6 +5,7 @@
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -99,6 +100,17 @@ protected:
         }
     }
 
+    /// Makes @p a with a check that decides as @p o says; the check runs once, its message
+    /// (if any) shown once.
+    void attemptOnce(Attempt a, Outcome o)
+    {
+        passes = o == Outcome::Pass || o == Outcome::PassWithMessage;
+        showMessage = o == Outcome::RefuseWithMessage || o == Outcome::PassWithMessage;
+        attempt(a);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(recorder.count(), showMessage ? 1 : 0);
+    }
+
     TestWindow window;
     MessageRecorder recorder;
     int checks = 0;
@@ -122,13 +134,7 @@ protected:
 TEST_P(LeaveCheckAttemptTest, RunsOnceAndDecides)
 {
     const auto [how, outcome] = GetParam();
-    passes = outcome == Outcome::Pass || outcome == Outcome::PassWithMessage;
-    showMessage = outcome == Outcome::RefuseWithMessage || outcome == Outcome::PassWithMessage;
-
-    attempt(how);
-
-    EXPECT_EQ(checks, 1);
-    EXPECT_EQ(recorder.count(), showMessage ? 1 : 0);
+    attemptOnce(how, outcome);
     if (!passes) {
         EXPECT_EQ(focused(), window.txtSecond);
         EXPECT_EQ(window.txtSecond->selectedText(), kBad);
@@ -186,6 +192,71 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Outcome::Pass, Outcome::Refuse,
                                          Outcome::RefuseWithMessage, Outcome::PassWithMessage)),
     attemptCaseName);
+
+// Where the box's check is a step run as it loses the focus, a button clicked from the box (or
+// pressed by its access key) acts once the step has run, whatever it said or decided; a click
+// on another box takes the focus only where the step let the box go.
+class ClickActsAfterCheckTest : public LeaveCheckFixture,
+                                public ::testing::TestWithParam<std::tuple<Attempt, Outcome>>
+{
+protected:
+    void SetUp() override
+    {
+        setUpWindow();
+        window.setClicksActAfterChecks(true);
+    }
+};
+
+TEST_P(ClickActsAfterCheckTest, TheControlActsAfterTheStep)
+{
+    const auto [how, outcome] = GetParam();
+    attemptOnce(how, outcome);
+    switch (how) {
+    case Attempt::ClickButton:
+    case Attempt::ClickButtonAtWindow:
+        EXPECT_EQ(window.goClicks, 1);
+        EXPECT_EQ(focused(), passes ? static_cast<QWidget *>(window.cmdGo) : window.txtSecond);
+        EXPECT_FALSE(window.cmdGo->isDown());
+        // Its release clicks nothing more.
+        QApplication::processEvents();
+        EXPECT_EQ(window.goClicks, 1);
+        break;
+    case Attempt::ButtonMnemonic:
+        EXPECT_EQ(window.goClicks, 1);
+        break;
+    default:
+        EXPECT_EQ(window.goClicks, 0);
+        EXPECT_EQ(focused(), passes ? window.txtFirst : window.txtSecond);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, ClickActsAfterCheckTest,
+    ::testing::Combine(::testing::Values(Attempt::ClickBox, Attempt::ClickBoxAtWindow,
+                                         Attempt::ClickButton, Attempt::ClickButtonAtWindow,
+                                         Attempt::ButtonMnemonic),
+                       ::testing::Values(Outcome::Pass, Outcome::Refuse,
+                                         Outcome::RefuseWithMessage, Outcome::PassWithMessage)),
+    attemptCaseName);
+
+// The switch of one box wins over the window's, both ways.
+TEST_F(LeaveCheckTest, OneBoxCanDifferFromItsWindowInWhatAClickDoesAfterItsCheck)
+{
+    showMessage = true;
+    passes = false;
+    window.setClicksActAfterCheckOf(window.txtSecond, true);
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(window.goClicks, 1);
+
+    window.txtSecond->setFocus();
+    window.setClicksActAfterChecks(true);
+    window.setClicksActAfterCheckOf(window.txtSecond, false);
+    clickAtWindow(window.cmdGo);
+    EXPECT_EQ(window.goClicks, 1);
+    EXPECT_EQ(focused(), window.txtSecond);
+    EXPECT_EQ(checks, 2);
+}
 
 TEST_F(LeaveCheckTest, ClickInsideTheBoxIsNoAttempt)
 {

@@ -405,7 +405,8 @@ TEST_F(MisReports, FeeReportGrandTotalIsWholeAndRoundedAfterEveryLine)
 TEST_F(MisReports, BulkCertificatesOnePerFeeReceiptWithMissingAmountsAsZero)
 {
     openWindow("frmBulkTempRegn");
-    EXPECT_FALSE(qobject_cast<ui::Form *>(m_window.get())->focusHighlight());
+    // Its description names no look: a focused box wears the office's green.
+    EXPECT_TRUE(qobject_cast<ui::Form *>(m_window.get())->focusHighlight());
     expectRefusal("cmdGen", QStringLiteral("Please enter the date."), "mskDt");
     typeDate("mskDt", digits(today().addDays(-3)));
     button("cmdGen")->click();
