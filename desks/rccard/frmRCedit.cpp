@@ -23,7 +23,7 @@ frmRCedit::frmRCedit(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmRCedit"));
     setWindowTitle(QStringLiteral("RC-Info Updation :"));
-    setDescribedWidth(8415);
+    setDescribedSize(8415, 6375);
 
     auto *frame12 = ui::named(new QGroupBox(QStringLiteral("Enter The Govt. Receipt No.:"), this),
                               QStringLiteral("frame12"));

@@ -44,6 +44,23 @@ bool showsWhole(QLineEdit *box, const QString &text)
     return box->fontMetrics().horizontalAdvance(text) <= room;
 }
 
+bool showsStart(QLineEdit *box)
+{
+    // The box scrolls its text as it paints, so that its cursor shows.
+    box->repaint();
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int beforeCursor =
+        box->fontMetrics().horizontalAdvance(box->text().left(box->cursorPosition()));
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    // Where the first character stands (the cursor's rectangle is centred on the cursor),
+    // against where the box starts its text, two pixels in.
+    const int firstCharacter = cursor.left() + cursor.width() / 2 - beforeCursor;
+    return firstCharacter >= contents.left() + box->textMargins().left() + 2 - 1;
+}
+
 ::testing::AssertionResult sharedMnemonicMovesFocus(QAbstractButton *first, QAbstractButton *second,
                                                     int letter)
 {

@@ -25,6 +25,10 @@ void clickThroughWindow(QWidget *control);
 /// Whether @p box shows @p text whole, without cutting either end.
 bool showsWhole(QLineEdit *box, const QString &text);
 
+/// Whether @p box, as it paints now, shows the first character of its text (not scrolled
+/// past it to show the text's end).
+bool showsStart(QLineEdit *box);
+
 /// Whether Alt and @p letter, pressed twice, take the focus to one and then to the other of
 /// @p first and @p second, whose captions both mark that letter, and click neither.
 ::testing::AssertionResult sharedMnemonicMovesFocus(QAbstractButton *first, QAbstractButton *second,
