@@ -1094,7 +1094,8 @@ std::optional<std::pair<int, int>> framingRules(const PlacedItem &text,
     return std::make_pair(above->left(), above->left() + above->width());
 }
 
-/// Layouts left out of the check, each with its reason: texts laid over each other by design.
+/// Layouts whose texts may lie over each other, each with its reason; none of their texts may
+/// be cut.
 struct Exemption
 {
     const char *layout;
@@ -1139,8 +1140,7 @@ class LayoutTexts : public ::testing::TestWithParam<CompiledLayout>
 TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
 {
     const CompiledLayout &which = GetParam();
-    if (const Exemption *exempt = entryOf(kExemptions, which.key()))
-        GTEST_SKIP() << exempt->reason;
+    const bool mayOverlap = entryOf(kExemptions, which.key()) != nullptr;
     Filled filled = fill(which);
     for (const QString &name : filled.unknown)
         ADD_FAILURE() << "no sample for " << name.toStdString();
@@ -1191,7 +1191,7 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
             if (texts[i].drawn.cut())
                 faults.insert(QStringLiteral("cut: ") + describe(*texts[i].item)
                               + shortfall(*texts[i].item, texts[i].drawn));
-            for (size_t j = i + 1; j < texts.size(); ++j) {
+            for (size_t j = i + 1; j < texts.size() && !mayOverlap; ++j) {
                 const std::vector<DrawnWord> over = texts[i].drawn.wordsOver(texts[j].drawn);
                 if (!over.empty())
                     faults.insert(QStringLiteral("over: %1 and %2 at \"%3\"")
