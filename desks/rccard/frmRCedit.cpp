@@ -136,11 +136,8 @@ bool frmRCedit::lookup()
     case RcCardRefreshGateway::Lookup::Found:
         break;
     }
-    // A text longer than its box shows its beginning.
-    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         it.value()->setText(found.boxes.value(it.key()));
-        it.value()->setCursorPosition(0);
-    }
     m_txtGrgAdd->setText(found.garage);
     m_values = found;
     m_lookedUp = true;

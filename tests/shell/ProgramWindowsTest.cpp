@@ -304,23 +304,11 @@ TEST_F(ProgramWindows, EveryListShowsItsHeadingsWholeAtOpening)
             if (header->orientation() != Qt::Horizontal || !header->isVisible()
                 || !header->model())
                 continue;
+            headings += header->count();
             const QString list =
                 header->parentWidget() ? header->parentWidget()->objectName() : QString();
-            for (int section = 0; section < header->count(); ++section) {
-                const QString text =
-                    header->model()->headerData(section, Qt::Horizontal).toString();
-                // A column of no width is one the list hides.
-                if (header->isSectionHidden(section) || header->sectionSize(section) == 0
-                    || text.trimmed().isEmpty())
-                    continue;
-                ++headings;
-                if (header->sectionSize(section) < header->sectionSizeHint(section)) {
-                    failures << QStringLiteral("%1.%2: \"%3\" %4 px of %5")
-                                    .arg(name, list, text)
-                                    .arg(header->sectionSize(section))
-                                    .arg(header->sectionSizeHint(section));
-                }
-            }
+            for (const QString &cut : qeb::test::cutHeadings(header))
+                failures << QStringLiteral("%1.%2: %3").arg(name, list, cut);
         }
     });
     EXPECT_GT(headings, 100);

@@ -12,6 +12,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/HeldTable.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -294,6 +295,9 @@ TEST_F(LicenceView, WindowListsLicencesAndTheirClasses)
     EXPECT_EQ(m_messages.count(), 2);
     EXPECT_EQ(flexRows(classes), 2);
     EXPECT_TRUE(flexHeaders(classes).startsWith(QStringLiteral("DL Number|DL Date")));
+    // Laid out again while the window shows, the grid still shows every heading whole.
+    const QStringList cut = qeb::test::cutHeadings(classes->horizontalHeader());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace
