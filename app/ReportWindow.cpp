@@ -202,7 +202,7 @@ ReportForm::ReportForm(ReportDeclaration declaration, QWidget *parent)
     setEnterMovesFocus(m_declaration.enterMovesFocus);
     setEnterClicksFocusedButton(m_declaration.enterClicksFocusedButton);
     setFocusHighlight(m_declaration.focusHighlight);
-    setDescribedWidth(m_declaration.widthTwips);
+    setDescribedSize(m_declaration.widthTwips, m_declaration.heightTwips);
     if (m_declaration.background)
         ui::fillBackground(this, *m_declaration.background);
     build();

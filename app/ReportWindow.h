@@ -495,9 +495,10 @@ struct ReportDeclaration
     bool focusHighlight = true;
     /// The window's back colour; none: the platform's.
     std::optional<QColor> background;
-    /// The width of the window's own area that its description gives, in twips; 0: none
-    /// (ui::Form::setDescribedWidth()).
+    /// The width and height of the window's own area that its description gives, in twips; 0:
+    /// none (ui::Form::setDescribedSize()).
     int widthTwips = 0;
+    int heightTwips = 0;
     /// The criteria's caption labels, and the captions of the criteria frames (the controls
     /// inside a frame keep the window's font).
     ReportTextLook labelLook;

@@ -39,6 +39,8 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
     m_txtRegNo = result(1, "txtRegNo", "Registration Number:");
     m_TxtRcptNo = result(2, "TxtRcptNo", "Receipt Number:");
     m_txtRcptDt = result(3, "txtRcptDt", "Receipt Date:");
+    // A receipt stamped with a time of day shows its date and time whole.
+    ui::keepWideEnoughFor(m_txtRcptDt, QStringLiteral("88.88.8888 88:88:88"));
     m_txtFees = result(4, "txtFees", "Fees:");
     m_txtServiceFee = result(5, "txtServiceFee", "Service Fee:");
     m_txtClearTo = result(6, "txtClearTo", "Clear To:");

@@ -46,6 +46,8 @@ void appendRows(ui::ReportListView *list, const TextRows &rows, bool numbered)
         items << new QTreeWidgetItem(cells);
     }
     list->addTopLevelItems(items);
+    // Every value shows whole: a column narrower than its longest text widens to it.
+    list->autoSizeColumns(ui::ReportListView::ColumnFit::WidenOnly);
 }
 
 } // namespace qeb::enquiry

@@ -47,7 +47,7 @@ frmOwner::frmOwner(QWidget *parent)
     : DataChangeForm(QStringLiteral("frmOwner"), ComparisonPanel::Config::OwnerOnly,
                      EnquiryComparisonGateway::Stamp::Change, parent)
 {
-    setDescribedWidth(11805);
+    setDescribedSize(11805, 8700);
     // Never shown: the change type always reads "All".
     m_combo1->hide();
     m_cmdPrev->setEnabled(false);

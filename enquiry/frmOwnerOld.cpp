@@ -24,7 +24,7 @@ frmOwnerOld::frmOwnerOld(QWidget *parent)
     : DataChangeForm(QStringLiteral("frmOwnerOld"), ComparisonPanel::Config::Full,
                      EnquiryComparisonGateway::Stamp::Operation, parent)
 {
-    setDescribedWidth(11745);
+    setDescribedSize(11745, 8280);
     // The deal code offers nothing and nothing reads it.
     m_combo2 = allSelector(QStringLiteral("Combo2"));
     auto inFrame = [this](const QString &caption, QComboBox *combo) {

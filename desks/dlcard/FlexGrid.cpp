@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "desks/dlcard/FlexGrid.h"
 
+#include "platform/ui/WholeHeadings.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -23,7 +25,8 @@ void setFlexFormat(QTableWidget *grid, const QString &format, int rows)
         auto *item = new QTableWidgetItem(cell.trimmed());
         item->setTextAlignment(left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         grid->setHorizontalHeaderItem(c, item);
-        grid->setColumnWidth(c, int(cells.at(c).size()) * charWidth);
+        grid->setColumnWidth(c, ui::widthShowingHeading(grid->horizontalHeader(), c,
+                                                        int(cells.at(c).size()) * charWidth));
     }
 }
 

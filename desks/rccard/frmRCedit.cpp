@@ -23,7 +23,7 @@ frmRCedit::frmRCedit(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmRCedit"));
     setWindowTitle(QStringLiteral("RC-Info Updation :"));
-    setDescribedWidth(8415);
+    setDescribedSize(8415, 6375);
 
     auto *frame12 = ui::named(new QGroupBox(QStringLiteral("Enter The Govt. Receipt No.:"), this),
                               QStringLiteral("frame12"));
@@ -136,11 +136,8 @@ bool frmRCedit::lookup()
     case RcCardRefreshGateway::Lookup::Found:
         break;
     }
-    // A text longer than its box shows its beginning.
-    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         it.value()->setText(found.boxes.value(it.key()));
-        it.value()->setCursorPosition(0);
-    }
     m_txtGrgAdd->setText(found.garage);
     m_values = found;
     m_lookedUp = true;

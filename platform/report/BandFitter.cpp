@@ -8,6 +8,10 @@ namespace qeb::report {
 
 namespace {
 
+/// A box that starts less than a point above another's foot stands below it: designs let rows
+/// of boxes overlap by a few twips.
+constexpr int kRowOverlap = 20;
+
 bool sharesWidth(const BandFitter::Box &a, const BandFitter::Box &b)
 {
     // A zero-width element (a vertical line) counts as one twip wide.
@@ -55,8 +59,8 @@ BandFitter::Result BandFitter::fit(int sectionHeight, const std::vector<Box> &bo
             if (!bj.visible || j == i)
                 continue;
             const int pushing = shift[j] + growth[j];
-            if (pushing > shift[i] && bj.top + bj.height <= bi.top
-                && (bj.pushesAll || sharesWidth(bi, bj)))
+            if (pushing > shift[i] && bj.top + bj.height - kRowOverlap <= bi.top
+                && bj.top < bi.top && (bj.pushesAll || sharesWidth(bi, bj)))
                 shift[i] = pushing;
         }
         result.tops[i] = bi.top + shift[i];

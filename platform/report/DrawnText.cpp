@@ -26,6 +26,46 @@ QRectF DrawnText::box(const PlacedItem &item, const QFont &font)
     return QRectF(box);
 }
 
+QString DrawnText::drawnText(const PlacedItem &item, const QFont &font)
+{
+    if (!item.breaksWords)
+        return item.text;
+    return withLongWordsBroken(item.text, QFontMetricsF(font), item.rect.width());
+}
+
+QString DrawnText::withLongWordsBroken(const QString &text, const QFontMetricsF &metrics,
+                                       qreal width)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (int start = 0; start < text.size();) {
+        if (text.at(start).isSpace()) {
+            out += text.at(start++);
+            continue;
+        }
+        int stop = start;
+        while (stop < text.size() && !text.at(stop).isSpace())
+            ++stop;
+        const QString word = text.mid(start, stop - start);
+        start = stop;
+        if (metrics.horizontalAdvance(word) <= width) {
+            out += word;
+            continue;
+        }
+        // Piece by piece, each as long as the box takes, and never less than a character.
+        QString piece;
+        for (const QChar c : word) {
+            if (!piece.isEmpty() && metrics.horizontalAdvance(piece + c) > width) {
+                out += piece + QLatin1Char('\n');
+                piece.clear();
+            }
+            piece += c;
+        }
+        out += piece;
+    }
+    return out;
+}
+
 DrawnText DrawnText::of(const PlacedItem &item, const QFont &font)
 {
     DrawnText drawn;
@@ -38,7 +78,7 @@ DrawnText DrawnText::of(const PlacedItem &item, const QFont &font)
     // line is placed by its own advance.
     const int tf = flags(item);
     const QRectF box = DrawnText::box(item, font);
-    QString text = item.text;
+    QString text = drawnText(item, font);
     for (QChar &c : text) {
         if (c == QLatin1Char('\r'))
             c = QLatin1Char(' ');

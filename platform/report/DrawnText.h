@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -45,6 +46,13 @@ public:
     /// element's box, at least one line of its font high, so that the first line always
     /// shows whole.
     static QRectF box(const PlacedItem &item, const QFont &font);
+    /// The text the painter draws for @p item: its text, with the words wider than its box
+    /// broken where the box ends when the item breaks words (PlacedItem::breaksWords).
+    static QString drawnText(const PlacedItem &item, const QFont &font);
+    /// @p text as it wraps in a box @p width wide: each word wider than the box is broken by
+    /// line feeds into pieces that fit, as a row of shorter words wraps. Other text is kept.
+    static QString withLongWordsBroken(const QString &text, const QFontMetricsF &metrics,
+                                       qreal width);
 
     const std::vector<DrawnWord> &words() const & { return m_words; }
     std::vector<DrawnWord> words() const && { return m_words; }

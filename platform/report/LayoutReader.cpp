@@ -13,8 +13,8 @@ namespace qeb::report {
 namespace {
 
 const QStringList kLayoutKeys{"name", "caption", "paper", "pageWidth", "pageHeight",
-                              "orientation", "margins", "width", "windowWidth", "font",
-                              "sections"};
+                              "orientation", "margins", "fixedPlaces", "width", "windowWidth",
+                              "windowHeight", "font", "sections"};
 const QStringList kSectionKeys{"kind", "name", "height", "group", "pageBreakBefore",
                                "pageBreakAfter", "keepTogether", "visible", "font",
                                "elements"};
@@ -187,12 +187,12 @@ ReportLayout LayoutReader::read(const QByteArray &json) const
     layout.name = text(o, QStringLiteral("name"), QStringLiteral("layout"));
     if (layout.name.isEmpty())
         fail(QStringLiteral("layout"), QStringLiteral("\"name\" is required"));
-    // Without a caption the preview is titled by the layout's name.
-    layout.caption = o.contains(QStringLiteral("caption"))
-                         ? text(o, QStringLiteral("caption"), layout.name)
-                         : layout.name;
+    // Without a caption the preview takes the title of the window that shows it.
+    layout.caption = text(o, QStringLiteral("caption"), layout.name);
     layout.width = twips(o, QStringLiteral("width"), 0, layout.name);
     layout.windowWidth = twips(o, QStringLiteral("windowWidth"), 0, layout.name);
+    layout.windowHeight = twips(o, QStringLiteral("windowHeight"), 0, layout.name);
+    layout.fixedPlaces = flag(o, QStringLiteral("fixedPlaces"), false, layout.name);
     readPage(o, layout);
 
     const ElementFont base = fontObject(o, ElementFont(), layout.name);

@@ -32,6 +32,8 @@ struct PlacedItem
     bool wordWrap = true;
     /// Text drawn outside its box is cut off unless the box grew to it.
     bool clip = true;
+    /// A word wider than the box is broken where the box ends (DrawnText::drawnText()).
+    bool breaksWords = false;
     bool border = false;
     int lineWidth = 15;
     int cornerRadius = 0;
@@ -49,8 +51,9 @@ class RenderedDocument
 {
 public:
     QString title;
-    /// Width of the preview window's own area in twips; 0: the preview's own.
+    /// Width and height of the preview window's own area in twips; 0: the preview's own.
     int windowWidth = 0;
+    int windowHeight = 0;
     /// Paper size in twips, in the orientation printed.
     QSize pageSize;
     bool landscape = false;

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QPdfWriter>
+#include <QWidget>
 
 namespace qeb::report {
 
@@ -166,7 +167,7 @@ print::PrintResult Report::exportPdf(const QString &path) const
                                               .arg(path, file.errorString()));
     {
         QPdfWriter writer(&file);
-        writer.setTitle(title());
+        writer.setTitle(title().isEmpty() ? name() : title());
         writer.setCreator(QStringLiteral("QEB"));
         writer.setPageLayout(setup.pageLayout());
         if (!ReportPainter::paintDocument(writer, doc, writer.resolution()))
@@ -177,9 +178,19 @@ print::PrintResult Report::exportPdf(const QString &path) const
     return print::PrintResult::savedAs(path);
 }
 
+RenderedDocument Report::renderForPreview(const QWidget *parent) const
+{
+    RenderedDocument doc = render();
+    if (doc.title.isEmpty())
+        doc.title = parent ? parent->window()->windowTitle() : QString();
+    if (doc.title.isEmpty())
+        doc.title = name();
+    return doc;
+}
+
 ReportPreview *Report::createPreview(QWidget *parent) const
 {
-    return new ReportPreview(render(), name(), parent);
+    return new ReportPreview(renderForPreview(parent), name(), parent);
 }
 
 void Report::setPreviewRecorder(PreviewRecorder recorder)
@@ -190,7 +201,7 @@ void Report::setPreviewRecorder(PreviewRecorder recorder)
 ReportPreview *Report::showPreview(PreviewMode mode, QWidget *parent) const
 {
     if (previewRecorder()) {
-        previewRecorder()(PreviewRequest{render(), mode});
+        previewRecorder()(PreviewRequest{renderForPreview(parent), mode});
         return nullptr;
     }
     ReportPreview *preview = createPreview(parent);

@@ -51,7 +51,8 @@ public:
     const ReportLayout &layout() const & { return *m_content.layout; }
     ReportLayout layout() const && { return *m_content.layout; }
     QString name() const { return layout().name; }
-    /// The preview window's title; the layout's caption unless set.
+    /// The preview window's title; the layout's caption unless set. Empty: a preview takes
+    /// the title of the window it is shown over (the layout's name when there is none).
     QString title() const { return m_content.title; }
     void setTitle(const QString &title) { m_content.title = title; }
 
@@ -105,6 +106,8 @@ public:
 
 private:
     std::pair<size_t, size_t> locate(const QString &section, const QString &control) const;
+    /// The report laid out for a preview over @p parent, under the preview's title.
+    RenderedDocument renderForPreview(const QWidget *parent) const;
 
     ReportContent m_content;
 };

@@ -2,6 +2,7 @@
 #include "platform/report/ReportEngine.h"
 
 #include "platform/report/BandFitter.h"
+#include "platform/report/DrawnText.h"
 #include "platform/report/Paginator.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFonts.h"
@@ -173,18 +174,62 @@ bool ReportEngine::overflows(int font, const LayoutElement &element, const QStri
 {
     if (text.isEmpty() || font < 0)
         return false;
-    const QFontMetricsF &metrics = m_metrics[size_t(font)];
-    // The painter lets a box lower than one line show its first line whole.
-    const double height = std::max(double(element.height), metrics.height());
     // Most texts are one line that fits; only the others need a full layout.
     if (fitsOnOneLine(font, element.width, text))
         return false;
-    int flags = int(element.alignment) | Qt::AlignTop;
-    if (element.wordWrap)
-        flags |= Qt::TextWordWrap;
-    const QRectF r =
-        metrics.boundingRect(QRectF(0, 0, element.width, 1e7), flags, text);
-    return r.left() < 0 || r.right() > element.width || r.height() > height;
+    return !showsWhole(element, m_doc.fonts[font], text, false);
+}
+
+bool ReportEngine::showsWhole(const LayoutElement &element, const QFont &font,
+                              const QString &text, bool breaksWords)
+{
+    // Laid out as the painter draws it into the box and cut there: what paper would show.
+    PlacedItem item;
+    item.kind = element.kind;
+    item.rect = QRect(0, 0, element.width, element.height);
+    item.text = text;
+    item.alignment = element.alignment;
+    item.wordWrap = element.wordWrap;
+    item.clip = true;
+    item.breaksWords = breaksWords;
+    return !DrawnText::of(item, font).cut();
+}
+
+void ReportEngine::fitText(PlacedItem &item, BandFitter::Box &box, const LayoutElement &e,
+                           const QString &text)
+{
+    if (!overflows(item.font, e, text)) {
+        if (e.grows)
+            box.neededHeight = measure(item.font, e.width, e, text);
+        return;
+    }
+    if (e.wordWrap && (e.grows || !m_layout.fixedPlaces)) {
+        // It takes the lines it needs, a word wider than the box broken where the box ends,
+        // and its box grows to them as a growing box does.
+        const QString drawn =
+            DrawnText::withLongWordsBroken(text, m_metrics[size_t(item.font)], e.width);
+        item.breaksWords = drawn != text;
+        box.grows = true;
+        box.neededHeight = measure(item.font, e.width, e, drawn);
+        return;
+    }
+    // A text that keeps its place and box (and one that keeps its one line): set in the largest
+    // size, in quarter points, at which it fits the box.
+    constexpr int kQuarterPoint = 5;
+    constexpr int kLeastSize = 20;
+    ElementFont smaller = e.font;
+    for (int size = int(std::lround(e.font.size * 20)) - kQuarterPoint; size >= kLeastSize;
+         size -= kQuarterPoint) {
+        smaller.size = size / 20.0;
+        if (showsWhole(e, ReportFonts::font(smaller), text, e.wordWrap))
+            break;
+    }
+    item.font = fontIndex(smaller);
+    const QFont &font = m_doc.fonts[item.font];
+    item.breaksWords =
+        e.wordWrap && DrawnText::withLongWordsBroken(text, QFontMetricsF(font), e.width) != text;
+    // Only a text that is not whole even at the least size is cut by its box.
+    item.clip = !showsWhole(e, font, text, item.breaksWords);
 }
 
 QString ReportEngine::aggregateText(const LayoutElement &e, const Accumulator &acc) const
@@ -289,12 +334,7 @@ ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::R
             const QString sample = e.kind == ElementKind::Label
                                        ? expandTokens(item.text, 999, 999, m_now)
                                        : item.text;
-            if (e.grows)
-                box.neededHeight = measure(item.font, e.width, e, sample);
-            else
-                // A clip region costs the printed file, so only a text that would cross
-                // its box gets one.
-                item.clip = overflows(item.font, e, sample);
+            fitText(item, box, e, sample);
         }
         boxes.push_back(box);
         band.items.push_back(std::move(item));
@@ -403,6 +443,7 @@ RenderedDocument ReportEngine::render()
     m_doc = RenderedDocument();
     m_doc.title = m_content.title;
     m_doc.windowWidth = m_layout.windowWidth;
+    m_doc.windowHeight = m_layout.windowHeight;
     m_doc.pageSize = m_setup.pageTwips();
     m_doc.landscape = m_setup.orientation == QPageLayout::Landscape;
     prepare();

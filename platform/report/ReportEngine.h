@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "platform/report/BandFitter.h"
 #include "platform/report/PageSetup.h"
 #include "platform/report/RenderedDocument.h"
 #include "platform/report/ReportContent.h"
@@ -61,6 +62,14 @@ private:
     int measure(int font, int width, const LayoutElement &element, const QString &text);
     /// True when @p text would cross the box of a text element that does not grow.
     bool overflows(int font, const LayoutElement &element, const QString &text);
+    /// Whether @p text, as the painter draws it in @p font into the element's box (at least one
+    /// line high), words broken where the box ends when @p breaksWords, shows whole.
+    static bool showsWhole(const LayoutElement &element, const QFont &font, const QString &text,
+                           bool breaksWords);
+    /// Gives a text its place in @p item and @p box: a growing box the height its lines need,
+    /// and a text that does not fit its box the room or the size that shows it whole.
+    void fitText(PlacedItem &item, BandFitter::Box &box, const LayoutElement &element,
+                 const QString &text);
     /// Whether @p text is one line no wider than @p width in @p font.
     bool fitsOnOneLine(int font, int width, const QString &text) const;
     std::vector<Band> buildFlow();

@@ -18,7 +18,7 @@ namespace qeb::report {
 struct ReportLayout
 {
     QString name;
-    /// Title of the preview window.
+    /// Title of the preview window; empty: the title of the window that shows the preview.
     QString caption;
     /// The paper when the layout fixes it; otherwise the printer's.
     std::optional<QPageSize> paper;
@@ -27,11 +27,16 @@ struct ReportLayout
     std::optional<QPageLayout::Orientation> orientation;
     /// Page margins in twips.
     QMargins margins{1440, 1440, 1440, 1440};
+    /// Every text keeps the place and the box the layout gives it (a form on pre-printed
+    /// stationery, a letter whose values stand in the blanks of its paragraphs): a text too long
+    /// for its box is set smaller rather than given more lines.
+    bool fixedPlaces = false;
     /// Width of the report's bands in twips (0: not given).
     int width = 0;
-    /// Width of the preview window's own area in twips where the design gives one (0: the
-    /// preview's own); the preview opens at least that wide.
+    /// Width and height of the preview window's own area in twips where the design gives them
+    /// (0: the preview's own); the preview opens at least that large.
     int windowWidth = 0;
+    int windowHeight = 0;
     /// Sections in print order as written in the file.
     std::vector<LayoutSection> sections;
 

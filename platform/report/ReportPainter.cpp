@@ -26,14 +26,15 @@ void paintText(QPainter &painter, const RenderedDocument &doc, const PlacedItem 
     painter.setPen(Qt::black);
     const int flags = DrawnText::flags(item);
     const QRectF box = DrawnText::box(item, font);
+    const QString text = DrawnText::drawnText(item, font);
     if (item.clip) {
         painter.save();
         painter.setClipRect(box, Qt::IntersectClip);
-        painter.drawText(box, flags, item.text);
+        painter.drawText(box, flags, text);
         painter.restore();
     } else {
         // The text fits its box (a first line may stand below a low box): nothing to cut.
-        painter.drawText(box, flags | Qt::TextDontClip, item.text);
+        painter.drawText(box, flags | Qt::TextDontClip, text);
     }
 }
 

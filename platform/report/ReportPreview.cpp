@@ -75,12 +75,10 @@ ReportPreview::ReportPreview(RenderedDocument doc, QString documentName, QWidget
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_status);
     resize(900, 700);
-    // At least as wide as the design gives the preview window's own area.
-    if (m_doc.windowWidth > 0) {
-        resize(std::max(width(),
-                        ui::WindowRegistry::twipsToPixels(m_doc.windowWidth, logicalDpiX())),
-               height());
-    }
+    // At least as large as the design gives the preview window's own area.
+    resize(std::max(width(), ui::WindowRegistry::twipsToPixels(m_doc.windowWidth, logicalDpiX())),
+           std::max(height(),
+                    ui::WindowRegistry::twipsToPixels(m_doc.windowHeight, logicalDpiY())));
     m_view->setZoom(1.0);
     updateState();
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/Form.h"
 
+#include "platform/ui/FilledBoxes.h"
 #include "platform/ui/FormEventFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PlainLabels.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/TitleBar.h"
+#include "platform/ui/WholeHeadings.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QAbstractSpinBox>
@@ -89,6 +91,8 @@ Form::Form(QWidget *parent)
 {
     Internal::FormEventFilter::attach(this);
     keepLabelsPlain();
+    showFilledTextsFromTheStart();
+    showHeadingsWhole();
 }
 
 Form::~Form()
@@ -660,38 +664,49 @@ void Form::handleActivation()
     syncHighlight();
 }
 
-int Form::leastOpeningWidth() const
+QSize Form::leastOpeningSize() const
 {
-    const int described =
+    const int width =
         m_describedWidth > 0 ? WindowRegistry::twipsToPixels(m_describedWidth, logicalDpiX()) : 0;
-    return std::max(described, titleBarWidth(windowTitle()));
+    const int height =
+        m_describedHeight > 0 ? WindowRegistry::twipsToPixels(m_describedHeight, logicalDpiY())
+                              : 0;
+    return {std::max(width, titleBarWidth(windowTitle())), height};
 }
 
-void Form::widenToLeastWidth()
+void Form::growToLeastSize()
 {
     if (isMaximized() || isFullScreen())
         return;
-    const int least = leastOpeningWidth();
-    if (width() >= least)
+    const QSize least = leastOpeningSize();
+    if (width() >= least.width() && height() >= least.height())
         return;
-    // A window whose layout fixes its size stays fixed, at the wider size.
+    // A window whose layout fixes its size stays fixed, at the larger size.
     auto *column = qobject_cast<QBoxLayout *>(layout());
     if (column && column->sizeConstraint() == QLayout::SetFixedSize
         && (column->direction() == QBoxLayout::TopToBottom
             || column->direction() == QBoxLayout::BottomToTop)) {
         const QMargins margins = column->contentsMargins();
-        column->addStrut(least - margins.left() - margins.right());
+        if (width() < least.width())
+            column->addStrut(least.width() - margins.left() - margins.right());
+        if (height() < least.height()) {
+            // Its rows stay together, centred in the height given.
+            const int extra = least.height() - height();
+            column->setContentsMargins(margins.left(), margins.top() + extra / 2,
+                                       margins.right(), margins.bottom() + extra - extra / 2);
+        }
         column->activate();
         return;
     }
-    resize(std::min(least, maximumWidth()), height());
+    resize(std::min(std::max(width(), least.width()), maximumWidth()),
+           std::min(std::max(height(), least.height()), maximumHeight()));
 }
 
 void Form::showEvent(QShowEvent *event)
 {
     // Before the dialog places itself, so that it is centred at the width it opens with.
     if (!event->spontaneous())
-        widenToLeastWidth();
+        growToLeastSize();
     QDialog::showEvent(event);
 }
 
@@ -699,7 +714,7 @@ void Form::changeEvent(QEvent *event)
 {
     // A caption given while the window is open (its menu item chosen again).
     if (event->type() == QEvent::WindowTitleChange && isVisible())
-        widenToLeastWidth();
+        growToLeastSize();
     QDialog::changeEvent(event);
 }
 

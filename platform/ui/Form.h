@@ -111,13 +111,19 @@ public:
     QString menuCaption() const { return m_menuCaption; }
 
     /**
-     * @brief The width of the window's own area that its description gives, in twips (1440 to
-     * the inch); 0 (the default): none given. The window opens at least that wide, and at
-     * least as wide as a window manager needs to show its caption whole (titleBarWidth()).
+     * @brief The size of the window's own area that its description gives, in twips (1440 to
+     * the inch); 0 (the default): none given. The window opens at least that large, both ways,
+     * and at least as wide as a window manager needs to show its caption whole
+     * (titleBarWidth()). A window whose layout fixes its size keeps its rows together, centred
+     * in the height given.
      */
-    void setDescribedWidth(int twips) { m_describedWidth = twips; }
-    /// The width the window opens at least, in pixels at its resolution.
-    int leastOpeningWidth() const;
+    void setDescribedSize(int widthTwips, int heightTwips)
+    {
+        m_describedWidth = widthTwips;
+        m_describedHeight = heightTwips;
+    }
+    /// The size the window opens at least, in pixels at its resolution.
+    QSize leastOpeningSize() const;
 
     /// Enter in a control moves the focus to the next one (default true). When false, Enter
     /// there only emits enterPressed().
@@ -277,8 +283,8 @@ private:
     void markKeyboardMove(const QPointer<QWidget> &from);
     bool enterMayMoveOn(QWidget *focus) const;
     bool handleEscape();
-    /// Widens the window to leastOpeningWidth() where it is narrower.
-    void widenToLeastWidth();
+    /// Makes the window as large as leastOpeningSize() where it is smaller.
+    void growToLeastSize();
     void syncHighlight();
 
     QWidget *currentFocus() const;
@@ -296,6 +302,7 @@ private:
 
     QString m_menuCaption;
     int m_describedWidth = 0;
+    int m_describedHeight = 0;
     bool m_enterMovesFocus = true;
     bool m_enterClicksFocusedButton = true;
     bool m_escapeCloses = true;

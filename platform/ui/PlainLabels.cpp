@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/PlainLabels.h"
 
-#include <QCoreApplication>
+#include "platform/ui/ApplicationFilter.h"
+
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 
 namespace qeb::ui {
 
@@ -33,10 +33,7 @@ QPointer<PlainLabelFilter> s_plainLabels;
 
 void keepLabelsPlain()
 {
-    if (s_plainLabels || !QCoreApplication::instance())
-        return;
-    s_plainLabels = new PlainLabelFilter(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(s_plainLabels);
+    installOnApplication(s_plainLabels);
 }
 
 // As the application is made, before the first window of any program that links the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/ReportListView.h"
 
+#include "platform/ui/WholeHeadings.h"
 #include "platform/ui/WindowRegistry.h"
 
 #include <QEvent>
@@ -144,26 +145,38 @@ void ReportListView::fitYieldingColumn()
     }
 }
 
+namespace {
+
+/// Gives @p column of @p list @p width, at least as much as its heading needs.
+void setWidthShowingHeading(QTreeView *list, int column, int width)
+{
+    list->setColumnWidth(column, widthShowingHeading(list->header(), column, width));
+}
+
+} // namespace
+
 void setColumnWidthsInTwips(QTreeView *list, const QList<int> &twips)
 {
     const qreal dpi = list->logicalDpiX();
     for (int column = 0; column < twips.size(); ++column)
-        list->setColumnWidth(column, WindowRegistry::twipsToPixels(twips.at(column), dpi));
+        setWidthShowingHeading(list, column,
+                               WindowRegistry::twipsToPixels(twips.at(column), dpi));
 }
 
 void setColumnWidthsInZLetters(QTreeView *list, const QList<int> &letters)
 {
     const QFontMetrics metrics(list->font());
     for (int column = 0; column < letters.size(); ++column)
-        list->setColumnWidth(column,
-                             metrics.horizontalAdvance(QString(letters.at(column), QLatin1Char('Z'))));
+        setWidthShowingHeading(
+            list, column,
+            metrics.horizontalAdvance(QString(letters.at(column), QLatin1Char('Z'))));
 }
 
 void setColumnWidthsAsShares(QTreeView *list, const QList<double> &shares)
 {
     const int width = list->viewport()->width();
     for (int column = 0; column < shares.size(); ++column)
-        list->setColumnWidth(column, int(width * shares.at(column)));
+        setWidthShowingHeading(list, column, int(width * shares.at(column)));
 }
 
 } // namespace qeb::ui

@@ -55,7 +55,8 @@ private:
 /**
  * @name Column widths as a window's description gives them
  * The widths of @p list's first columns (a ReportListView or any other tree view); a column
- * not given keeps its width.
+ * not given keeps its width. A column is never narrower than its heading needs, unless it is
+ * given no width at all (ui::widthShowingHeading()).
  */
 ///@{
 /// In twips, 1440 to the inch, at the list's resolution.

@@ -50,7 +50,10 @@ PermitLetterWindow::PermitLetterWindow(Mode mode, QWidget *parent)
                                                    : QStringLiteral("Forwarding Letter"),
                              OnClose::LeavesStatus, parent)
 {
-    setDescribedWidth(mode == Mode::Reprint ? 6855 : 6720);
+    if (mode == Mode::Reprint)
+        setDescribedSize(6855, 2340);
+    else
+        setDescribedSize(6720, 2385);
     QGroupBox *frame = addNumberFrame(QStringLiteral("Enter ReceiptNo And Take Print "));
     m_txtReceiptNo =
         addNumberBox(frame, QStringLiteral("txtReceiptNo"), QStringLiteral("Receipt Number :"));

@@ -90,6 +90,7 @@ app::ReportDeclaration addressListDeclaration(const AddressListSpec &spec)
     d.name = QString::fromLatin1(spec.name);
     d.caption = spec.caption;
     d.widthTwips = permit ? 6630 : 6660;
+    d.heightTwips = permit ? 2445 : 2340;
     d.criteriaFrame = QStringLiteral("Frame1");
     d.criteriaCaption = spec.frameCaption;
     d.criteria = {

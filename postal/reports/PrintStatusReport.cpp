@@ -11,14 +11,14 @@ namespace qeb::postal {
 const PrintStatusSpec &rcPrintStatus()
 {
     static const PrintStatusSpec spec{"frmRcPrintStatus", "RC", "Receipt No.", "Registration No.",
-                                      "Consolidated Statement of RC Forwarding Letter"};
+                                      "Consolidated Statement of RC Forwarding Letter", 3105};
     return spec;
 }
 
 const PrintStatusSpec &dlPrintStatus()
 {
     static const PrintStatusSpec spec{"frmDLFLetterPrintStatus", "DL", "Rcpt/Inward No.",
-                                      "DL No.", "Consolidated Statement of DL Forwarding Letter"};
+                                      "DL No.", "Consolidated Statement of DL Forwarding Letter", 3180};
     return spec;
 }
 
@@ -26,7 +26,8 @@ const PrintStatusSpec &permitPrintStatus()
 {
     static const PrintStatusSpec spec{"frmPermitFLetterStatus", "PMT", "Receipt No.",
                                       "Permit No.",
-                                      "Consolidated Statement of Permit Forwarding Letter"};
+                                      "Consolidated Statement of Permit Forwarding Letter",
+                                      3465};
     return spec;
 }
 

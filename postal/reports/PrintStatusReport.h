@@ -19,6 +19,8 @@ struct PrintStatusSpec
     const char *receiptCaption;
     const char *numberCaption;
     const char *title;
+    /// The height of the window's own area, in twips.
+    int heightTwips;
 };
 
 const PrintStatusSpec &rcPrintStatus();

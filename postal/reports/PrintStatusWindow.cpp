@@ -73,6 +73,7 @@ app::ReportDeclaration PrintStatusWindow::declaration(const PrintStatusSpec &spe
     d.name = QString::fromLatin1(spec.name);
     d.caption = QStringLiteral("Forwarding Letter Print Report :");
     d.widthTwips = 6870;
+    d.heightTwips = spec.heightTwips;
     d.criteria = {
         ReportCriterion::option(byDate, QStringLiteral("Date Wise"), QStringLiteral("by"))
             .chosen(),

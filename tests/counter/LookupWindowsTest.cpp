@@ -16,6 +16,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "tests/counter/CounterFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -341,6 +342,20 @@ TEST_F(LookupWindows, DuplicateTokenRefusesThenPrintsAnApprovedReceipt)
     EXPECT_TRUE(child("txtReceiptNo")->text().isEmpty());
     EXPECT_TRUE(child("txtRegNo")->text().isEmpty());
     EXPECT_FALSE(print->isEnabled());
+}
+
+// A receipt date stamped with a time of day is shown whole, read from its start: the day reads
+// as the day it is, never as its last digit and the time.
+TEST_F(LookupWindows, DuplicateTokenShowsTheReceiptDateFromItsStart)
+{
+    exec(QStringLiteral("UPDATE account SET recp_dt = TIMESTAMP '2026-12-12 10:15:00'"
+                        " WHERE recp_no = 'DR000010'"));
+    open(new frmDuplicateTax);
+    type("txtReceiptNo", QStringLiteral("DR000010"), Qt::Key_Tab);
+    QLineEdit *date = child("txtRcptDt");
+    EXPECT_EQ(date->text(), QStringLiteral("12.12.2026 10:15:00"));
+    EXPECT_TRUE(qeb::test::showsStart(date));
+    EXPECT_TRUE(qeb::test::showsWhole(date, date->text()));
 }
 
 // ---- plate status

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-// Every printout filled with long plausible values: no text is drawn over another, none is cut
-// by its box, and none between two rules runs past their ends.
+// Every printout filled with values as wide as their columns hold, laid out by the report runtime
+// as a printout is: no text is drawn over another, none is cut by its box, and none between two
+// rules runs past their ends.
 #include "tests/layouts/CompiledLayouts.h"
+
+#include "app/AmountInWords.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 #include "platform/report/DrawnText.h"
 #include "platform/report/PageSetup.h"
 #include "platform/report/Report.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestDatabase.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -23,8 +30,9 @@ using namespace qeb::report;
 namespace qeb::layouts::test {
 namespace {
 
-/// What kind of value a field or a label the program fills holds. Each kind has one long value
-/// that still occurs in use: the longest of its kind, not the longest its column admits.
+/// What kind of value a field or a label the program fills holds. Each kind's value is as wide
+/// as its column holds (the widest of the columns it stands for, read from the database the
+/// program runs on), or as the widest text the program composes of such values.
 enum class Sample {
     None,
     OfficeHeading,
@@ -79,119 +87,288 @@ enum class Sample {
     Sticker,
 };
 
+/// The declared sizes of the columns of the database the program runs on, read once from a
+/// test database made from it.
+class ColumnSizes
+{
+public:
+    static const ColumnSizes &get()
+    {
+        static const ColumnSizes sizes;
+        return sizes;
+    }
+
+    /// The characters the widest of @p columns ("schema.table.column") holds.
+    int characters(std::initializer_list<const char *> columns) const
+    {
+        int widest = 0;
+        for (const char *column : columns)
+            widest = std::max(widest, of(column).characters);
+        return widest;
+    }
+
+    /// The digits before and after the point of the widest of the numeric @p columns.
+    std::pair<int, int> digits(std::initializer_list<const char *> columns) const
+    {
+        std::pair<int, int> widest{0, 0};
+        for (const char *column : columns) {
+            const Size size = of(column);
+            widest.first = std::max(widest.first, size.precision - size.scale);
+            widest.second = std::max(widest.second, size.scale);
+        }
+        return widest;
+    }
+
+private:
+    struct Size
+    {
+        int characters = 0;
+        int precision = 0;
+        int scale = 0;
+    };
+
+    ColumnSizes()
+    {
+        qeb::test::TestDatabase database;
+        db::Connection connection(QStringLiteral("layoutColumnSizes"));
+        database.connect(connection);
+        const db::Recordset columns = connection.query(QStringLiteral(
+            "SELECT table_schema || '.' || table_name || '.' || column_name AS name,"
+            " character_maximum_length AS characters, numeric_precision AS precision,"
+            " numeric_scale AS scale FROM information_schema.columns"
+            " WHERE table_schema NOT IN ('pg_catalog', 'information_schema')"));
+        for (const db::Recordset::Row &row : columns.rows())
+            m_sizes.insert(row.at(0).toString(),
+                           Size{row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt()});
+    }
+
+    Size of(const char *column) const
+    {
+        const auto found = m_sizes.constFind(QString::fromLatin1(column));
+        if (found == m_sizes.constEnd()) {
+            ADD_FAILURE() << "no column " << column;
+            return {};
+        }
+        return *found;
+    }
+
+    QHash<QString, Size> m_sizes;
+};
+
+/// @p phrase said again and again, blank between, to exactly @p length characters, the last
+/// not a blank.
+QString words(const QString &phrase, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + phrase;
+    text.truncate(length);
+    if (text.endsWith(QLatin1Char(' ')))
+        text[length - 1] = QLatin1Char('X');
+    return text;
+}
+
+/// @p pattern again and again to exactly @p length characters: a code without blanks.
+QString code(const QString &pattern, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += pattern;
+    return text.left(length);
+}
+
+/// The largest number of @p digits (before and after the point).
+double largest(const std::pair<int, int> &digits)
+{
+    return std::pow(10.0, digits.first) - std::pow(10.0, -digits.second);
+}
+
+/// Amounts of money the printouts print, one per line.
+std::pair<int, int> amountDigits()
+{
+    return ColumnSizes::get().digits({"public.account.fees", "public.rd_tax.tax_amt",
+                                      "public.tpx_arrear_tax_collection.feeamount",
+                                      "public.tpx_enforcement_trans.fee_amnt"});
+}
+
+QVariant composedValue(Sample sample);
+
 QVariant sampleValue(Sample sample)
 {
+    static QHash<int, QVariant> values;
+    const auto known = values.constFind(int(sample));
+    if (known != values.constEnd())
+        return *known;
+    const QVariant value = composedValue(sample);
+    values.insert(int(sample), value);
+    return value;
+}
+
+QString sampleText(Sample sample);
+
+QVariant composedValue(Sample sample)
+{
+    const ColumnSizes &sizes = ColumnSizes::get();
+    // A count of rows, up to the billion.
+    constexpr int kCountDigits = 9;
     switch (sample) {
     case Sample::None:
         break;
     case Sample::OfficeHeading:     // the office's heading: its two lines and its department
-        return QStringLiteral(
-            "REGIONAL TRANSPORT OFFICE, SOUTH KELMORE, DROVANIA TRANSPORT DEPARTMENT");
+        return sampleText(Sample::OfficeHeadLines) + QStringLiteral(", ")
+               + sampleText(Sample::OfficeLine);
     case Sample::OfficeHeadLines:   // the two heading lines alone
-        return QStringLiteral("REGIONAL TRANSPORT OFFICE, SOUTH KELMORE");
+        return words(QStringLiteral("REGIONAL TRANSPORT OFFICE"),
+                     sizes.characters({"public.print_head.head1"}))
+               + QStringLiteral(", ") + sampleText(Sample::OfficePlace);
     case Sample::OfficeLine:
-        return QStringLiteral("DROVANIA TRANSPORT DEPARTMENT");
+        return words(QStringLiteral("DROVANIA TRANSPORT DEPARTMENT"),
+                     sizes.characters({"public.print_head.print_desc"}));
     case Sample::OfficePlace:
-        return QStringLiteral("SOUTH KELMORE");
-    case Sample::PersonName:
-        return QStringLiteral("SRI BHUPENDRA NATH BHATTACHARJEE");
+        return words(QStringLiteral("SOUTH KELMORE"),
+                     sizes.characters({"public.print_head.head2"}));
+    case Sample::PersonName:        // owners, licence holders, users and officers by name
+        return words(QStringLiteral("SRI BHUPENDRA NATH BHATTACHARJEE"),
+                     sizes.characters({"public.owner.o_name", "public.users.comments",
+                                       "pelorin.ddlicense.dlname", "pelorin.usr.usname",
+                                       "public.tpx_enf_officer.enf_officer_name"}));
     case Sample::CareOfName:
-        return QStringLiteral("C/O-SRI BHUPENDRA NATH BHATTACHARJEE");
+        return QStringLiteral("C/O-")
+               + words(QStringLiteral("SRI RAMESH CHANDRA BHATTACHARJEE"),
+                       sizes.characters({"public.owner.f_name"}));
     case Sample::UserId:
-        return QStringLiteral("CASHIER101");
+        return code(QStringLiteral("CASHIER101"), sizes.characters({"public.users.user_id"}));
     case Sample::RegnNo:
-        return QStringLiteral("DT01AB0006");
+        return code(QStringLiteral("DT01AB0006"), sizes.characters({"public.owner.regn_no"}));
     case Sample::TempRegnNo:
-        return QStringLiteral("DT01T20240123");
+        return code(QStringLiteral("DT01T20240123"),
+                    sizes.characters({"rto.temp_registration.reg_no"}));
     case Sample::ReceiptNo:
-        return QStringLiteral("CB12004567");
+        return code(QStringLiteral("CB1200456789"),
+                    sizes.characters({"public.account.recp_no", "public.owner.rcpt_no",
+                                      "public.tpx_enforcement_trans.receipt_no",
+                                      "public.tpx_arrear_tax_collection.arrear_rcpt_no"}));
     case Sample::DlNo:
-        return QStringLiteral("DV07 20010005001");
+        return code(QStringLiteral("DV07 200100050012345"),
+                    sizes.characters({"pelorin.ddlicense.dlno"}));
     case Sample::ApplicationNo:
-        return QStringLiteral("202400012345");
+        return code(QStringLiteral("9"), sizes.digits({"pelorin.inward.inwardno"}).first);
     case Sample::CaseNo:
-        return QStringLiteral("1234/2024");
+        return code(QStringLiteral("1234/2024/"),
+                    sizes.characters({"public.tpx_enforcement_trans.enf_no"}));
     case Sample::Date:
         return QDate(2024, 5, 28);
     case Sample::Time:
         return QStringLiteral("10:45 AM");
     case Sample::Amount:
-        return 12345.5;
-    case Sample::Total:
-        return 123456.5;
+        return largest(amountDigits());
+    case Sample::Total:             // the sum of a thousand of the largest amounts
+        return largest({amountDigits().first + 3, amountDigits().second});
     case Sample::Count:
-        return 1234;
     case Sample::TotalCount:
-        return 12345;
     case Sample::Serial:
-        return 1234;
+        return largest({kCountDigits, 0});
     case Sample::AddressLine:
-        return QStringLiteral("HOUSE NO 1234, WARD NO 12, BYLANE 3");
-    case Sample::FullAddress:
-        return QStringLiteral(
-            "HOUSE NO 1234, WARD NO 12  BYLANE 3, GANDHI NAGAR  KELMORE-  781001");
+        return words(QStringLiteral("HOUSE NO 1234, WARD NO 12, BYLANE 3"),
+                     sizes.characters({"public.owner.add1", "public.owner.add2",
+                                       "public.dealer.add1", "public.dealer.add2"}));
+    case Sample::FullAddress:       // the lines, the city and the pin as a window joins them
+        return sampleText(Sample::AddressLine) + QStringLiteral(", ")
+               + sampleText(Sample::AddressLine) + QStringLiteral("  ")
+               + words(QStringLiteral("KELMORE"), sizes.characters({"public.owner.city"}))
+               + QStringLiteral("-  ") + sampleText(Sample::Pin);
     case Sample::Pin:
-        return QStringLiteral("781001");
+        return code(QStringLiteral("781001"), sizes.characters({"public.owner.pincode"}));
     case Sample::VehicleClass:
-        return QStringLiteral("MOTOR CYCLE WITH SIDE CAR");
-    case Sample::ClassAbbreviations:
-        return QStringLiteral(" MCWG, LMV, TRANS, HGMV");
+        return words(QStringLiteral("MOTOR CYCLE WITH SIDE CAR"),
+                     sizes.characters({"public.vhclass_cd.cl_desc", "pelorin.veclass.veclname"}));
+    case Sample::ClassAbbreviations: {  // the classes of a licence, six of them
+        QStringList classes;
+        for (int i = 0; i < 6; ++i)
+            classes << code(QStringLiteral("TRANS"), sizes.characters({"pelorin.veclass.veabbrv"}));
+        return QLatin1Char(' ') + classes.join(QStringLiteral(", "));
+    }
     case Sample::Maker:
-        return QStringLiteral("NORVIK BUS AND COACH");
+        return words(QStringLiteral("NORVIK BUS AND COACH"),
+                     sizes.characters({"public.maker.m_name"}));
     case Sample::Model:
-        return QStringLiteral("CITYLINE 42 DX BS-VI");
+        return words(QStringLiteral("CITYLINE 42 DX BS-VI"),
+                     sizes.characters({"public.owner.maker_model"}));
     case Sample::Description:
-        return QStringLiteral("REPLACEMENT VEHICLE");
+        return words(QStringLiteral("REPLACEMENT VEHICLE"),
+                     sizes.characters({"rto.body_cd.descr", "rto.v_code.descr"}));
     case Sample::Dealer:
-        return QStringLiteral("KELMORE AUTOMOBILES PVT LTD");
+        return words(QStringLiteral("KELMORE AUTOMOBILES PVT LTD"),
+                     sizes.characters({"public.dealer.dealer"}));
     case Sample::FeeHead:
-        return QStringLiteral("FITNESS CERTIFICATE FEE");
+        return words(QStringLiteral("FITNESS CERTIFICATE FEE"),
+                     sizes.characters({"public.action_head.a_head"}));
     case Sample::EnfFeeHead:
-        return QStringLiteral("Special Fees");
+        return words(QStringLiteral("Special Fees"),
+                     sizes.characters({"public.tpx_enforcement_trans.fees_head"}));
     case Sample::Purpose:
-        return QStringLiteral("HYPOTHECATION TERMINATION");
+        return words(QStringLiteral("HYPOTHECATION TERMINATION"),
+                     sizes.characters({"public.action.a_desc", "public.transaction_mast.a_desc"}));
     case Sample::Category:
-        return QStringLiteral("POLICE");
+        return code(QStringLiteral("POLICE"),
+                    sizes.characters({"public.tpx_enf_officer.enf_catagory",
+                                      "public.tpx_enforcement_trans.enf_category"}));
     case Sample::Flag:
         return QStringLiteral("N");
     case Sample::Remarks:
-        return QStringLiteral("CARD RETURNED UNDELIVERED, ADDRESSEE NOT FOUND AT THE ADDRESS");
-    case Sample::AmountInWords:
-        return QStringLiteral("Rupees One Lakh Twenty Three Thousand Four Hundred Fifty Six and "
-                              "Paisa Fifty Only");
-    case Sample::CancelledList:
-        return QStringLiteral("Cancelled Receipts : CB12004567, CB12004568, CB12004569, "
-                              "CB12004570, CB12004571, CB12004572");
+        return words(QStringLiteral("CARD RETURNED UNDELIVERED, ADDRESSEE NOT FOUND"),
+                     sizes.characters({"public.tpx_cardowner.remarks",
+                                       "public.tpx_card_return.reason"}));
+    case Sample::AmountInWords:     // the longest words of an amount the program spells
+        return app::amountToWords(1777777777.77, QStringLiteral("Paisa"));
+    case Sample::CancelledList: {
+        QStringList receipts;
+        for (int i = 0; i < 6; ++i)
+            receipts << sampleText(Sample::ReceiptNo);
+        return QStringLiteral("Cancelled Receipts : ") + receipts.join(QStringLiteral(", "));
+    }
     case Sample::Criteria:
-        return QStringLiteral("Regn./Appl. Date : From-01/04/2024 To-28/05/2024\r\nClass "
-                              "Name :MOTOR CYCLE WITH SIDE CAR\r\n(Non-Transport Vehicles)\r\n"
-                              "(Registration Status-Not Approved / Disapproved)");
+        return QStringLiteral("Regn./Appl. Date : From-01/04/2024 To-28/05/2024\r\nClass Name :")
+               + sampleText(Sample::VehicleClass)
+               + QStringLiteral("\r\n(Non-Transport Vehicles)\r\n"
+                                "(Registration Status-Not Approved / Disapproved)");
     case Sample::MenuName:
-        return QStringLiteral("Enforcement- Report on Periodical Collection(Date Wise Group Wise)");
+        return words(QStringLiteral("Enforcement- Report on Periodical Collection"),
+                     sizes.characters({"public.tpx_menu_master.module"}));
     case Sample::ChassisNo:
-        return QStringLiteral("MA1TA2CB5J6A12345");
+        return code(QStringLiteral("MA1TA2CB5J6A12345"), sizes.characters({"public.owner.chasi_no"}));
     case Sample::EngineNo:
-        return QStringLiteral("GHJ4A123456789");
+        return code(QStringLiteral("GHJ4A123456789"), sizes.characters({"public.owner.eng_no"}));
     case Sample::Colour:
-        return QStringLiteral("PEARL METALLIC WHITE");
+        return words(QStringLiteral("PEARL METALLIC WHITE"),
+                     sizes.characters({"public.owner.color"}));
     case Sample::Fuel:
-        return QStringLiteral("PETROL/CNG");
+        return words(QStringLiteral("PETROL/CNG"), sizes.characters({"public.fuel.descp"}));
     case Sample::Weight:
-        return QStringLiteral("12500 Kgs.");
-    case Sample::SmallNumber:
-        return QStringLiteral("1498");
+        return QString::number(largest(sizes.digits({"public.owner.unld_wt", "public.owner.ld_wt"})),
+                               'f', 0)
+               + QStringLiteral(" Kgs.");
+    case Sample::SmallNumber: {
+        const std::pair<int, int> digits =
+            sizes.digits({"public.owner.seat_cap", "public.owner.cubic_cap"});
+        return QString::number(largest(digits), 'f', digits.second);
+    }
     case Sample::Year:
         return QStringLiteral("05/2024");
     case Sample::FormName:
-        return QStringLiteral("FORM 35(A)");
+        return code(QStringLiteral("FORM 35(A)"), sizes.characters({"public.tpx_form_cd.form_no"}));
     case Sample::Transaction:
-        return QStringLiteral("RENEWAL OF DRIVING LICENCE");
+        return words(QStringLiteral("RENEWAL OF DRIVING LICENCE"),
+                     sizes.characters({"pelorin.trans.trname"}));
     case Sample::Period:
         return QStringLiteral("From 28-May-2024 To 27-May-2025");
     case Sample::Sticker:
-        return QStringLiteral("No: 1234  SRI BHUPENDRA NATH BHATTACHARJEE\r\nC/O-SRI RAMESH "
-                              "CHANDRA BHATTACHARJEE\r\nHOUSE NO 1234, WARD NO 12, BYLANE 3\r\n"
-                              "GANDHI NAGAR, SOUTH KELMORE\r\nKELMORE-781001");
+        return QStringLiteral("No: 1234  ") + sampleText(Sample::PersonName)
+               + QStringLiteral("\r\n") + sampleText(Sample::CareOfName) + QStringLiteral("\r\n")
+               + sampleText(Sample::AddressLine) + QStringLiteral("\r\n")
+               + sampleText(Sample::AddressLine) + QStringLiteral("\r\n")
+               + words(QStringLiteral("KELMORE"), sizes.characters({"public.owner.city"}))
+               + QLatin1Char('-') + sampleText(Sample::Pin);
     }
     return {};
 }
@@ -444,7 +621,7 @@ const Filling kFillings[] = {
     {"forms/SalesFormReceipt", "lblDeal_cd", Sample::UserId},
     {"forms/SalesFormReceipt", "lblInwords", Sample::AmountInWords},
     {"forms/SalesOfForms", "unit", Sample::Count},
-    {"forms/SalesOfForms", "userid", Sample::None, "CASHIER101/SRI BHUPENDRA NATH BHATTACHARJEE"},
+    {"forms/SalesOfForms", "userid", Sample::PersonName, "CASHIER101/"},
     {"forms/drptFormSales", "lblTitle", Sample::None,
      "Date Wise Form Sales Report on 28-May-2024 To 28-May-2024"},
 
@@ -643,7 +820,8 @@ const Filling kFillings[] = {
     {"vehicle/rptNewRegnDtls", "dd", Sample::PersonName},
     {"vehicle/rptNewRegnDtls", "ee", Sample::EngineNo},
     {"vehicle/rptNewRegnDtls", "ff", Sample::ChassisNo},
-    {"vehicle/rptNewRegnDtls", "hh", Sample::UserId},
+    // The approver's full name.
+    {"vehicle/rptNewRegnDtls", "hh", Sample::PersonName},
     {"vehicle/rptNewRegnDtls", "lblTotNewRegn", Sample::TotalCount},
     {"vehicle/rptNewRegnSeries", "lblHeading", Sample::None, "New Registration (Series Wise Total)"},
     {"vehicle/rptNewRegnSeries", "rr", Sample::None, "DT01AB"},
@@ -862,7 +1040,12 @@ Filled fill(const CompiledLayout &which)
 
 QString describe(const PlacedItem &item)
 {
-    return QStringLiteral("%1.%2 \"%3\"").arg(item.section, item.name, item.text.left(40));
+    return QStringLiteral("%1.%2 \"%3\" [%4,%5 %6x%7]")
+        .arg(item.section, item.name, item.text.left(40))
+        .arg(item.left())
+        .arg(item.top())
+        .arg(item.width())
+        .arg(item.height());
 }
 
 /// How far the ink of a cut text reaches past its box, to tell what would mend it.
@@ -911,7 +1094,8 @@ std::optional<std::pair<int, int>> framingRules(const PlacedItem &text,
     return std::make_pair(above->left(), above->left() + above->width());
 }
 
-/// Layouts left out of the check, each with its reason: texts laid over each other by design.
+/// Layouts whose texts may lie over each other, each with its reason; none of their texts may
+/// be cut.
 struct Exemption
 {
     const char *layout;
@@ -956,8 +1140,7 @@ class LayoutTexts : public ::testing::TestWithParam<CompiledLayout>
 TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
 {
     const CompiledLayout &which = GetParam();
-    if (const Exemption *exempt = entryOf(kExemptions, which.key()))
-        GTEST_SKIP() << exempt->reason;
+    const bool mayOverlap = entryOf(kExemptions, which.key()) != nullptr;
     Filled filled = fill(which);
     for (const QString &name : filled.unknown)
         ADD_FAILURE() << "no sample for " << name.toStdString();
@@ -1008,7 +1191,7 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
             if (texts[i].drawn.cut())
                 faults.insert(QStringLiteral("cut: ") + describe(*texts[i].item)
                               + shortfall(*texts[i].item, texts[i].drawn));
-            for (size_t j = i + 1; j < texts.size(); ++j) {
+            for (size_t j = i + 1; j < texts.size() && !mayOverlap; ++j) {
                 const std::vector<DrawnWord> over = texts[i].drawn.wordsOver(texts[j].drawn);
                 if (!over.empty())
                     faults.insert(QStringLiteral("over: %1 and %2 at \"%3\"")

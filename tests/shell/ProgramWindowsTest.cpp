@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -42,6 +44,31 @@ protected:
         WindowFixture::SetUp();
         runConnectUpkeep();
         registerProgramWindows();
+    }
+
+    /// Opens each registered window of @p names in turn, as its menu item does, and hands it to
+    /// @p visit once it has shown; a window that does not open is the first test's to report.
+    void forEachOpenWindow(const QStringList &names,
+                           const std::function<void(const QString &, QWidget &)> &visit)
+    {
+        ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+        for (const QString &name : names) {
+            if (!registry.isRegistered(name) || name.startsWith(QLatin1String("frmLogon")))
+                continue;
+            m_messages.clear();
+            std::unique_ptr<QWidget> window;
+            try {
+                window.reset(registry.showModeless(name));
+            } catch (const std::exception &) {
+                continue;
+            }
+            if (!window)
+                continue;
+            QApplication::processEvents();
+            visit(name, *window);
+            window.reset();
+            QApplication::processEvents();
+        }
     }
 };
 
@@ -119,11 +146,11 @@ TEST(ProgramWindowsOnALaptop, EveryRegisteredWindowFitsTheScreen)
     runOnALaptop("EveryRegisteredWindowFitsTheScreen");
 }
 
-// On that screen every window opens at least as wide as its description gives its own area,
-// and wide enough for a window manager to show its caption (the menu item's) whole.
-TEST(ProgramWindowsOnALaptop, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
+// On that screen every window opens at least as large as its description gives its own area,
+// both ways, and wide enough for a window manager to show its caption (the menu item's) whole.
+TEST(ProgramWindowsOnALaptop, EveryWindowOpensAsLargeAsItsDescriptionAndAsWideAsItsCaption)
 {
-    runOnALaptop("EveryWindowOpensAsWideAsItsDescriptionAndCaption");
+    runOnALaptop("EveryWindowOpensAsLargeAsItsDescriptionAndAsWideAsItsCaption");
 }
 
 TEST_F(ProgramWindows, EveryRegisteredWindowFitsTheScreen)
@@ -192,26 +219,26 @@ TEST_F(ProgramWindows, EveryRegisteredWindowFitsTheScreen)
                                     << failures.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(ProgramWindows, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
+TEST_F(ProgramWindows, EveryWindowOpensAsLargeAsItsDescriptionAndAsWideAsItsCaption)
 {
     if (!qEnvironmentVariableIsSet(kOnLaptopScreen))
         GTEST_SKIP() << "opened on the laptop screen by ProgramWindowsOnALaptop";
-    // The widths of the windows' own areas that their descriptions give, in twips.
-    const QHash<QString, int> described = {
-        {QStringLiteral("frmRCedit"), 8415},
-        {QStringLiteral("frmOwnerOld"), 11745},
-        {QStringLiteral("frmOwner"), 11805},
-        {QStringLiteral("frmRCprint"), 6870},
-        {QStringLiteral("frmPostalOfferLetter"), 6720},
-        {QStringLiteral("frmPostalOfferLetterReprint"), 6855},
-        {QStringLiteral("frmRcPrintStatus"), 6870},
-        {QStringLiteral("frmDLFLetterPrintStatus"), 6870},
-        {QStringLiteral("frmPermitFLetterStatus"), 6870},
-        {QStringLiteral("frmDlApprovalRpt"), 6660},
-        {QStringLiteral("frmRcApprovalRpt"), 6660},
-        {QStringLiteral("frmDlActivationRpt"), 6660},
-        {QStringLiteral("frmRcActivationRpt"), 6660},
-        {QStringLiteral("frmPermitPrint"), 6630},
+    // The sizes of the windows' own areas that their descriptions give, in twips.
+    const QHash<QString, QSize> described = {
+        {QStringLiteral("frmRCedit"), {8415, 6375}},
+        {QStringLiteral("frmOwnerOld"), {11745, 8280}},
+        {QStringLiteral("frmOwner"), {11805, 8700}},
+        {QStringLiteral("frmRCprint"), {6870, 2400}},
+        {QStringLiteral("frmPostalOfferLetter"), {6720, 2385}},
+        {QStringLiteral("frmPostalOfferLetterReprint"), {6855, 2340}},
+        {QStringLiteral("frmRcPrintStatus"), {6870, 3105}},
+        {QStringLiteral("frmDLFLetterPrintStatus"), {6870, 3180}},
+        {QStringLiteral("frmPermitFLetterStatus"), {6870, 3465}},
+        {QStringLiteral("frmDlApprovalRpt"), {6660, 2340}},
+        {QStringLiteral("frmRcApprovalRpt"), {6660, 2340}},
+        {QStringLiteral("frmDlActivationRpt"), {6660, 2340}},
+        {QStringLiteral("frmRcActivationRpt"), {6660, 2340}},
+        {QStringLiteral("frmPermitPrint"), {6630, 2445}},
     };
     // The caption each window opens with: its menu item's, where the item gives it.
     QHash<QString, QString> captions;
@@ -236,12 +263,16 @@ TEST_F(ProgramWindows, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
         QApplication::processEvents();
         const int width = window->width();
         if (described.contains(name)) {
-            const int least = ui::WindowRegistry::twipsToPixels(described.value(name), 96);
-            if (width < least)
-                failures << QStringLiteral("%1: %2 px wide, %3 described")
+            const QSize twips = described.value(name);
+            const QSize least(ui::WindowRegistry::twipsToPixels(twips.width(), 96),
+                              ui::WindowRegistry::twipsToPixels(twips.height(), 96));
+            if (width < least.width() || window->height() < least.height())
+                failures << QStringLiteral("%1: %2x%3 px, %4x%5 described")
                                 .arg(name)
                                 .arg(width)
-                                .arg(least);
+                                .arg(window->height())
+                                .arg(least.width())
+                                .arg(least.height());
         }
         // The caption's text in the title bar's font, with the icon and the buttons beside it.
         const int caption = ui::titleBarWidth(window->windowTitle());
@@ -261,6 +292,30 @@ TEST_F(ProgramWindows, EveryWindowOpensAsWideAsItsDescriptionAndCaption)
         EXPECT_TRUE(registry.isRegistered(name)) << name.toStdString();
 }
 
+// Every list and grid of every window shows each of its headings whole as the window opens:
+// no heading section is narrower than its text needs.
+TEST_F(ProgramWindows, EveryListShowsItsHeadingsWholeAtOpening)
+{
+    QStringList failures;
+    int headings = 0;
+    forEachOpenWindow(ui::WindowRegistry::instance().names(), [&](const QString &name,
+                                                                    QWidget &window) {
+        for (const QHeaderView *header : window.findChildren<QHeaderView *>()) {
+            if (header->orientation() != Qt::Horizontal || !header->isVisible()
+                || !header->model())
+                continue;
+            headings += header->count();
+            const QString list =
+                header->parentWidget() ? header->parentWidget()->objectName() : QString();
+            for (const QString &cut : qeb::test::cutHeadings(header))
+                failures << QStringLiteral("%1.%2: %3").arg(name, list, cut);
+        }
+    });
+    EXPECT_GT(headings, 100);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " headings cut:\n"
+                                    << failures.join(QLatin1Char('\n')).toStdString();
+}
+
 // No label of any window draws markup, whether it stands in a stored value (the owners'
 // names) or is typed into every box: each label the window shows is plain text.
 TEST_F(ProgramWindows, NoLabelOfAnyWindowDrawsMarkup)
@@ -268,28 +323,17 @@ TEST_F(ProgramWindows, NoLabelOfAnyWindowDrawsMarkup)
     const QString markup = QStringLiteral("<h1><font color=red>NO DUES</font></h1>");
     exec(QStringLiteral("UPDATE owner SET o_name = ?"), {markup});
     exec(QStringLiteral("UPDATE owner_noc SET o_name = ?"), {markup});
-    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
     QStringList failures;
-    for (const QString &name : MenuCatalogue::instance().windowNames()) {
-        if (!registry.isRegistered(name))
-            continue;
-        m_messages.clear();
-        std::unique_ptr<QWidget> window;
-        try {
-            window.reset(registry.showModeless(name));
-        } catch (const std::exception &) {
-            continue; // opening every window is the test above
-        }
-        if (!window)
-            continue;
-        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+    forEachOpenWindow(MenuCatalogue::instance().windowNames(), [&](const QString &name,
+                                                                     QWidget &window) {
+        for (QLineEdit *box : window.findChildren<QLineEdit *>()) {
             if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
                 continue;
             box->setFocus();
             QTest::keyClicks(box, markup);
         }
         QApplication::processEvents();
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
+        for (const QLabel *label : window.findChildren<QLabel *>()) {
             // A label is polished, and so made plain, before it first shows.
             if (!label->isVisible())
                 continue;
@@ -301,9 +345,7 @@ TEST_F(ProgramWindows, NoLabelOfAnyWindowDrawsMarkup)
                                 .arg(name, label->objectName(), label->text().left(60));
             }
         }
-        window.reset();
-        QApplication::processEvents();
-    }
+    });
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " labels:\n"
                                     << failures.join(QLatin1Char('\n')).toStdString();
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
@@ -42,6 +43,41 @@ bool showsWhole(QLineEdit *box, const QString &text)
     // The box keeps two pixels free on either side of its text.
     const int room = contents.width() - margins.left() - margins.right() - 4;
     return box->fontMetrics().horizontalAdvance(text) <= room;
+}
+
+QStringList cutHeadings(const QHeaderView *header)
+{
+    QStringList cut;
+    for (int section = 0; header->model() && section < header->count(); ++section) {
+        const QString text =
+            header->model()->headerData(section, header->orientation()).toString();
+        if (header->isSectionHidden(section) || header->sectionSize(section) == 0
+            || text.trimmed().isEmpty())
+            continue;
+        if (header->sectionSize(section) < header->sectionSizeHint(section))
+            cut << QStringLiteral("\"%1\" %2 px of %3")
+                       .arg(text)
+                       .arg(header->sectionSize(section))
+                       .arg(header->sectionSizeHint(section));
+    }
+    return cut;
+}
+
+bool showsStart(QLineEdit *box)
+{
+    // The box scrolls its text as it paints, so that its cursor shows.
+    box->repaint();
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int beforeCursor =
+        box->fontMetrics().horizontalAdvance(box->text().left(box->cursorPosition()));
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    // Where the first character stands (the cursor's rectangle is centred on the cursor),
+    // against where the box starts its text, two pixels in.
+    const int firstCharacter = cursor.left() + cursor.width() / 2 - beforeCursor;
+    return firstCharacter >= contents.left() + box->textMargins().left() + 2 - 1;
 }
 
 ::testing::AssertionResult sharedMnemonicMovesFocus(QAbstractButton *first, QAbstractButton *second,

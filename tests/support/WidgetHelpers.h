@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 class QAbstractButton;
+class QHeaderView;
 class QLineEdit;
 class QString;
 class QWidget;
@@ -24,6 +27,14 @@ void clickThroughWindow(QWidget *control);
 
 /// Whether @p box shows @p text whole, without cutting either end.
 bool showsWhole(QLineEdit *box, const QString &text);
+
+/// The headings of @p header that its columns cut, each with the pixels it has and needs: a
+/// hidden column, one of no width and one without a heading count as whole.
+QStringList cutHeadings(const QHeaderView *header);
+
+/// Whether @p box, as it paints now, shows the first character of its text (not scrolled
+/// past it to show the text's end).
+bool showsStart(QLineEdit *box);
 
 /// Whether Alt and @p letter, pressed twice, take the focus to one and then to the other of
 /// @p first and @p second, whose captions both mark that letter, and click neither.

@@ -40,7 +40,7 @@ frmRCprint::frmRCprint(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmRCprint"));
     setWindowTitle(QStringLiteral("Registration Certificate : "));
-    setDescribedWidth(6870);
+    setDescribedSize(6870, 2400);
     ui::fillBackground(this, QColor(0x6A, 0xA6, 0x9A));
     // Bold 8.25 points in every control that shows text.
     QFont bold = font();

@@ -69,7 +69,8 @@ TEST_F(DayReports, ConsolidatedStatementOfTheBatchDesk)
     ASSERT_TRUE(showActive(&window));
     generate(window, today, "chkCon");
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("rptConsolidated"));
+    // The layout stores no title: the preview takes the window's.
+    EXPECT_EQ(m_documentTitles.last(), window.windowTitle());
     EXPECT_EQ(printed(m_documents.back(), "lblCashCollection"), QStringLiteral("40100"));
     EXPECT_EQ(printed(m_documents.back(), "lblreceiptCount"), QStringLiteral("3"));
     EXPECT_EQ(printed(m_documents.back(), "lbluser"), QStringLiteral("CASHIER1"));

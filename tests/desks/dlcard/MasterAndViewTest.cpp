@@ -360,6 +360,9 @@ TEST_F(LicenceView, WindowListsLicencesAndTheirClasses)
     EXPECT_EQ(m_messages.count(), 2);
     EXPECT_EQ(flexRows(classes), 2);
     EXPECT_TRUE(flexHeaders(classes).startsWith(QStringLiteral("DL Number|DL Date")));
+    // Laid out again while the window shows, the grid still shows every heading whole.
+    const QStringList cut = qeb::test::cutHeadings(classes->horizontalHeader());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

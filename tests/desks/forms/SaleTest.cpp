@@ -9,6 +9,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -126,6 +127,19 @@ TEST_F(FormSale, ALongDescriptionLeavesThePriceAndAmountInSight)
     const QRect shortRow = list->visualItemRect(list->topLevelItem(1));
     EXPECT_GT(longRow.height(), shortRow.height());
     EXPECT_LE(window->width(), 1000);
+}
+
+// A description longer than its box is shown from its start as the form is picked: the clerk
+// reads which form it is.
+TEST_F(FormSale, APickedFormsDescriptionShowsItsStart)
+{
+    open(new frmSaleOfForms);
+    pick("cboFormNo", QStringLiteral("F35"));
+    QLineEdit *description = child("txtFormDescription");
+    ASSERT_EQ(description->text(), QStringLiteral("FORM 35 NOTICE OF TERMINATION OF HIRE PURCHASE"));
+    ASSERT_FALSE(qeb::test::showsWhole(description, description->text()))
+        << "the description fits its box: nothing to scroll";
+    EXPECT_TRUE(qeb::test::showsStart(description));
 }
 
 // The form chosen is a duplicate when any line of the list sells it, except the line being

@@ -72,6 +72,15 @@ TEST(BandFitter, OverlappingBoxIsNotPushed)
     EXPECT_EQ(r.tops[1], 100);
 }
 
+TEST(BandFitter, ABoxReachingUpIntoTheFootByLessThanAPointStandsBelowIt)
+{
+    // Rows of boxes a few twips into each other, as designs leave them: c lies under b.
+    const auto r = BandFitter::fit(1000, {box(0, 0, 1000, 435, 800), box(100, 432, 500, 200),
+                                          box(100, 400, 500, 100)});
+    EXPECT_EQ(r.tops[1], 797) << "pushed by the 365 twips a grew";
+    EXPECT_EQ(r.tops[2], 400) << "starting well inside a, it prints where it stands";
+}
+
 TEST(BandFitter, HiddenBoxNeitherGrowsNorPushes)
 {
     Box hidden = box(0, 0, 100, 200, 900);

@@ -44,11 +44,33 @@ const char kDrawnTexts[] = R"({
        "align": "justify"}]}
   ]})";
 
+/// The texts as the runtime places them, except that the three too long for their boxes are
+/// held in their boxes, in the layout's size, and cut there: the runtime never does that (it
+/// gives such a text room or a smaller size), but a cut must be seen where it happens.
 RenderedDocument drawnTexts()
 {
     Report report = reportFromJson(kDrawnTexts);
     report.bindPrintStub(QStringLiteral("X"), QStringLiteral("x"));
-    return report.render(a4(report), fixedNow());
+    RenderedDocument doc = report.render(a4(report), fixedNow());
+    const int layoutFont = doc.find(QStringLiteral("lblLeft"))->font;
+    const struct
+    {
+        const char *name;
+        QRect box;
+    } cutBoxes[] = {{"lblWide", {100, 3200, 1000, 300}},
+                    {"lblCutBelow", {100, 3600, 1500, 300}},
+                    {"lblCentreWide", {100, 4400, 1000, 300}}};
+    for (PlacedItem &item : doc.items) {
+        for (const auto &cut : cutBoxes) {
+            if (item.name != QLatin1String(cut.name))
+                continue;
+            item.rect = cut.box;
+            item.font = layoutFont;
+            item.breaksWords = false;
+            item.clip = true;
+        }
+    }
+    return doc;
 }
 
 // The pixels the painter puts down for one item alone.

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, ShippedLayoutTest,
     ::testing::Values(
         ShippedLayout{"desks/rccard/layouts/rptRCreceipt.json", "rptRCreceipt", "Slip Printing", 1},
-        ShippedLayout{"app/layouts/rptConsolidated.json", "rptConsolidated", "rptConsolidated", 3},
+        ShippedLayout{"app/layouts/rptConsolidated.json", "rptConsolidated", "", 3},
         ShippedLayout{"desks/forms/layouts/SalesOfForms.json", "SalesOfForms", "Sales Report",
                       5},
         ShippedLayout{"desks/forms/layouts/UserWiseSales.json", "UserWiseSales", "UserWiseSales",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "ReportTestSupport.h"
 
+#include "platform/report/DrawnText.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPainter.h"
 
@@ -77,11 +78,13 @@ TEST_F(PaintTest, LinesShapesAndImagesArePlacedAndPainted)
     EXPECT_FALSE(dark(700, 700));
 }
 
-TEST_F(PaintTest, OnlyATextThatWouldCrossItsBoxIsClipped)
+/// Texts too long for their boxes: a one-line box that keeps its line, wrapping words and a
+/// word wider than its box; each with a label just below it in its column.
+QByteArray longTexts(bool fixedPlaces)
 {
-    Report report = reportFromJson(R"({
-      "name": "rptBoxes", "margins": 0, "sections": [
-        {"kind": "detail", "name": "Section1", "height": 3000, "elements": [
+    return QStringLiteral(R"({
+      "name": "rptBoxes", "margins": 0, "fixedPlaces": %1, "sections": [
+        {"kind": "detail", "name": "Section1", "height": 4000, "elements": [
           {"kind": "label", "name": "lblFits", "width": 2880, "height": 300,
            "caption": "Short"},
           {"kind": "label", "name": "lblLow", "top": 400, "width": 2880, "height": 100,
@@ -90,45 +93,103 @@ TEST_F(PaintTest, OnlyATextThatWouldCrossItsBoxIsClipped)
            "caption": "WWWWWWWWWWWWWWWW", "wordWrap": false},
           {"kind": "label", "name": "lblWraps", "top": 1000, "width": 720, "height": 300,
            "caption": "many short words that wrap onto lines the box has no room for"},
-          {"kind": "label", "name": "lblRight", "top": 1400, "width": 720, "height": 300,
+          {"kind": "label", "name": "lblUnderWraps", "top": 1300, "width": 720, "height": 300,
+           "caption": "under"},
+          {"kind": "label", "name": "lblRight", "top": 1700, "width": 720, "height": 300,
            "caption": "WWWWWWWWWWWWWWWW", "wordWrap": false, "align": "right"},
-          {"kind": "label", "name": "lblGrows", "top": 1800, "width": 720, "height": 300,
+          {"kind": "text", "name": "txtEngine", "field": "ENGINE", "top": 2100, "width": 720,
+           "height": 300, "align": "center"},
+          {"kind": "label", "name": "lblUnderEngine", "top": 2400, "width": 720, "height": 300,
+           "caption": "under"},
+          {"kind": "label", "name": "lblGrows", "top": 2800, "width": 720, "height": 300,
            "caption": "many short words that wrap onto lines the box grows to", "grows": true},
-          {"kind": "label", "name": "lblPage", "top": 2600, "width": 2880, "height": 300,
+          {"kind": "label", "name": "lblPage", "top": 3600, "width": 2880, "height": 300,
            "caption": "Page %p of %P"}]}
-      ]})");
-    report.bindPrintStub(QStringLiteral("X"), QStringLiteral("x"));
-    const RenderedDocument doc = report.render(a4(report), fixedNow());
-    const struct
-    {
-        const char *name;
-        bool clipped;
-    } cases[] = {{"lblFits", false},  {"lblLow", false},   {"lblWide", true}, {"lblWraps", true},
-                 {"lblRight", true},  {"lblGrows", false}, {"lblPage", false}};
-    for (const auto &c : cases) {
-        const auto item = doc.find(QString::fromLatin1(c.name));
-        ASSERT_TRUE(item.has_value()) << c.name;
-        EXPECT_EQ(item->clip, c.clipped) << c.name;
-    }
+      ]})")
+        .arg(fixedPlaces ? QStringLiteral("true") : QStringLiteral("false"))
+        .toUtf8();
+}
 
-    // What crosses the box is cut off at its edge; a text that fits is drawn whole.
-    QImage page(doc.pageSize.width() / 10, doc.pageSize.height() / 10, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        ReportPainter::paintPage(painter, doc, 1, 144);
-    }
-    auto inkInRow = [&](int y, int fromX, int toX) {
-        for (int x = fromX; x < toX; ++x) {
-            if (qGray(page.pixel(x, y)) < 160)
-                return true;
+// No text is cut by its box. On plain paper a text too long for its box takes more lines,
+// a word wider than the box broken where the box ends, and its box grows, pushing down what
+// lies below it; a box that keeps its text on one line sets it smaller. Where every text keeps
+// its place and box (pre-printed stationery), it is set smaller until it fits.
+TEST_F(PaintTest, NoTextIsCutByItsBox)
+{
+    const QString engine = QStringLiteral("END000000000000000000000000120");
+    for (const bool fixedPlaces : {false, true}) {
+        SCOPED_TRACE(fixedPlaces ? "fixed places" : "plain paper");
+        Report report(ReportLayout::fromJson(longTexts(fixedPlaces)));
+        report.setData(ReportData({QStringLiteral("ENGINE")}, {{engine}}));
+        const RenderedDocument doc = report.render(a4(report), fixedNow());
+        const int baseFont = doc.find(QStringLiteral("lblFits"))->font;
+        const struct
+        {
+            const char *name;
+            QRect box;        ///< as the layout places it
+            bool smaller;     ///< set in a smaller size
+            bool grows;       ///< its box grew
+        } cases[] = {
+            {"lblFits", {0, 0, 2880, 300}, false, false},
+            {"lblLow", {0, 400, 2880, 100}, false, false},
+            {"lblWide", {0, 600, 720, 300}, true, false},
+            {"lblWraps", {0, 1000, 720, 300}, fixedPlaces, !fixedPlaces},
+            {"lblRight", {0, 1700, 720, 300}, true, false},
+            {"txtEngine", {0, 2100, 720, 300}, fixedPlaces, !fixedPlaces},
+            {"lblGrows", {0, 2800, 720, 300}, false, true},
+            {"lblPage", {0, 3600, 2880, 300}, false, false},
+        };
+        int pushed = 0;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            const auto item = doc.find(QString::fromLatin1(c.name));
+            ASSERT_TRUE(item.has_value());
+            EXPECT_FALSE(item->clip);
+            EXPECT_FALSE(DrawnText::of(*item, doc.fonts[item->font]).cut());
+            const QRect box = c.box.translated(0, pushed);
+            EXPECT_EQ(item->rect.topLeft(), box.topLeft());
+            EXPECT_EQ(item->rect.width(), box.width());
+            if (c.grows)
+                EXPECT_GT(item->rect.height(), box.height());
+            else
+                EXPECT_EQ(item->rect.height(), box.height());
+            EXPECT_EQ(doc.fonts[item->font].pixelSize() < doc.fonts[baseFont].pixelSize(),
+                      c.smaller);
+            pushed += item->rect.height() - c.box.height();
         }
-        return false;
-    };
-    // lblWide: its box ends at 720 twips, 72 pixels; row 70 twips below its top.
-    EXPECT_TRUE(inkInRow(67, 0, 72));
-    EXPECT_FALSE(inkInRow(67, 74, 400));
-    EXPECT_TRUE(inkInRow(7, 0, 60)) << "the short text";
+        EXPECT_EQ(doc.find(QStringLiteral("txtEngine"))->text, engine);
+        // The label under a long text stays right under it: pushed down by as much as the
+        // text's box grew on plain paper, in its place on the form.
+        const struct
+        {
+            const char *above;
+            const char *under;
+        } columns[] = {{"lblWraps", "lblUnderWraps"}, {"txtEngine", "lblUnderEngine"}};
+        for (const auto &column : columns) {
+            const auto above = doc.find(QString::fromLatin1(column.above));
+            const auto under = doc.find(QString::fromLatin1(column.under));
+            EXPECT_EQ(under->top(), above->top() + above->height()) << column.under;
+        }
+
+        // What the painter puts down stays inside the boxes.
+        QImage page(doc.pageSize.width() / 10, doc.pageSize.height() / 10, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            ReportPainter::paintPage(painter, doc, 1, 144);
+        }
+        for (const char *name : {"lblWide", "lblRight", "txtEngine", "lblWraps"}) {
+            const QRect box = doc.find(QString::fromLatin1(name))->rect;
+            // Pixels of a tenth of the twips: a pixel's margin around the box.
+            const QRect pixels(box.left() / 10 - 1, box.top() / 10 - 1, box.width() / 10 + 3,
+                               box.height() / 10 + 3);
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.right() + 1; x < pixels.right() + 40; ++x)
+                    EXPECT_GT(qGray(page.pixel(x, y)), 160)
+                        << name << " inks past its box at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(PaintTest, AGrowingTextIsAsHighAsItsLaidOutLines)
@@ -158,7 +219,8 @@ TEST_F(PaintTest, AGrowingTextIsAsHighAsItsLaidOutLines)
         const double laidOut =
             metrics
                 .boundingRect(QRectF(0, 0, item->rect.width(), 1e7),
-                              int(item->alignment) | Qt::AlignTop | Qt::TextWordWrap, item->text)
+                              int(item->alignment) | Qt::AlignTop | Qt::TextWordWrap,
+                              DrawnText::drawnText(*item, doc.fonts[item->font]))
                 .height();
         EXPECT_EQ(item->rect.height(), int(std::ceil(laidOut))) << name;
     }

@@ -2,6 +2,7 @@
 #include "ReportTestSupport.h"
 
 #include "platform/print/PageOrientation.h"
+#include "platform/report/ReportData.h"
 #include "platform/report/ReportPreview.h"
 
 #include <QAction>
@@ -103,6 +104,40 @@ TEST(PrintOutput, ExportWritesTheNamedFile)
     EXPECT_EQ(result.filePath, path);
     EXPECT_TRUE(pdfText(path).contains(QStringLiteral("wide text")));
     EXPECT_FALSE(stubbed(kWide).exportPdf(QStringLiteral("/nonexistent/dir/x.pdf")).ok);
+}
+
+// A value wider than its column prints whole in the PDF file: its pieces, line by line in the
+// column, read as the value, and the column beside it keeps its own text.
+TEST(PrintOutput, AValueWiderThanItsColumnPrintsWholeInThePdf)
+{
+    PrintSandbox sandbox;
+    Report report = reportFromJson(R"({
+      "name": "rptColumns", "sections": [
+        {"kind": "detail", "name": "Section1", "height": 165, "elements": [
+          {"kind": "text", "name": "txtEngine", "field": "ENGINE", "width": 1100,
+           "height": 165, "size": 6.5},
+          {"kind": "text", "name": "txtChassis", "field": "CHASSIS", "left": 1150,
+           "width": 1360, "height": 165, "size": 6.5}]}
+      ]})");
+    const QString engine = QStringLiteral("END000000000000000000000000120");
+    report.setData(ReportData({QStringLiteral("ENGINE"), QStringLiteral("CHASSIS")},
+                              {{engine, QStringLiteral("MA1TA2")}}));
+    const QString path = sandbox.folder() + QStringLiteral("/columns.pdf");
+    ASSERT_TRUE(report.exportPdf(path).ok);
+    QString pieces;
+    QString beside;
+    for (const QString &line : pdfText(path).split(QLatin1Char('\n'))) {
+        // pdftotext ends each page with a form feed.
+        const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        if (words.first().startsWith(QLatin1String("END")) || !pieces.isEmpty())
+            pieces += words.first();
+        if (words.size() > 1)
+            beside += words.mid(1).join(QLatin1Char(' '));
+    }
+    EXPECT_EQ(pieces, engine);
+    EXPECT_EQ(beside, QStringLiteral("MA1TA2"));
 }
 
 /// Records every print job's pages and name for the length of a test.

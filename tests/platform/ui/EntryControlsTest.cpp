@@ -4,6 +4,8 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/UpperCaseCombo.h"
+#include "platform/ui/WholeHeadings.h"
+#include "platform/ui/WindowRegistry.h"
 
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/WidgetHelpers.h"
@@ -265,6 +267,34 @@ TEST(ReportListView, ColumnWidthsAsTheDescriptionGivesThem)
     EXPECT_EQ(list.columnWidth(0), int(width * 0.6));
     EXPECT_EQ(list.columnWidth(1), int(width * 0.4));
     EXPECT_EQ(list.columnWidth(2), 0);
+}
+
+// A heading shows whole: a width given narrower than the heading needs is widened to it, by the
+// setters and, for widths a list set itself, as the list shows; a column given no width stays
+// hidden.
+TEST(ReportListView, AColumnIsNeverNarrowerThanItsHeading)
+{
+    QWidget window;
+    auto *list = new ReportListView(&window);
+    list->resize(600, 200);
+    list->setHeaders({QStringLiteral("Receipt No"), QStringLiteral("Verified Flag"),
+                      QStringLiteral("Hidden"), QString()});
+    setColumnWidthsInTwips(list, {1300, 1100, 0, 100});
+    QHeaderView *header = list->header();
+    EXPECT_GE(list->columnWidth(1), header->sectionSizeHint(1));
+    EXPECT_GT(header->sectionSizeHint(1), WindowRegistry::twipsToPixels(1100, list->logicalDpiX()));
+    EXPECT_EQ(widthShowingHeading(header, 2, 0), 0) << "a column given no width";
+    EXPECT_EQ(widthShowingHeading(header, 3, 7), 7) << "a column without a heading";
+
+    auto *grid = new QTreeWidget(&window);
+    grid->setHeaderLabels({QStringLiteral("Blood Group"), QStringLiteral("SL NO.")});
+    grid->setColumnWidth(0, 20);
+    grid->setColumnWidth(1, 20);
+    (new QVBoxLayout(&window))->addWidget(list);
+    window.layout()->addWidget(grid);
+    window.show();
+    for (int column = 0; column < 2; ++column)
+        EXPECT_GE(grid->columnWidth(column), grid->header()->sectionSizeHint(column)) << column;
 }
 
 TEST(UpperCaseCombo, TypesCapitalsAndKeepsItsListAsItWas)

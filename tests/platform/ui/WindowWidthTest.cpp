@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
-// A window opens at least as wide as its description gives its own area, and wide enough for
-// a window manager to show its caption whole.
+// A window opens at least as large as its description gives its own area, both ways, and wide
+// enough for a window manager to show its caption whole.
 #include "platform/ui/Form.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WindowRegistry.h"
@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace qeb::ui::test {
 namespace {
@@ -26,24 +28,36 @@ public:
     }
 };
 
-TEST(WindowWidth, AWindowOpensAsWideAsItsDescriptionGives)
+TEST(WindowWidth, AWindowOpensAsLargeAsItsDescriptionGives)
 {
     SmallWindow window(QStringLiteral("RC"));
-    window.setDescribedWidth(6870);
+    window.setDescribedSize(6870, 2400);
     window.show();
-    EXPECT_GE(window.width(), WindowRegistry::twipsToPixels(6870, window.logicalDpiX()));
-    // The operator may still make it narrower than that.
-    EXPECT_LT(window.minimumWidth(), WindowRegistry::twipsToPixels(6870, window.logicalDpiX()));
+    const QSize described(WindowRegistry::twipsToPixels(6870, window.logicalDpiX()),
+                          WindowRegistry::twipsToPixels(2400, window.logicalDpiY()));
+    EXPECT_GE(window.width(), described.width());
+    EXPECT_GE(window.height(), described.height());
+    // The operator may still make it smaller than that.
+    EXPECT_LT(window.minimumWidth(), described.width());
+    EXPECT_LT(window.minimumHeight(), described.height());
 }
 
-TEST(WindowWidth, AWindowOfFixedSizeStaysFixedAtTheDescribedWidth)
+TEST(WindowWidth, AWindowOfFixedSizeStaysFixedAtTheDescribedSize)
 {
     SmallWindow window(QStringLiteral("RC"));
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    window.setDescribedWidth(6870);
+    window.setDescribedSize(6870, 2400);
     window.show();
+    const int height = WindowRegistry::twipsToPixels(2400, window.logicalDpiY());
     EXPECT_GE(window.width(), WindowRegistry::twipsToPixels(6870, window.logicalDpiX()));
+    EXPECT_GE(window.height(), height);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    // Its rows stay together, in the middle of the height.
+    const QLabel *label = window.findChild<QLabel *>();
+    ASSERT_NE(label, nullptr);
+    const int above = label->geometry().top();
+    const int below = window.height() - label->geometry().bottom();
+    EXPECT_LE(std::abs(above - below), 2);
 }
 
 TEST(WindowWidth, AWindowOpensWideEnoughForItsCaption)

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "reports/cash/CashReportGateway.h"
 #include "reports/cash/frmCashReport.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -223,6 +224,26 @@ protected:
     bool reportOffered() { return child<QGroupBox>("Frame3")->isVisible(); }
     bool waiting() { return child<QLabel>("Label2")->isVisible(); }
 };
+
+// The statements' layouts store no title of their own: each preview is titled with the caption
+// the menu item gave the window, never with a layout's name.
+TEST_F(CashWindow, EveryStatementsPreviewIsTitledWithTheWindowsCaption)
+{
+    const QString caption = QStringLiteral("Periodical Cash Report");
+    m_window.reset(showByName(QStringLiteral("frmCashReport"), caption));
+    ASSERT_NE(m_window, nullptr);
+    ASSERT_TRUE(activate(m_window.get()));
+    prepare(today().addDays(-7), today().addDays(-1));
+    for (const char *type : {"User Wise Revenue Collection", "Section Wise Revenue Collection",
+                             "Individual"}) {
+        SCOPED_TRACE(type);
+        choose("Combo1", QString::fromLatin1(type));
+        const size_t before = m_previews.size();
+        qeb::test::clickThroughWindow(button("cmdReport"));
+        ASSERT_EQ(m_previews.size(), before + 1);
+        EXPECT_EQ(shown().title, caption);
+    }
+}
 
 TEST_F(CashWindow, APastWeekPrintsEveryReportTypeWithFootersOfItsLines)
 {

@@ -390,15 +390,16 @@ TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
     EXPECT_EQ(printed("lblRegnNo"), QStringLiteral("      0012"));
 }
 
-// The registration-wise printout's preview opens at least as wide as its description gives
-// the preview window's own area.
-TEST_F(CashFixture, RegistrationWisePreviewOpensAsWideAsDescribed)
+// The registration-wise printout's preview opens at least as large as its description gives
+// the preview window's own area, both ways.
+TEST_F(CashFixture, RegistrationWisePreviewOpensAsLargeAsDescribed)
 {
     const report::Report printout = report::Report::fromResource(
         QStringLiteral("cash"), QStringLiteral("drptRegnNoWiseReport"));
     const std::unique_ptr<report::ReportPreview> preview(printout.createPreview());
     preview->show();
     EXPECT_GE(preview->width(), ui::WindowRegistry::twipsToPixels(15240, preview->logicalDpiX()));
+    EXPECT_GE(preview->height(), ui::WindowRegistry::twipsToPixels(11010, preview->logicalDpiY()));
 }
 
 TEST_F(CashFixture, RegistrationWiseSaysWhyASearchOrPrintoutFailed)

@@ -5,6 +5,7 @@
 #include "platform/print/PageOrientation.h"
 #include "platform/ui/Form.h"
 #include "tests/reports/licence/LicenceFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "shell/MenuCatalogue.h"
@@ -386,6 +387,21 @@ TEST_F(LicenceReportWindows, PrintedSummaryAndApproverNamesReadTheFixedSchema)
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(column("usname"), QStringList({QStringLiteral("DIPEN DUTTA")}));
     EXPECT_EQ(column("totCnt"), QStringList({QStringLiteral("4")}));
+}
+
+// The layout stores no title of its own: the preview is titled with the caption the menu item
+// gave the window, never with the layout's name.
+TEST_F(LicenceReportWindows, UserWiseApprovalsPreviewIsTitledWithTheWindowsCaption)
+{
+    const QString caption = QStringLiteral("Approval of DL(User Wise)");
+    m_window.reset(showByName(QStringLiteral("frmDLApprovalReport"), caption));
+    ASSERT_NE(m_window, nullptr);
+    ASSERT_TRUE(activate(m_window.get()));
+    typeDate("mskFromdt", digits(anchor().addDays(-8)));
+    typeDate("mskTodt", digits(anchor().addDays(-1)));
+    qeb::test::clickThroughWindow(button("cmdPrint"));
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(shown().title, caption);
 }
 
 TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)

@@ -8,6 +8,7 @@
 #include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
+#include "platform/report/DrawnText.h"
 #include "platform/report/ReportPainter.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/WindowRegistry.h"
@@ -139,6 +140,52 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
     button("cmdRpt")->click();
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(m_previews.size(), before);
+}
+
+// The detail list prints each engine and chassis number and each approver's name whole, as
+// long as their columns hold them: a value wider than its box takes more lines of its row and
+// pushes nothing beside it.
+TEST_F(MisReports, DetailReportPrintsValuesOfTheirColumnsWidthWhole)
+{
+    const QString engine = QStringLiteral("END") + QString(24, QLatin1Char('0')) + QStringLiteral("120");
+    const QString chassis = QStringLiteral("MA1TA2CB5J6A1234567890ABCDEFGH");
+    const QString approver = QStringLiteral(
+        "SRI BHUPENDRANATH BHATTACHARJEE ALIAS BHUPEN, ASSISTANT DISTRICT TRANSPORT OFFICER, KELMORE, "
+        "SOUTH 1");
+    ASSERT_EQ(engine.size(), columnLength(QStringLiteral("owner"), QStringLiteral("eng_no")));
+    ASSERT_EQ(chassis.size(), columnLength(QStringLiteral("owner"), QStringLiteral("chasi_no")));
+    ASSERT_EQ(approver.size(), columnLength(QStringLiteral("users"), QStringLiteral("comments")));
+    exec(QStringLiteral("UPDATE owner SET eng_no = ?, chasi_no = ?"), {engine, chassis});
+    exec(QStringLiteral("UPDATE users SET comments = ?"), {approver});
+
+    openWindow("frmDtRpt");
+    // DV 1's new registration was approved 19 days ago.
+    const QDate day = today().addDays(-19);
+    setPickers(day, day);
+    choose("OptDetailReport");
+    qeb::test::clickThroughWindow(button("cmdRpt"));
+    ASSERT_EQ(m_previews.size(), 1u) << m_messages.count();
+    const report::RenderedDocument &doc = shown();
+    const struct
+    {
+        const char *box;
+        const QString &value;
+    } values[] = {{"Text5", engine}, {"Text6", chassis}, {"Text4", approver}};
+    for (const auto &v : values) {
+        SCOPED_TRACE(v.box);
+        const std::vector<report::PlacedItem> lines = doc.findAll(QString::fromLatin1(v.box));
+        ASSERT_FALSE(lines.empty());
+        for (const report::PlacedItem &line : lines) {
+            EXPECT_EQ(line.text, v.value);
+            const report::DrawnText drawn = report::DrawnText::of(line, doc.fonts[line.font]);
+            EXPECT_FALSE(drawn.cut());
+            // Its ink stays inside its own column, off its neighbours'.
+            for (const report::DrawnWord &word : drawn.words()) {
+                EXPECT_GE(word.ink.left(), line.rect.left() - report::kInkTolerance);
+                EXPECT_LE(word.ink.right(), line.rect.right() + 1 + report::kInkTolerance);
+            }
+        }
+    }
 }
 
 // The pickers show 05-Mar-2024 and take a date typed as digits.
