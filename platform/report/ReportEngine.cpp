@@ -214,22 +214,34 @@ void ReportEngine::fitText(PlacedItem &item, BandFitter::Box &box, const LayoutE
         return;
     }
     // A text that keeps its place and box (and one that keeps its one line): set in the largest
-    // size, in quarter points, at which it fits the box.
+    // size, in quarter points, at which it fits the box, but never below the least size that
+    // reads on paper.
     constexpr int kQuarterPoint = 5;
-    constexpr int kLeastSize = 20;
     ElementFont smaller = e.font;
-    for (int size = int(std::lround(e.font.size * 20)) - kQuarterPoint; size >= kLeastSize;
-         size -= kQuarterPoint) {
+    const int given = int(std::lround(e.font.size * 20));
+    for (int size = given - kQuarterPoint; size >= kLeastReadableSize; size -= kQuarterPoint) {
         smaller.size = size / 20.0;
         if (showsWhole(e, ReportFonts::font(smaller), text, e.wordWrap))
             break;
     }
     item.font = fontIndex(smaller);
     const QFont &font = m_doc.fonts[item.font];
-    item.breaksWords =
-        e.wordWrap && DrawnText::withLongWordsBroken(text, QFontMetricsF(font), e.width) != text;
-    // Only a text that is not whole even at the least size is cut by its box.
-    item.clip = !showsWhole(e, font, text, item.breaksWords);
+    if (showsWhole(e, font, text, e.wordWrap)) {
+        item.breaksWords = e.wordWrap
+                           && DrawnText::withLongWordsBroken(text, QFontMetricsF(font), e.width)
+                                  != text;
+        return;
+    }
+    // Too long for its box even at that size: rather than cut or set too small to read, it
+    // takes the lines it needs at that size and its box grows, pushing down what lies below.
+    LayoutElement wrapping = e;
+    wrapping.wordWrap = true;
+    const QString drawn = DrawnText::withLongWordsBroken(text, m_metrics[size_t(item.font)],
+                                                         e.width);
+    item.wordWrap = true;
+    item.breaksWords = drawn != text;
+    box.grows = true;
+    box.neededHeight = measure(item.font, e.width, wrapping, drawn);
 }
 
 QString ReportEngine::aggregateText(const LayoutElement &e, const Accumulator &acc) const

@@ -29,6 +29,10 @@ public:
     /// %d date (dd.MM.yyyy), %t time (h:mm:ss AM).
     static QString expandTokens(const QString &text, int page, int pages, const QDateTime &now);
 
+    /// The least size, in twentieths of a point, a text too long for its box is set in to keep
+    /// its place: smaller print is hard to read on paper.
+    static constexpr int kLeastReadableSize = 100;
+
 private:
     struct Accumulator
     {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every printout filled with values as wide as their columns hold, laid out by the report runtime
-// as a printout is: no text is drawn over another, none is cut by its box, and none between two
-// rules runs past their ends.
+// as a printout is: no text is drawn over another, none is cut by its box or set too small to
+// read, and none between two rules runs past their ends.
 #include "tests/layouts/CompiledLayouts.h"
 
 #include "app/AmountInWords.h"
@@ -10,6 +10,7 @@
 
 #include "platform/report/DrawnText.h"
 #include "platform/report/PageSetup.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/report/Report.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestDatabase.h"
@@ -1188,6 +1189,9 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
                                           + describe(*texts[i].item));
                 }
             }
+            // Fonts are sized in twips, twenty to the point.
+            if (doc.fonts[texts[i].item->font].pixelSize() < ReportEngine::kLeastReadableSize)
+                faults.insert(QStringLiteral("too small to read: ") + describe(*texts[i].item));
             if (texts[i].drawn.cut())
                 faults.insert(QStringLiteral("cut: ") + describe(*texts[i].item)
                               + shortfall(*texts[i].item, texts[i].drawn));

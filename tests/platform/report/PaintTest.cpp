@@ -3,6 +3,7 @@
 
 #include "platform/report/DrawnText.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPainter.h"
 
 #include <QFontMetricsF>
@@ -90,13 +91,13 @@ QByteArray longTexts(bool fixedPlaces)
           {"kind": "label", "name": "lblLow", "top": 400, "width": 2880, "height": 100,
            "caption": "One line in a low box"},
           {"kind": "label", "name": "lblWide", "top": 600, "width": 720, "height": 300,
-           "caption": "WWWWWWWWWWWWWWWW", "wordWrap": false},
+           "caption": "WWWWWW", "wordWrap": false},
           {"kind": "label", "name": "lblWraps", "top": 1000, "width": 720, "height": 300,
-           "caption": "many short words that wrap onto lines the box has no room for"},
+           "caption": "short words that wrap"},
           {"kind": "label", "name": "lblUnderWraps", "top": 1300, "width": 720, "height": 300,
            "caption": "under"},
           {"kind": "label", "name": "lblRight", "top": 1700, "width": 720, "height": 300,
-           "caption": "WWWWWWWWWWWWWWWW", "wordWrap": false, "align": "right"},
+           "caption": "WWWWWW", "wordWrap": false, "align": "right"},
           {"kind": "text", "name": "txtEngine", "field": "ENGINE", "top": 2100, "width": 720,
            "height": 300, "align": "center"},
           {"kind": "label", "name": "lblUnderEngine", "top": 2400, "width": 720, "height": 300,
@@ -116,7 +117,7 @@ QByteArray longTexts(bool fixedPlaces)
 // its place and box (pre-printed stationery), it is set smaller until it fits.
 TEST_F(PaintTest, NoTextIsCutByItsBox)
 {
-    const QString engine = QStringLiteral("END000000000000000000000000120");
+    const QString engine = QStringLiteral("END00000000000120");
     for (const bool fixedPlaces : {false, true}) {
         SCOPED_TRACE(fixedPlaces ? "fixed places" : "plain paper");
         Report report(ReportLayout::fromJson(longTexts(fixedPlaces)));
@@ -189,6 +190,47 @@ TEST_F(PaintTest, NoTextIsCutByItsBox)
                         << name << " inks past its box at " << x << "," << y;
             }
         }
+    }
+}
+
+// A text that keeps its place is set smaller only down to a size read at a glance: one too long
+// for its box even at that size takes more lines at it, and its box grows over what lies below,
+// whether the box wraps or keeps its text on one line.
+TEST_F(PaintTest, AFixedTextIsNeverSetTooSmallToRead)
+{
+    const QString address = QStringLiteral(
+        "FLAT 12 SECOND FLOOR SUNRISE APARTMENTS NEAR OLD BUS STAND MAIN ROAD WARD 7 TARNLEY");
+    Report report = reportFromJson(R"({
+      "name": "rptForm", "margins": 0, "fixedPlaces": true, "sections": [
+        {"kind": "detail", "name": "Section1", "height": 2000, "elements": [
+          {"kind": "text", "name": "txtWraps", "field": "ADDR", "width": 1440, "height": 240},
+          {"kind": "label", "name": "lblUnderWraps", "top": 240, "width": 1440, "height": 240,
+           "caption": "under"},
+          {"kind": "text", "name": "txtOneLine", "field": "ADDR", "left": 2880, "width": 1440,
+           "height": 240, "wordWrap": false},
+          {"kind": "label", "name": "lblUnderOneLine", "left": 2880, "top": 240, "width": 1440,
+           "height": 240, "caption": "under"}]}
+      ]})");
+    report.setData(ReportData({QStringLiteral("ADDR")}, {{address}}));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    const struct
+    {
+        const char *name;
+        const char *under;
+        int left;
+    } cases[] = {{"txtWraps", "lblUnderWraps", 0}, {"txtOneLine", "lblUnderOneLine", 2880}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto item = doc.find(QString::fromLatin1(c.name));
+        ASSERT_TRUE(item.has_value());
+        const QFont &font = doc.fonts[item->font];
+        // Fonts are sized in twips: twenty to the point.
+        EXPECT_EQ(font.pixelSize(), ReportEngine::kLeastReadableSize);
+        EXPECT_EQ(item->text, address);
+        EXPECT_FALSE(DrawnText::of(*item, font).cut());
+        EXPECT_EQ(item->rect.topLeft(), QPoint(c.left, 0));
+        EXPECT_GT(item->rect.height(), 240);
+        EXPECT_EQ(doc.find(QString::fromLatin1(c.under))->top(), item->top() + item->height());
     }
 }
 
