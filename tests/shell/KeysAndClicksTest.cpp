@@ -237,7 +237,7 @@ TEST_F(KeysAndClicks, AWindowTakesTheOfficesKeysAndLookWhereItsDescriptionNamesN
         bool escapeCloses;
     } cases[] = {
         {"frmSaleIntimationEntr", {QStringLiteral("*")}, true},
-        {"frmUploadCsvFilePl", {QStringLiteral("*")}, true},
+        {"frmUploadCsvFilePl", {}, false},
         {"frmMviCheckform", {}, false},
         {"frmRCReprint", {}, false},
         {"frmAudioVideoClearance", {}, false},
