@@ -243,6 +243,7 @@ TEST_F(KeysAndClicks, AWindowTakesTheOfficesKeysAndLookWhereItsDescriptionNamesN
         {"frmAudioVideoClearance", {}, false},
         {"frmHSRPStatus", {}, false},
         {"frmBlock15YrsVeh", {}, false},
+        {"frmDuplicateTax", {}, false},
         {"Form1", {}, false},
         {"frmQuery", {}, false},
         // Enter moves on from its number box, but its look-up refuses the box left empty.
