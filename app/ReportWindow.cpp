@@ -910,6 +910,12 @@ void handleNamedKeysOnly(ui::Form &window)
     window.setFocusHighlight(false);
 }
 
+void handleNamedKeysWithOfficeLook(ReportDeclaration &declaration)
+{
+    handleNamedKeysOnly(declaration);
+    declaration.focusHighlight = true;
+}
+
 void handleNamedKeysWithOfficeLook(ui::Form &window)
 {
     handleNamedKeysOnly(window);

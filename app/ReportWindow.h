@@ -604,8 +604,10 @@ void registerReportWindow(const ReportDeclaration &declaration);
 void handleNamedKeysOnly(ReportDeclaration &declaration);
 /// The same for a window built without a declaration.
 void handleNamedKeysOnly(ui::Form &window);
-/// The same keys for a window whose piece gives a focused box the office's look, light green
-/// with its text selected, where its description names a look of none of its own.
+/// The same keys for a window whose focused box has the office's look, light green with its
+/// text selected, as its area's windows do where a window names no look of its own.
+void handleNamedKeysWithOfficeLook(ReportDeclaration &declaration);
+/// The same for a window built without a declaration.
 void handleNamedKeysWithOfficeLook(ui::Form &window);
 
 } // namespace qeb::app

@@ -54,10 +54,10 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
     ui::chainTabOrder({m_txtReceiptNo, m_cmdDupprint, m_cmdcancel, m_cmdexit, m_txtRegNo,
                        m_TxtRcptNo, m_txtRcptDt, m_txtFees, m_txtServiceFee, m_txtClearTo});
 
-    app::handleNamedKeysOnly(*this);
+    // No key handling of its own; a focused box wears the office's green, its text selected.
+    app::handleNamedKeysWithOfficeLook(*this);
     m_cmdDupprint->setEnabled(false);
-    // Coming into the receipt box selects it and empties the results.
-    ui::selectAllOnFocusIn(m_txtReceiptNo);
+    // Coming into the receipt box empties the results.
     ui::onFocusIn(m_txtReceiptNo, [this] { clearResults(); });
     addLeaveCheck(m_txtReceiptNo, [this] {
         bool passed = false;

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReportWindow.h"
 #include "counter/CounterPollutionGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -63,7 +64,8 @@ frmUploadCsvFilePl::frmUploadCsvFilePl(QWidget *parent)
     layout->addWidget(m_txtDealCd);
     resize(640, 420);
 
-    // The office's keys and look: Enter moves on, Esc closes, the focused box light green.
+    // No key handling of its own (it closes through its close box), the office's focus look.
+    app::handleNamedKeysWithOfficeLook(*this);
     m_cmdUploadData->setEnabled(false);
     m_special = app::globals().strCurrentUser == kSpecialUser;
     m_txtDealCd->setVisible(m_special);

@@ -14,14 +14,18 @@ EnfForm::EnfForm(const QString &name, const QString &title, Focus focus, QWidget
         app::handleNamedKeysOnly(*this);
         return;
     }
+    if (focus == Focus::Green) {
+        app::handleNamedKeysWithOfficeLook(*this);
+        return;
+    }
     setEscapeCloses(false);
     setFocusLook(*this, focus);
 }
 
 void EnfForm::setFocusLook(ui::Form &window, Focus focus)
 {
-    if (focus == Focus::Plain) {
-        window.setFocusHighlight(false);
+    if (focus != Focus::Yellow) {
+        window.setFocusHighlight(focus == Focus::Green);
         return;
     }
     window.setFocusColour(QColor(0xFF, 0xFF, 0xC0));

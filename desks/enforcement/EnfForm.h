@@ -23,6 +23,9 @@ public:
         /// (app::handleNamedKeysOnly): no box coloured or selected, Enter moves on only from
         /// the boxes a window names.
         Plain,
+        /// The approval, the receipt certificate and the other-office tax entry, which handle
+        /// only the keys they name under the office's look: light green, the text selected.
+        Green,
     };
 
     EnfForm(const QString &name, const QString &title, Focus focus, QWidget *parent);

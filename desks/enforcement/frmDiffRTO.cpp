@@ -62,7 +62,7 @@ QLineEdit *amountBox(QWidget *parent, const char *name)
 
 frmDiffRTO::frmDiffRTO(QWidget *parent)
     : EnfForm(QStringLiteral("frmDiffRTO"), QStringLiteral("Diff. RTO Tax Collection"),
-              Focus::Plain, parent)
+              Focus::Green, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;

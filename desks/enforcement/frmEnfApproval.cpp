@@ -33,7 +33,7 @@ QString frmEnfApproval::decidedElsewhereMessage(bool approvedNow, bool afterSave
 
 frmEnfApproval::frmEnfApproval(QWidget *parent)
     : EnfForm(QStringLiteral("frmEnfApproval"), QStringLiteral("Enforcement Approval"),
-              Focus::Plain, parent)
+              Focus::Green, parent)
 {
     enterActsAsTab();
     auto *layout = new QVBoxLayout(this);

@@ -30,9 +30,10 @@ constexpr int kDisposedColumn = 5;
 
 } // namespace
 
-// No key handling of its own: Enter moves on from the two boxes only, Esc does nothing.
+// No key handling of its own: Enter moves on from the two boxes only, Esc does nothing; the
+// focused box has the office's look.
 frmEnfPrintRcptCert::frmEnfPrintRcptCert(QWidget *parent)
-    : EnfForm(QStringLiteral("frmEnfPrintRcptCert"), QStringLiteral("  "), Focus::Plain, parent)
+    : EnfForm(QStringLiteral("frmEnfPrintRcptCert"), QStringLiteral("  "), Focus::Green, parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *frame = ui::named(new QGroupBox(this), QStringLiteral("Frame1"));

@@ -95,7 +95,10 @@ app::ReportDeclaration EnfActivityForm::declaration(By by)
     d.criteria = enfWorkstationPeriod(kFrom, kTo);
     d.actions = {show, print};
     d.exitCaption = QStringLiteral("E&XIT");
-    app::handleNamedKeysOnly(d);
+    // The group-wise report handles no key of its own; the user-wise one names no key and no
+    // look, so it keeps the office's: Enter moves on, Esc closes, the focused box light green.
+    if (by == By::Group)
+        app::handleNamedKeysOnly(d);
     return d;
 }
 

@@ -190,7 +190,8 @@ app::ReportDeclaration EnfCollectionForm::declaration(const EnfCollectionSpec &s
                 spec.formatDefault));
     d.actions = {print, clear, printDetail, printConsolidated};
     d.exitCaption = QStringLiteral("E&XIT");
-    app::handleNamedKeysOnly(d);
+    // Only the keys the window names, under the office's focus look.
+    app::handleNamedKeysWithOfficeLook(d);
     d.firstFocus = optionName("optEnfType", 0);
     return d;
 }

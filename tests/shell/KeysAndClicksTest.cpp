@@ -237,12 +237,13 @@ TEST_F(KeysAndClicks, AWindowTakesTheOfficesKeysAndLookWhereItsDescriptionNamesN
         bool escapeCloses;
     } cases[] = {
         {"frmSaleIntimationEntr", {QStringLiteral("*")}, true},
-        {"frmUploadCsvFilePl", {QStringLiteral("*")}, true},
+        {"frmUploadCsvFilePl", {}, false},
         {"frmMviCheckform", {}, false},
         {"frmRCReprint", {}, false},
         {"frmAudioVideoClearance", {}, false},
         {"frmHSRPStatus", {}, false},
         {"frmBlock15YrsVeh", {}, false},
+        {"frmDuplicateTax", {}, false},
         {"Form1", {}, false},
         {"frmQuery", {}, false},
         // Enter moves on from its number box, but its look-up refuses the box left empty.

@@ -422,8 +422,9 @@ TEST_F(AdministrationWindows, OtherOfficeEntryChecksInOrderThenStores)
 }
 
 // The administration's keys: Enter moves on only from the boxes a window names (from every
-// control where the window sees every key first, a button too, which it does not press), no
-// focused box is coloured, and Esc closes none of them.
+// control where the window sees every key first, a button too, which it does not press), and
+// Esc closes none of them. The approval, the receipt certificate and the other-office tax
+// entry show the focused box light green, the cancellation none.
 TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothing)
 {
     const QStringList every{QStringLiteral("*")};
@@ -433,10 +434,11 @@ TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothin
         QStringList moves;               ///< Enter moves on from these, {"*"}: from every control
         std::vector<const char *> stays; ///< and stays in these (as in every other control)
         const char *button = nullptr;    ///< a button Enter moves on from without pressing it
+        bool officeLook = true;          ///< the focused box light green
     };
     const Case cases[] = {
         {[] { return new frmEnfApproval; }, every, {}, "cmdExit"},
-        {[] { return new frmEnfCancel; }, every, {}, "cmdExit"},
+        {[] { return new frmEnfCancel; }, every, {}, "cmdExit", false},
         {[] { return new frmEnfPrintRcptCert; }, {"txtRegSr", "txtRegNo"}, {"lvwReceipts"}},
         {[] { return new frmDiffRTO; },
          {"cboRtoName", "txtRecptNo", "mkdRcptDt", "mkdTaxFr", "mkdTaxTo", "txtTamount", "txtPamt"},
@@ -450,7 +452,9 @@ TEST_F(AdministrationWindows, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesNothin
             ASSERT_NE(control, nullptr) << name;
             EXPECT_TRUE(qeb::test::takesFocus(window, control)) << name;
         }
-        qeb::test::expectEnterMovesOnFrom(qobject_cast<ui::Form *>(window), c.moves);
+        qeb::test::expectEnterMovesOnFrom(
+            qobject_cast<ui::Form *>(window), c.moves, false,
+            c.officeLook ? std::optional(ui::Form::defaultFocusColour()) : std::nullopt);
         QTest::keyClick(focused(), Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
         if (c.button) {

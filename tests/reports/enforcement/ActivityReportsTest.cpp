@@ -208,10 +208,11 @@ TEST_F(ActivityReports, PeriodicalDatePickersTakeTypedDigits)
     EXPECT_EQ(listRows(), 3);
 }
 
-// The area's keys: Enter moves on only from the boxes a window names, no focused box is
-// coloured and Esc does nothing, but for the date window, which sees every key first: there
-// Enter moves on from every control and Esc closes it.
-TEST_F(ActivityReports, EnterMovesOnOnlyWhereAWindowSaysAndOnlyTheDateWindowClosesByEsc)
+// The area's keys: Enter moves on only from the boxes a window names and Esc does nothing,
+// but for the date window, which sees every key first, and the user-wise report, which names
+// no key: there Enter moves on from every control and Esc closes it. The user-wise,
+// performance and date-and-group reports show the focused box light green, the others none.
+TEST_F(ActivityReports, EnterMovesOnOnlyWhereAWindowSaysAndEscClosesOnlyWhereItNamesNoKey)
 {
     registerEnforcementReportWindows();
     struct Case
@@ -223,16 +224,17 @@ TEST_F(ActivityReports, EnterMovesOnOnlyWhereAWindowSaysAndOnlyTheDateWindowClos
         /// An option of a group given the focus first: Tab (and so the sweep) reaches only the
         /// option of its group that last had it; nullptr: none.
         const char *option = nullptr;
+        bool officeLook = false;
     };
     const Case cases[] = {
         {"frmEnfGrRpt", {}, {"DTPicker1", "DTPicker2"}, false},
-        {"frmEnfUsrRpt", {}, {"DTPicker1"}, false},
+        {"frmEnfUsrRpt", {QStringLiteral("*")}, {}, true, nullptr, true},
         {"frmEnfRptPrdColl", {}, {"DTPicker1"}, false},
         {"frmReportEnforcementAllUsr", {"cboCashier"}, {"DTPicker1"}, false},
         {"frmEnfPerformanceRep", {"mskFromDate", "mskToDate", "cboGroup"},
-         {"optEnfType_0", "optReportType_1", "optConsFormat_0"}, false},
+         {"optEnfType_0", "optReportType_1", "optConsFormat_0"}, false, nullptr, true},
         {"frmEnfRepGrpDate", {"mskFromDate", "mskToDate", "cboGroup"},
-         {"optEnfType_1", "optTaxColl_0"}, false, "optEnfType_1"},
+         {"optEnfType_1", "optTaxColl_0"}, false, "optEnfType_1", true},
         {"frmRptDate:EnfGrWise", {QStringLiteral("*")}, {}, true},
     };
     for (const Case &c : cases) {
@@ -247,7 +249,9 @@ TEST_F(ActivityReports, EnterMovesOnOnlyWhereAWindowSaysAndOnlyTheDateWindowClos
             ASSERT_NE(control, nullptr) << name;
             EXPECT_TRUE(qeb::test::takesFocus(window, control)) << name;
         }
-        qeb::test::expectEnterMovesOnFrom(qobject_cast<ui::Form *>(window), c.moves, c.escCloses);
+        qeb::test::expectEnterMovesOnFrom(
+            qobject_cast<ui::Form *>(window), c.moves, c.escCloses,
+            c.officeLook ? std::optional(ui::Form::defaultFocusColour()) : std::nullopt);
         EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
     }
 }
