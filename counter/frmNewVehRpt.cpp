@@ -57,6 +57,8 @@ app::ReportDeclaration frmNewVehRptDeclaration()
     d.escape = app::ReportEscape::FocusesExit;
     // The window drops Enter after sending a Tab: a focused button is left, not pressed.
     d.enterClicksFocusedButton = false;
+    // Its counter's keys are each window's own and name no focus look.
+    d.focusHighlight = false;
     d.statusOnClose = QString::fromLatin1(app::kMainMenuStatusText);
     return d;
 }

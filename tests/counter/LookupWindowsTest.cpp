@@ -193,8 +193,10 @@ TEST_F(LookupWindows, ApprovalReportsAndTheirRefusals)
     EXPECT_EQ(print::PageOrientation::current(), 1);
     EXPECT_EQ(m_previews.size(), 2u);
 
-    // Esc moves to Exit and never closes.
+    // No focus look of its own, as the receipt status and RC view beside it; Esc moves to Exit
+    // and never closes.
     child("mskedrptdt")->setFocus();
+    EXPECT_NE(child("mskedrptdt")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
     QTest::keyClick(child("mskedrptdt"), Qt::Key_Escape);
     EXPECT_EQ(focused(), child<QWidget>("cmdExit"));
     QTest::keyClick(focused(), Qt::Key_Escape);
