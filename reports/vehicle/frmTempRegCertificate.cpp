@@ -31,6 +31,11 @@ app::ReportDeclaration frmTempRegCertificate::declaration()
     const auto marksOf = [](const app::ReportForm &form) {
         return form.control<QComboBox>(kCertificateMarks);
     };
+    // Emptying the list empties its box too, a mark typed there included.
+    const auto emptyMarks = [marksOf](app::ReportForm &form) {
+        marksOf(form)->clear();
+        marksOf(form)->setEditText(QString());
+    };
     const auto certificate = [](app::ReportForm &form) -> std::optional<report::Report> {
         const QString mark = form.text(kCertificateMarks);
         const auto found = VehicleTempRegistrationGateway::certificate(db::cnnMain(), mark);
@@ -39,10 +44,9 @@ app::ReportDeclaration frmTempRegCertificate::declaration()
                                       ui::MessageKind::Information, kCertificateTitle});
         return TempRegistrationReport::certificate(*found, app::globals().strOfficeHead);
     };
-    const auto clear = [marksOf](app::ReportForm &form) {
+    const auto clear = [emptyMarks](app::ReportForm &form) {
         form.control<ui::MaskedDateBox>(kCertificateDay)->clear();
-        marksOf(form)->clear();
-        marksOf(form)->setEditText(QString());
+        emptyMarks(form);
         form.control<QWidget>(kCertificateDay)->setFocus();
     };
     // The mark is used as typed: only an empty text is refused.
@@ -63,12 +67,7 @@ app::ReportDeclaration frmTempRegCertificate::declaration()
     app::ReportAction marks;
     marks.name = QStringLiteral("txtReportDtLeft");
     marks.runsOnLeaving = kCertificateDay;
-    marks.before = [marksOf](app::ReportForm &form) {
-        QComboBox *list = marksOf(form);
-        const QString typed = list->currentText();
-        list->clear();
-        list->setEditText(typed);
-    };
+    marks.before = emptyMarks;
     marks.checks = {app::reportChecks::validDate(kCertificateDay, QStringLiteral("Invalid date"))
                         .focusOn(QString())
                         .shownAs(ui::MessageKind::Information, kCertificateTitle)};
@@ -80,10 +79,8 @@ app::ReportDeclaration frmTempRegCertificate::declaration()
         if (found.isEmpty())
             throw app::ReportRefused({QStringLiteral("No records found for the give date"), {},
                                       ui::MessageKind::Information, kCertificateTitle});
-        const QString typed = list->currentText();
         list->addItems(found);
         list->setCurrentIndex(-1);
-        list->setEditText(typed);
         return std::nullopt;
     };
     d.actions.push_back(marks);

@@ -180,6 +180,17 @@ TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)
     marks->setEditText(QString());
     expectRefusal("cmdReport", QStringLiteral("Select Registration No. "), nullptr,
                   QStringLiteral("Temp Regn. Certificate"));
+
+    // Leaving the date box empties the list and with it a mark typed in its box, as Clear does.
+    marks->setEditText(QStringLiteral("DV15T2"));
+    type("txtReportDt", QStringLiteral("10051994"), Qt::Key_Tab);
+    EXPECT_EQ(marks->count(), 2);
+    EXPECT_EQ(marks->currentText(), QString());
+    marks->setEditText(QStringLiteral("DV15T2"));
+    type("txtReportDt", QStringLiteral("0101"), Qt::Key_Tab);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Invalid date"));
+    EXPECT_EQ(marks->count(), 0);
+    EXPECT_EQ(marks->currentText(), QString());
 }
 
 TEST_F(TempRegistration, UserWiseFeeAndTaxReports)
