@@ -131,7 +131,9 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
              control<QComboBox>(w, "cmbRegnNo")->setEditText(QStringLiteral("DV15T1"));
              control(w, "txtReportDt")->setFocus();
          },
-         "cmdReport", {"Invalid date"}, previewed, true},
+         // The step empties the list and the mark typed with it: Report then asks for one.
+         "cmdReport", {"Invalid date", "Select Registration No. "},
+         [this](ui::Form *) { return m_previews.empty() && messageTexts().size() == 2; }, true},
         {"particulars_exit", "frmSr_Ch_Eng", particularsNotFound, "Command1",
          {"SUCH CHASIS NUMBER DOES NOT EXIT"}, shut, true},
         {"particulars_engine_option", "frmSr_Ch_Eng", particularsNotFound, "Option2",
