@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QPointer>
 
 namespace qeb::ui {
@@ -18,5 +20,23 @@ void installOnApplication(QPointer<Filter> &installed)
     installed = new Filter(application);
     application->installEventFilter(installed);
 }
+
+/// A filter for installOnApplication() that hands each @p Widget receiving an event of
+/// @p Type to @p act, and lets the event go on.
+template <typename Widget, QEvent::Type Type, void (*act)(Widget *)>
+class WidgetEventFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == Type) {
+            if (auto *widget = qobject_cast<Widget *>(watched))
+                act(widget);
+        }
+        return false;
+    }
+};
 
 } // namespace qeb::ui

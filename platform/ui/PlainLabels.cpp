@@ -10,22 +10,15 @@ namespace qeb::ui {
 
 namespace {
 
-/// Sees each widget as it is polished, which happens once, before it is first shown.
-class PlainLabelFilter : public QObject
+/// A label left at the automatic format becomes plain text.
+void makePlain(QLabel *label)
 {
-public:
-    using QObject::QObject;
+    if (label->textFormat() == Qt::AutoText)
+        label->setTextFormat(Qt::PlainText);
+}
 
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Polish) {
-            auto *label = qobject_cast<QLabel *>(watched);
-            if (label && label->textFormat() == Qt::AutoText)
-                label->setTextFormat(Qt::PlainText);
-        }
-        return false;
-    }
-};
+/// Sees each label as it is polished, which happens once, before it is first shown.
+using PlainLabelFilter = WidgetEventFilter<QLabel, QEvent::Polish, makePlain>;
 
 QPointer<PlainLabelFilter> s_plainLabels;
 

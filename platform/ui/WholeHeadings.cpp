@@ -12,9 +12,11 @@ namespace qeb::ui {
 
 namespace {
 
-/// Widens the columns of @p header narrower than their headings.
+/// Widens the columns of @p header, a list's heading row, narrower than their headings.
 void widenToHeadings(QHeaderView *header)
 {
+    if (header->orientation() != Qt::Horizontal)
+        return;
     for (int column = 0; column < header->count(); ++column) {
         if (header->isSectionHidden(column))
             continue;
@@ -26,21 +28,7 @@ void widenToHeadings(QHeaderView *header)
 }
 
 /// Sees each header of a list as it shows.
-class HeadingFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *header = qobject_cast<QHeaderView *>(watched);
-            if (header && header->orientation() == Qt::Horizontal)
-                widenToHeadings(header);
-        }
-        return false;
-    }
-};
+using HeadingFilter = WidgetEventFilter<QHeaderView, QEvent::Show, widenToHeadings>;
 
 QPointer<HeadingFilter> s_headings;
 
