@@ -51,10 +51,10 @@ QString FormsCancelWindow::countText(const std::optional<qint64> &count)
 }
 
 void FormsCancelWindow::takeCancelled(const QList<QTreeWidgetItem *> &ticked,
-                                      const QList<int> &cancelled, bool lastFirst)
+                                      const QList<int> &cancelled, bool sales)
 {
     const QString title = QStringLiteral("Form Cancelation");
-    if (!cancelled.isEmpty())
+    if (!cancelled.isEmpty() || (sales && ticked.isEmpty()))
         ui::Messages::information(QStringLiteral("Records canceled"), title);
     // A row the day has passed over, or that another workstation cancelled, stays listed.
     if (cancelled.size() < ticked.size()) {
@@ -67,7 +67,7 @@ void FormsCancelWindow::takeCancelled(const QList<QTreeWidgetItem *> &ticked,
             title);
     }
     for (qsizetype i = 0; i < cancelled.size(); ++i)
-        delete ticked.at(cancelled.at(lastFirst ? cancelled.size() - 1 - i : i));
+        delete ticked.at(cancelled.at(sales ? cancelled.size() - 1 - i : i));
 }
 
 void FormsCancelWindow::load()

@@ -49,12 +49,14 @@ protected:
     static QString countText(const std::optional<qint64> &count);
     /**
      * @brief Tells how a cancel went and takes the cancelled rows out of the list: "Records
-     * canceled" when any of @p ticked was cancelled, and that the others were not.
+     * canceled" when any of @p ticked was cancelled (or, at the sale window, when none was
+     * ticked), and that the others were not.
      * @param cancelled positions in @p ticked of the rows cancelled
-     * @param lastFirst whether the rows leave the list from the last to the first
+     * @param sales whether it is the sale window's: its rows leave the list from the last to
+     * the first, and an OK with nothing ticked still says "Records canceled"
      */
     static void takeCancelled(const QList<QTreeWidgetItem *> &ticked, const QList<int> &cancelled,
-                              bool lastFirst);
+                              bool sales);
 
 private:
     void tickAll(bool ticked);

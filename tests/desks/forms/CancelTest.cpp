@@ -107,9 +107,9 @@ TEST_F(FormCancel, SaleLinesOfTodayComeBackInHandOnce)
                                    QStringLiteral("CB020042 %1 F30 2 20.00").arg(today),
                                    QStringLiteral("CB020042 %1 F35 3 30.00").arg(today)}));
 
-    // OK with nothing ticked cancels nothing, and says nothing, as the issue cancel does.
+    // OK with nothing ticked still says so, and changes nothing.
     click("cmdOK");
-    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_EQ(m_messages.take(), QList<MessageRecorder::Message>{cancelled()});
     EXPECT_EQ(rows().size(), 5);
 
     // One line of the three-form receipt: the other two stay active.
