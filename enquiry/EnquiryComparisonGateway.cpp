@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/EnquiryComparisonGateway.h"
 
+#include "app/LookedUpText.h"
+
 #include "platform/db/Connection.h"
 
 namespace qeb::enquiry {
@@ -16,11 +18,11 @@ QString versionSelect(const QString &table, const QString &extra)
                " a.maker, a.maker_model, a.unld_wt, a.ld_wt, a.chasi_no, a.eng_no, a.hypo_cd,"
                " a.hp, a.seat_cap, a.fuel, a.tax_opt, a.ac_fitted, a.audio_fitted,"
                " a.video_fitted, a.cubic_cap, a.op_dt, c.cl_desc,"
-               " CASE WHEN b.user_id IS NULL THEN a.deal_cd ELSE b.comments END AS comments%2"
+               " %3 AS comments%2"
                " FROM %1 a LEFT JOIN users b ON b.user_id = a.deal_cd"
                " LEFT JOIN vhclass_cd c ON c.class_cd = a.vh_class"
                " WHERE a.regn_no = ?")
-        .arg(table, extra);
+        .arg(table, extra, app::userNameOrId(QStringLiteral("b"), QStringLiteral("a.deal_cd")));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ public:
     /// The transactions of the field in the range.
     static qint64 total(db::Connection &cnn, int field, const QDate &from, const QDate &to);
     /// The vehicles behind one series' transactions, every one the series counted, with who
-    /// acted and when: the approvals and the certificates issued by number, the cancelled
+    /// acted and when: the approvals by number, the certificates issued, the cancelled
     /// certificates and the re-assignments as the database returns them.
     static db::Recordset vehicles(db::Connection &cnn, int field, const QDate &from,
                                   const QDate &to, const QString &series);
