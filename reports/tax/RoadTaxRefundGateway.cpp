@@ -67,6 +67,8 @@ RoadTaxRefundGateway::Refusal RoadTaxRefundGateway::save(const RefundOrder &orde
     // office's table would take.
     if (order.taxFrom.isNull() || order.taxTo.isNull())
         throw db::DbError(QStringLiteral("The tax paid period is empty: nothing is saved."));
+    if (!order.orderDate.isValid())
+        throw db::DbError(QStringLiteral("The order date is empty: nothing is saved."));
     // Two workstations saving one order wait for each other here; the second finds it.
     db::lockKey(m_cnn, QStringLiteral("tax-refund:") + order.regnKey);
     if (!m_cnn

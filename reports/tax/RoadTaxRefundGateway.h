@@ -61,7 +61,7 @@ public:
     std::optional<RefundVehicle> lookUp(const QString &regnKey);
     /// Stores the refund and the vehicle's "Tax Refunded" complaint in one transaction, both
     /// dated the server's today, unless it is refused; any error leaves neither and is
-    /// thrown, an empty tax period too (whatever the table's columns allow). The checks (the amount, the order's day, the order stored already) run inside
+    /// thrown, an empty tax period or order date too (whatever the table's columns allow). The checks (the amount, the order's day, the order stored already) run inside
     /// the transaction, under a lock on the vehicle, so one order saved from two
     /// workstations is stored once.
     Refusal save(const RefundOrder &order);

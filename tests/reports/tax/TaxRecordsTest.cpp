@@ -84,6 +84,7 @@ TEST_F(TaxRecords, RefundAndComplaintAreSavedTogetherOrNotAtAll)
     };
     const Fault faults[] = {
         {"empty period", [](RefundOrder &o) { o.taxFrom = QDate(); }},
+        {"empty order date", [](RefundOrder &o) { o.orderDate = QDate(); }},
         {"quote in the order", [](RefundOrder &o) { o.orderNo = QStringLiteral("O'BRIEN/1"); }},
         // The complaint fails after the refund went in: neither stays.
         {"complaint refused", [](RefundOrder &o) { o.stateCode = QStringLiteral("TOOLONG"); }},
