@@ -96,7 +96,7 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
         return [receipt](ui::Form *w) {
             // Update stays on after Clear; a new number is then typed.
             typeAndLeave(w, "txtAppno", QStringLiteral("D00000001"));
-            control<QAbstractButton>(w, "cmdClear")->click();
+            qeb::test::clickThroughWindow(control<QAbstractButton>(w, "cmdClear"));
             typeInto(w, "txtAppno", receipt);
         };
     };
