@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ with Ninja and ccache: every target, or only the
+# Configures and builds into build/ with Ninja and ccache (QEB_JOBS compiles at once,
+# default one per core): every target, or only the
 # targets named and what they link (./scripts/build.sh qeb builds the program alone).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,4 +14,4 @@ targets=()
 for target in "$@"; do
     targets+=(--target "$target")
 done
-cmake --build "$build" "${targets[@]}" -- -j"$(nproc)"
+cmake --build "$build" "${targets[@]}" -- -j"${QEB_JOBS:-$(nproc)}"
