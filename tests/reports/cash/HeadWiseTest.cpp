@@ -76,6 +76,21 @@ struct Head
 
 TEST_F(HeadMapping, EachCollectionLandsUnderItsHead)
 {
+    // Collections under purposes that have no account-head row.
+    execScript(QStringLiteral(
+                   "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_dt, headno,"
+                   " feeamount, fineamount, sfeeamount, cancel) VALUES"
+                   " ('H6', %1, 7, 500, 0, 0, NULL), ('H7', %1, NULL, 60, 5, 0, NULL);"
+                   "INSERT INTO pelorin.trans (trcd, trarcd) VALUES (22, 1);"
+                   "INSERT INTO pelorin.payfees (scrutinyno, scrutinyslno, fetrcd, fearcd,"
+                   " fefeeamt, fecfamt) VALUES (9101, 1, 22, 1, 80, 0);"
+                   "INSERT INTO tempreg.account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd,"
+                   " fees, fine) VALUES ('H8', 'X8', 424, %1, 'CASHIER1', 90, 9)")
+                   .arg(QStringLiteral("timestamp '2020-03-10 16:45'")));
+    // A collection of no head number is looked up under "50" alone, the head of purpose 50.
+    const QByteArray purpose50 =
+        scalar(QStringLiteral("SELECT a_head FROM action_head WHERE pur_cd = '50'")).toString().toUtf8();
+    ASSERT_FALSE(purpose50.isEmpty());
     const Head table[] = {
         {Source::Qeb, "MISC. HEAD FIVE (TOKEN)", {"200", "10", "210"}, "'50' + head 5"},
         {Source::Qeb, "ARREAR OF ROAD TAX", {"400", "30", "430"},
@@ -87,13 +102,20 @@ TEST_F(HeadMapping, EachCollectionLandsUnderItsHead)
         {Source::Dorum, "RENEWAL OF RC.", {"300", "10", "310"}, "purpose 20"},
         {Source::Dorum, "CHANGE OF ADDRESS", {"0", "0", "0"},
          "the fitness head is there without fitness fees"},
+        // A purpose without an account-head row has a line under its code.
+        {Source::Dorum, "424", {"77", "0", "77"}, "purpose 424 has no head"},
+        {Source::Qeb, "507", {"500", "0", "500"}, "'50' + head 7 has no head"},
+        {Source::Qeb, purpose50.constData(), {"60", "5", "65"},
+         "a collection of no head number: '50'"},
+        {Source::Pelorin, "6022", {"80", "0", "80"}, "'60' + code 22 has no head"},
+        {Source::TempReg, "424", {"90", "9", "99"}, "no temporary head for purpose 424"},
     };
     for (const Head &h : table) {
         SCOPED_TRACE(h.why);
         EXPECT_EQ(heads(h.source).value(QString::fromLatin1(h.head)), h.amounts);
     }
-    // A purpose without a head adds to nothing; every total is the sum of its rows.
-    for (const Source source : {Source::Dorum, Source::Pelorin, Source::Qeb}) {
+    // Every total is the sum of its rows, a purpose without a head included.
+    for (const Source source : {Source::Dorum, Source::Pelorin, Source::Qeb, Source::TempReg}) {
         double fees = 0, fine = 0, total = 0;
         for (const QStringList &row : heads(source)) {
             fees += row.at(0).toDouble();
@@ -103,11 +125,13 @@ TEST_F(HeadMapping, EachCollectionLandsUnderItsHead)
         EXPECT_EQ(totals(source), (QStringList{QString::number(fees), QString::number(fine),
                                                QString::number(total)}));
     }
-    EXPECT_EQ(totals(Source::Dorum).at(0), QStringLiteral("300"));
+    EXPECT_EQ(totals(Source::Dorum).at(0), QStringLiteral("377"));
+    EXPECT_EQ(totals(Source::TempReg), (QStringList{QStringLiteral("90"), QStringLiteral("9"),
+                                                    QStringLiteral("99")}));
 }
 
-// A collection whose head has no account-head row is left out of the statement: every
-// miscellaneous head the demo collects has one, so its day's statement adds up.
+// A collection whose head has no account-head row prints under its code: every
+// miscellaneous head the demo collects has its row, so its lines carry the head texts.
 TEST_F(HeadMapping, EveryMiscellaneousHeadOfTheDemoHasItsAccountHead)
 {
     EXPECT_EQ(scalar(QStringLiteral(
