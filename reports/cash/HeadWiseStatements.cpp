@@ -21,7 +21,13 @@ struct Block
     const char *condition; ///< besides the date; nullptr: none
     const char *groupBy;   ///< nullptr: one row
     const char *code;      ///< the purpose code of a block row b, as the head table's text
+    /// The head text of a block row whose purpose code is empty; nullptr: kNoPurposeCode.
+    const char *noCode = nullptr;
 };
+
+// A row without a purpose code has a line of its own that says so: no head of the table
+// belongs to it.
+const char kNoPurposeCode[] = "NO PURPOSE CODE";
 
 const Block kDorum[] = {
     {"pur_cd", "sum(fees)", "sum(fine)", "%1account", "recp_dt", nullptr, "pur_cd",
@@ -44,14 +50,14 @@ const char kLicenceCondition[] =
 
 const Block kPelorin[] = {
     {"f.fetrcd", "sum(f.fefeeamt)", "sum(f.fecfamt)", kLicenceJoin, "m.padate",
-     "f.fetrcd NOT IN (110, 101)", "f.fetrcd", "concat('60', b.fetrcd)"},
+     "f.fetrcd NOT IN (110, 101)", "f.fetrcd", "'60' || b.fetrcd"},
     {"f.fetrcd", "sum(f.fefeeamt)", "sum(f.fecfamt)", kLicenceJoin, "m.padate",
      "f.fetrcd IN (110, 101)", "f.fetrcd", "b.fetrcd::text"},
 };
 
 const Block kQeb[] = {
     {"headno", "sum(feeamount)", "sum(fineamount)", "tpx_arrear_tax_collection", "arrear_dt",
-     "cancel IS NULL", "headno", "concat('50', b.headno)"},
+     "cancel IS NULL", "headno", "'50' || b.headno", "MISC. COLLECTION (NO HEAD)"},
     {"'5501'::text AS pur_cd", "sum(fee_amnt)", "sum(fine)", "tpx_enforcement_trans",
      "receipt_dt", nullptr, nullptr, "b.pur_cd"},
     {"'5502'::text AS pur_cd", "sum(tax_amnt)", "sum(penalty)", "tpx_enforcement_trans",
@@ -167,16 +173,20 @@ QString HeadWiseStatements::blocks(bool headFilter, db::Params &params) const
         if (b->groupBy)
             inner += QStringLiteral(" GROUP BY ") + QString::fromLatin1(b->groupBy);
         // A purpose code without a head row has a line under the code, so its money is in
-        // the totals; such a line only where it holds money.
+        // the totals; such a line only where it holds money. A code the head table holds
+        // twice still counts its money once, under the first of its head texts.
         const QString code = QLatin1String(b->code);
+        const QString shown = QStringLiteral("coalesce(%1, '%2')")
+                                  .arg(code, QLatin1String(b->noCode ? b->noCode : kNoPurposeCode));
         QString part =
             QStringLiteral("SELECT %1 AS a_head, b.afees, b.afine,"
                            " coalesce(b.afees, 0) + coalesce(b.afine, 0) AS atotal"
-                           " FROM (%2) b LEFT JOIN %3 a ON a.pur_cd = %4"
+                           " FROM (%2) b LEFT JOIN (SELECT pur_cd, min(a_head) AS a_head FROM %3"
+                           "  GROUP BY pur_cd) a ON a.pur_cd = %4"
                            " WHERE (a.pur_cd IS NOT NULL OR coalesce(b.afees, 0) <> 0"
                            " OR coalesce(b.afine, 0) <> 0)")
                 .arg(app::lookedUpTextOr(QStringLiteral("a.pur_cd"), QStringLiteral("a.a_head"),
-                                         code),
+                                         shown),
                      inner, heads, code);
         if (headFilter)
             part += QLatin1String(kHeadFilter);

@@ -280,6 +280,32 @@ TEST_F(CashFixture, EveryCollectionOfThePeriodCountsOnce)
          "INSERT INTO pelorin.payfees (scrutinyno, scrutinyslno, fetrcd, fearcd, fefeeamt,"
          " fecfamt) VALUES (990015, 1, 99, 1, 40, 5)",
          45, {{"DF", "SHAPE15", "service_fee", 40}, {"DF", "SHAPE15", "fine", 5}}},
+        {"a road-tax receipt of two cashiers carrying fee lines of three, each with a fine",
+         "INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S16', %1, 58, 900, 30, 'SHAPE16'), ('S16', %1, 58, 100, 0, 'SHAPE16B');"
+         "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine) VALUES"
+         " ('S16', 'Y16', 99, %1, 'SHAPE16', 40, 2), ('S16', 'Y16', 100, %1, 'SHAPE16', 20, 1),"
+         " ('S16', 'Y16', 200, %1, 'SHAPE16', 35, 3), ('S16', 'Y16', 20, %1, 'SHAPE16', 300, 10),"
+         " ('S16', 'Y16', 99, %1, 'SHAPE16B', 40, 0), ('S16', 'Y16', 99, %1, 'SHAPE16C', 40, 4)",
+         1525,
+         {{"VT", "SHAPE16", "fee_tax", 900},
+          {"VT", "SHAPE16", "fine", 30 + 2 + 1},
+          {"VT", "SHAPE16", "service_fee", 40},
+          {"VT", "SHAPE16", "transaction_fee", 20},
+          {"VT", "SHAPE16B", "fee_tax + service_fee", 140},
+          {"VF", "SHAPE16", "fee_tax", 300},
+          {"VF", "SHAPE16", "fine", 10 + 3},
+          {"VF", "SHAPE16", "postal_fee", 35},
+          {"VF", "SHAPE16C", "service_fee + fine", 44}}},
+        {"cess and additional tax on one receipt with a service fee line",
+         "INSERT INTO ard_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S17', %1, '151', 100, 5, 'SHAPE17'), ('S17', %1, '20', 200, 10, 'SHAPE17');"
+         "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+         " VALUES ('S17', 'Y17', 99, %1, 'SHAPE17', 40, 0)",
+         355,
+         {{"VT", "SHAPE17", "cess", 105},
+          {"VT", "SHAPE17", "fee_tax + fine", 210},
+          {"VF", "SHAPE17", "service_fee", 40}}},
     };
     CashReportGateway gateway(db::cnnMain(), QStringLiteral("CASHIER1"), QStringLiteral("WS1"),
                               QStringLiteral("pelorin"));
