@@ -103,6 +103,28 @@ TEST_F(LookupWindows, ReceiptStatusOfANewRegistrationAndOfAnotherReceipt)
     EXPECT_EQ(listColumn("lvwVerify", 0), QStringList{QStringLiteral("RENEWAL OF RC")});
 }
 
+// A fee line that holds no amount is listed with an empty amount, not as 0.00, and the total
+// counts the amounts the receipt holds.
+TEST_F(LookupWindows, ReceiptStatusListsAFeeWithoutAnAmountEmpty)
+{
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees)"
+                        " SELECT recp_no, a_reg_no, 777, recp_dt, deal_cd, NULL FROM account"
+                        " WHERE recp_no = 'DR000002' LIMIT 1"));
+    exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, fees) VALUES ('DR000002', NULL)"));
+    open(new frmRecpStatus);
+    type("txtRcptno", QStringLiteral("DR000002"));
+    EXPECT_EQ(m_messages.count(), 0) << lastMessage().toStdString();
+    const QStringList purposes = listColumn("listFees", 0);
+    const QStringList amounts = listColumn("listFees", 1);
+    for (const char *purpose : {"777", "NEW FITNESS FEE"}) {
+        const qsizetype at = purposes.indexOf(QString::fromLatin1(purpose));
+        ASSERT_GE(at, 0) << purpose;
+        EXPECT_EQ(amounts.at(at), QString()) << purpose;
+    }
+    EXPECT_EQ(purposes.last(), QStringLiteral("TOTAL FEES TAKEN"));
+    EXPECT_EQ(amounts.last(), QStringLiteral("190.00"));
+}
+
 TEST_F(LookupWindows, ReceiptStatusRefusals)
 {
     open(new frmRecpStatus);
