@@ -151,6 +151,8 @@ std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
         log.append(logRow(serial, s, today), logTable());
         sheet.serials << serial;
         sheet.texts << stickerText(serial, s.address);
+        sheet.numbers << lastNo;
+        sheet.stickers << s;
     }
     m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_sticker_pending WHERE run_kind = ?"
                               " AND usr = ? AND workstation = ? AND no_rec <= ?"),
@@ -191,6 +193,29 @@ QVector<StickerSheet> StickerRun::printDirect(const QVector<Sticker> &stickers,
         throw app::PrintFailed(printed.error);
     tx.commit();
     return sheets;
+}
+
+void StickerRun::withdraw(const StickerSheet &sheet)
+{
+    db::Transaction tx(m_cnn);
+    db::lockKey(m_cnn, QStringLiteral("postal-stickers:%1:%2:%3")
+                           .arg(m_kind.name, m_user, m_workstation));
+    // Under the type's lock, as the serials were drawn: no draw sees the sheet half gone.
+    PostalSerialService(m_cnn).lock(m_kind.type);
+    for (qsizetype i = 0; i < sheet.stickers.size(); ++i) {
+        const Sticker &s = sheet.stickers.at(i);
+        m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE type = ? AND slno = ?"
+                                  " AND memo_no IS NOT DISTINCT FROM ? AND print_by = ?")
+                       .arg(PostalLog::tableName(logTable())),
+                   {m_kind.type, sheet.serials.at(i), s.memoNo, m_user});
+        m_cnn.exec(QStringLiteral("INSERT INTO tpx_postal_sticker_pending (run_kind, usr,"
+                                  " workstation, no_rec, memo_no, ref_no, o_name, add1, add2,"
+                                  " add3, pincd, address) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                  " ?, ?)"),
+                   {m_kind.name, m_user, m_workstation, sheet.numbers.at(i), s.memoNo, s.refNo,
+                    s.oName, s.add1, s.add2, s.add3, s.pincd, s.address});
+    }
+    tx.commit();
 }
 
 void StickerRun::printAgain(const StickerSheet &sheet, const Printer &print)

@@ -57,6 +57,9 @@ struct StickerSheet
     int firstNo = 0;
     QStringList serials;
     QStringList texts;
+    /// A sheet of a staged run: each sticker's running number and values, in sheet order.
+    QVector<int> numbers{};
+    QVector<Sticker> stickers{};
 };
 
 /**
@@ -93,6 +96,12 @@ public:
     std::optional<StickerSheet> printNext(const Printer &print);
     /// Prints @p sheet again with the same serials; writes nothing.
     static void printAgain(const StickerSheet &sheet, const Printer &print);
+    /**
+     * @brief Takes @p sheet, logged by printNext(), out of the log again and makes its
+     * stickers pending in their places, in one transaction: for a sheet the operator found
+     * spoiled and that could not be printed again. Its serials count as never given.
+     */
+    void withdraw(const StickerSheet &sheet);
     /// Drops this workstation's pending stickers of the run.
     void discard();
     /**

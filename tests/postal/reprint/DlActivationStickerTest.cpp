@@ -231,6 +231,63 @@ TEST_F(DlActivationStickerTest, RefusalsAndDeclinesWriteNothing)
     }
 }
 
+// The sheet counts as printed only once the operator says so: when the print again after a No
+// fails, none of its stickers stays logged, and the next run prints them under the same serials.
+TEST_F(DlActivationStickerTest, ASheetWhosePrintAgainFailsAfterANoIsNotLogged)
+{
+    addLicences(12);
+    ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
+    range(12, 5);
+    failPrintsAfter(1);
+    for (bool yes : {true, false})
+        m_messages.answer(yes);
+    click("cmdPrint");
+    EXPECT_EQ(questions(), (QStringList{question(2), kPrint}));
+    EXPECT_EQ(m_printed.size(), 2u);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
+    EXPECT_EQ(logged(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    click("cmdExit");
+
+    // A later sheet: it waits to be printed again, and the first stays logged.
+    qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
+    m_printed.clear();
+    ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
+    range(12, 5);
+    failPrintsAfter(2);
+    for (bool yes : {true, true, true, false})
+        m_messages.answer(yes);
+    click("cmdPrint");
+    ASSERT_EQ(m_printed.size(), 1u);
+    const QString firstSheet = box(0, 1, "Text1");
+    EXPECT_TRUE(firstSheet.startsWith(QStringLiteral("No: %1 ").arg(serial(42))));
+    click("cmdPrint");
+    EXPECT_EQ(m_printed.size(), 3u);
+    EXPECT_EQ(logged(), 12);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 3);
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    click("cmdExit");
+
+    // The next run over the same days takes the three again, numbered on from the log.
+    report::Report::setPrintRecorder(
+        [this](const report::RenderedDocument &doc, const QString &) { m_printed.push_back(doc); });
+    qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
+    ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
+    range(12, 5);
+    m_messages.clear();
+    for (bool yes : {true, true, true})
+        m_messages.answer(yes);
+    click("cmdPrint");
+    EXPECT_EQ(questions(), (QStringList{kOnePage, kOnePage, kPrint}));
+    EXPECT_EQ(logged(), 15);
+    QStringList expected;
+    for (int n = 42; n < 57; ++n)
+        expected << serial(n);
+    EXPECT_EQ(serials(QStringLiteral("ref_no LIKE 'DV07 2023%' AND print_date = ?"), {m_today}),
+              expected);
+}
+
 TEST_F(DlActivationStickerTest, AFailedSheetStopsTheWindowAndLogsNothingOfIt)
 {
     ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
