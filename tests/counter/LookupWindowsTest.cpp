@@ -104,16 +104,23 @@ TEST_F(LookupWindows, ReceiptStatusOfANewRegistrationAndOfAnotherReceipt)
 }
 
 // A fee line that holds no amount is listed with an empty amount, not as 0.00, and the total
-// counts the amounts the receipt holds.
+// counts the amounts the receipt holds; an empty fee date or approval column shows empty.
 TEST_F(LookupWindows, ReceiptStatusListsAFeeWithoutAnAmountEmpty)
 {
     exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees)"
                         " SELECT recp_no, a_reg_no, 777, recp_dt, deal_cd, NULL FROM account"
                         " WHERE recp_no = 'DR000002' LIMIT 1"));
     exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, fees) VALUES ('DR000002', NULL)"));
+    exec(QStringLiteral("UPDATE account SET recp_dt = NULL WHERE recp_no = 'DR000002'"));
+    exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = NULL, verified_by = NULL,"
+                        " verified_on = NULL WHERE rcpt_no = 'DR000002'"));
     open(new frmRecpStatus);
     type("txtRcptno", QStringLiteral("DR000002"));
     EXPECT_EQ(m_messages.count(), 0) << lastMessage().toStdString();
+    EXPECT_EQ(child("txtvehReno")->text(), dr(2));
+    EXPECT_EQ(child("txtFeedt")->text(), QString());
+    for (int column : {1, 2, 3})
+        EXPECT_EQ(listColumn("lvwVerify", column), QStringList{QString()}) << column;
     const QStringList purposes = listColumn("listFees", 0);
     const QStringList amounts = listColumn("listFees", 1);
     for (const char *purpose : {"777", "NEW FITNESS FEE"}) {

@@ -553,16 +553,17 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
         // What the paper shows: the stored text behind the printed mark.
         {"frmArTaxRcptChk", true, "gatq120001", "", {{"txtrecno", "TQ120001"}}},
         {"frmArTaxRcptChk", true, "GACB0200000042", "", {{"txtrecno", "CB0200000042"}}},
-        // The cancelled receipt: a blank for the receipt and the cashier, 0 amounts, the
-        // period kept.
         // A short number is the vehicle's number, filled with zeros.
         {"frmArTaxRcptChk", false, "dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
         // Blanks typed around the series do not count.
         {"frmArTaxRcptChk", false, " dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
         {"frmArTaxRcptChk", false, "dq12|9", "There Is No Such Record.", {}},
+        // The cancelled receipt: a blank for the receipt and the cashier, 0 amounts, its
+        // empty date an empty box, the period kept.
         {"frmArTaxRcptChk", false, "dq12|0004", "",
          {{"txtrecno", " "}, {"txtCashierCD", " "}, {"txtamount", "0"}, {"txtpenalty", "0"},
-          {"txtservicefee", "0"}, {"txtto", "31-Dec-1998"}, {"txtRegnNo", "DQ12  0004"}}},
+          {"txtservicefee", "0"}, {"txtrecdate", ""}, {"txtto", "31-Dec-1998"},
+          {"txtRegnNo", "DQ12  0004"}}},
         {"frmArTaxRcptChk", false, "|4", "Input Regn. no. series.", {}},
         {"frmArTaxRcptChk", false, "DQ12|", "Input Regn. no. digits.", {}},
         {"frmRcptChkDifOTLTT", true, "", "Input Arrear Tax receipt no.", {}},
