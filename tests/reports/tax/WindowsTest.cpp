@@ -465,16 +465,18 @@ TEST_F(Windows, TaxStatusShowsAnEmptyColumnAsAnEmptyBox)
         const char *regn;
         const char *receipt;
         const char *empty; ///< the statement that empties the receipt's other columns
+        const char *shown; ///< the receipt number shown then
     } cases[] = {
         {"optArrTax", "DQ12  0001", "TQ120001",
          "UPDATE tpx_tax_arrear SET receipt_dt = NULL, amount = NULL, service_fee = NULL,"
-         " usr_cd = NULL WHERE receipt_no = 'TQ120001'"},
+         " usr_cd = NULL WHERE receipt_no = 'TQ120001'", "TQ120001"},
+        // A row of the miscellaneous account is a paid receipt, its number empty or not.
         {"optAddArrTax", "DQ12  0001", "AQ120001",
-         "UPDATE tpx_misc_account SET receipt_dt = NULL, amnt = NULL, service_fee = NULL,"
-         " usr_cd = NULL WHERE receipt_no = 'AQ120001'"},
+         "UPDATE tpx_misc_account SET receipt_no = NULL, receipt_dt = NULL, amnt = NULL,"
+         " service_fee = NULL, usr_cd = NULL WHERE receipt_no = 'AQ120001'", ""},
         {"optLifeTime", "DQ12  0005", "LQ120003",
          "UPDATE tpx_misc_account SET receipt_dt = NULL, amnt = NULL, service_fee = NULL,"
-         " usr_cd = NULL WHERE receipt_no = 'LQ120003'"},
+         " usr_cd = NULL WHERE receipt_no = 'LQ120003'", "LQ120003"},
     };
     const auto show = [this](const char *option, const char *regn) {
         auto *button = child<QRadioButton>(option);
@@ -493,7 +495,7 @@ TEST_F(Windows, TaxStatusShowsAnEmptyColumnAsAnEmptyBox)
         show(c.option, c.regn);
         EXPECT_EQ(messageTexts(), QStringList());
         EXPECT_EQ(window->extent(), frmTaxStatus::Extent::Receipt);
-        EXPECT_EQ(text("txtRcptNo"), QLatin1String(c.receipt));
+        EXPECT_EQ(text("txtRcptNo"), QLatin1String(c.shown));
         for (const char *box : {"txtRcptDt", "txtAmount", "txtServiceFee", "txtUserName"})
             EXPECT_EQ(text(box), QString()) << box;
     }
