@@ -2,6 +2,7 @@
 // The returned-card entry from the keyboard.
 #include "app/Globals.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
 #include "tests/postal/PostalFixture.h"
 #include "tests/support/WidgetHelpers.h"
 
