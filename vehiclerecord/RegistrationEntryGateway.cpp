@@ -267,7 +267,9 @@ Outcome RegistrationEntryGateway::updateOwnerDetVerify(const QString &regNo, con
         db::Transaction tx(m_cnn);
         const ServiceStep step{rcptNo, regNo, kNewRegistration};
         RegistrationVerificationGateway steps(m_cnn);
-        const Outcome refusal = steps.lockStepForDecision(step);
+        // Only an approval allots the number and moves the record.
+        const Outcome refusal =
+            steps.lockStepForDecision(step, RegistrationVerificationGateway::onApprovedFor(pass));
         if (!refusal.done())
             return prefixed(refusal);
 

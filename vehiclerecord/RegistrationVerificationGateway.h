@@ -98,9 +98,14 @@ public:
                       const QString &opDt, bool firstEntry);
     /// What a decision on a step approved before does.
     enum class OnApproved {
-        Refuse,     ///< refused: a second approval would apply the service twice
+        Refuse,     ///< refused: an approval that applies the service would apply it twice
         DecideAgain ///< overwritten, for a decision that applies nothing
     };
+    /// Refuse for a decision that applies the service (@p applies), else DecideAgain.
+    static OnApproved onApprovedFor(bool applies)
+    {
+        return applies ? OnApproved::Refuse : OnApproved::DecideAgain;
+    }
     /// Locks a step for a decision: refused NotFound, or AlreadyApproved as @p onApproved says;
     /// done when it may be decided. The refusal's detail has no prefix.
     Outcome lockStepForDecision(const ServiceStep &step, OnApproved onApproved = OnApproved::Refuse);
