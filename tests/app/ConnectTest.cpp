@@ -114,11 +114,11 @@ TEST_F(Connect, UpkeepFailuresNeverStopTheLogon)
 
 // The master data's look-up of its tables fails here, as on a server that refuses it: a
 // function that the log-in's search path finds before the server's own stands in its way. The
-// own tables are looked up on their own and made all the same.
+// own tables are looked up on their own and brought up to date all the same.
 TEST_F(Connect, AFailedLookUpOfTheTablesStopsOnlyThePartThatNeedsIt)
 {
     m_db.adminExec(
-        QStringLiteral("DROP TABLE tpx_enf_officer;"
+        QStringLiteral("ALTER TABLE tpx_enf_officer DROP COLUMN present;"
                        " CREATE SCHEMA qeb_lookup;"
                        " CREATE FUNCTION qeb_lookup.string_to_array(text, text) RETURNS text[]"
                        " LANGUAGE plpgsql AS $$ BEGIN"
@@ -134,7 +134,9 @@ TEST_F(Connect, AFailedLookUpOfTheTablesStopsOnlyThePartThatNeedsIt)
     EXPECT_EQ(m_connection.upkeepMessage(),
               QStringLiteral("The database could not be brought up to date at logon: the look-up of the"
                              " tables failed.\nYou can go on working; please tell your administrator."));
-    EXPECT_TRUE(cnn().scalar(QStringLiteral("SELECT to_regclass('public.tpx_enf_officer') IS NOT NULL")).toBool());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM information_schema.columns"
+                                   " WHERE table_name = 'tpx_enf_officer' AND column_name = 'present'")),
+              1);
     EXPECT_FALSE(cnn().inTransaction());
 }
 
