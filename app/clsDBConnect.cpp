@@ -2,7 +2,6 @@
 #include "app/clsDBConnect.h"
 
 #include "app/DayText.h"
-#include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
 
 #include "app/Globals.h"
