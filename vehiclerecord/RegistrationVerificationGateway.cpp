@@ -146,13 +146,13 @@ Outcome RegistrationVerificationGateway::runServiceWrite(const ServiceStep &step
             tx.commit();
             return Outcome::doneWith();
         }
-        // Only an approval applies the service; any other decision is written over an
-        // approved step as over a waiting one.
-        const bool approves = call.verifyFlag == QLatin1String("Y");
-        const Outcome refusal = lockStepForDecision(step, onApprovedFor(approves));
+        // An approved step's service is applied: a refusal written over it would leave the
+        // step "not approved" of a record that was changed, and open it to an approval that
+        // applies the service again. So once approved, the decision stands.
+        const Outcome refusal = lockStepForDecision(step);
         if (!refusal.done())
             return prefixed(refusal);
-        if (approves) {
+        if (call.verifyFlag == QLatin1String("Y")) {
             removePendingService(step);
             apply();
         }

@@ -356,11 +356,19 @@ TEST_F(RegistrationEntryVerify, RefusalsWriteNothing)
         {"missing step",
          [&] { return reg().updateOwnerDetVerify(kProvisional, QStringLiteral("RG189999"), true, {}, QStringLiteral("CLERK1"), {}); },
          Refusal::NotFound, QStringLiteral("Error: No verification step for receipt RG189999, vehicle 0124101010, purpose 19.")},
-        // Approving again would allot the vehicle another number.
-        {"step already approved",
+        // Approving again would allot the vehicle another number; so would an approval after a
+        // refusal written over the first one.
+        {"step already approved, approved again",
          [&] {
              return reg().updateOwnerDetVerify(QStringLiteral("DR18E 0005"), QStringLiteral("RG180905"), true, {},
                                                QStringLiteral("CLERK1"), {});
+         },
+         Refusal::AlreadyApproved,
+         QStringLiteral("Error: The step for receipt RG180905, vehicle DR18E 0005, purpose 19 is already approved.")},
+        {"step already approved, refused",
+         [&] {
+             return reg().updateOwnerDetVerify(QStringLiteral("DR18E 0005"), QStringLiteral("RG180905"), false,
+                                               QStringLiteral("LATE"), QStringLiteral("CLERK2"), {});
          },
          Refusal::AlreadyApproved,
          QStringLiteral("Error: The step for receipt RG180905, vehicle DR18E 0005, purpose 19 is already approved.")},
@@ -388,14 +396,6 @@ TEST_F(RegistrationEntryVerify, RefusalsWriteNothing)
         EXPECT_TRUE(test::refusedAs(c.call(), c.refusal, c.result));
         EXPECT_EQ(snapshot(), before);
     }
-
-    // A refusal applies nothing, so it is written over the approval; the vehicle keeps its number.
-    EXPECT_TRUE(test::doneWith(reg().updateOwnerDetVerify(QStringLiteral("DR18E 0005"), QStringLiteral("RG180905"), false,
-                                                          QStringLiteral("LATE"), QStringLiteral("CLERK2"), {})));
-    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, verified_flag, verified_by, reason_verify)"
-                                  " FROM verify_dtls WHERE rcpt_no = 'RG180905'")),
-              QStringList{"DR18E 0005|N|CLERK2|LATE"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT o_name FROM owner WHERE regn_no = 'DR18E 0005'")), QStringList{"DONE"});
 }
 
 } // namespace

@@ -79,8 +79,8 @@ struct Walk
 };
 
 /// One walk per service: entry, a second save, refusal to the entering user, a decision "N",
-/// the approval, a second approval refused where it would apply the service again, and a later
-/// refusal written over the approval without undoing it.
+/// the approval, then a second approval and a later refusal: refused where the approval
+/// applied the service, written over it where the approval applies nothing.
 TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
 {
     using R = vehiclerecord::clsRegistration;
@@ -241,22 +241,24 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
         const QString approved = everything();
         const QStringList appliedRows = rows(w.appliedSql, {w.vehicle, w.vehicle});
         const QStringList pendingRows = rows(w.pendingSql, {w.receipt});
-        const vehiclerecord::Outcome again = w.decide(reg(), QStringLiteral("CLERK3"), QStringLiteral("Y"));
-        if (w.approvalApplies) {
-            EXPECT_EQ(again.refusal, vehiclerecord::Refusal::AlreadyApproved);
-            EXPECT_TRUE(again.detail.endsWith(QLatin1String("is already approved."))) << again.detail.toStdString();
-            EXPECT_EQ(everything(), approved);
-        } else {
-            // A decision that applies nothing is recorded again.
-            EXPECT_TRUE(test::doneWith(again));
-            EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|Y|CLERK3|").arg(w.purpose)));
+        // A service the approval applied stays approved: a second approval would apply it
+        // twice, and a refusal would mark it "not approved" with the record changed, open to
+        // an approval that applies it again.
+        for (const QString &flag : {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("Y")}) {
+            SCOPED_TRACE(flag.toStdString());
+            const vehiclerecord::Outcome again = w.decide(reg(), QStringLiteral("CLERK3"), flag);
+            if (w.approvalApplies) {
+                EXPECT_EQ(again.refusal, vehiclerecord::Refusal::AlreadyApproved);
+                EXPECT_TRUE(again.detail.endsWith(QLatin1String("is already approved."))) << again.detail.toStdString();
+                EXPECT_EQ(everything(), approved);
+            } else {
+                // A decision over one that applied nothing is recorded as any other.
+                EXPECT_TRUE(test::doneWith(again));
+                EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|%2|CLERK3|").arg(w.purpose).arg(flag)));
+                EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), appliedRows);
+                EXPECT_EQ(rows(w.pendingSql, {w.receipt}), pendingRows);
+            }
         }
-
-        // A refusal applies nothing: written over the approval, the record stays as approved.
-        EXPECT_TRUE(test::doneWith(w.decide(reg(), QStringLiteral("CLERK3"), QStringLiteral("N"))));
-        EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|N|CLERK3|").arg(w.purpose)));
-        EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), appliedRows);
-        EXPECT_EQ(rows(w.pendingSql, {w.receipt}), pendingRows);
     }
 }
 
