@@ -3,10 +3,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QWidget>
@@ -26,11 +30,68 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
+void openAndCloseList(QComboBox *box)
+{
+    box->showPopup();
+    box->hidePopup();
+    // The offscreen platform makes the list's own window the active one, later, as its events
+    // come in; on screen the window of the box stays active throughout.
+    QCoreApplication::processEvents();
+    showActive(box->window());
+}
+
+namespace {
+
+/// Where the mouse presses @p control: a tick box or option on its mark, else its centre.
+QPoint pressPoint(QWidget *control)
+{
+    const bool option = qobject_cast<QRadioButton *>(control) != nullptr;
+    if (!option && !qobject_cast<QCheckBox *>(control))
+        return control->rect().center();
+    QStyleOptionButton look;
+    look.initFrom(control);
+    const auto mark = option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    return control->style()->subElementRect(mark, &look, control).center();
+}
+
+QString nameOf(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    const QString name = widget->objectName();
+    return name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name;
+}
+
+} // namespace
+
 void clickThroughWindow(QWidget *control)
 {
+    ASSERT_NE(control, nullptr) << "no control to click";
+    clickThroughWindow(control, pressPoint(control));
+}
+
+void clickThroughWindow(QWidget *control, QPoint at)
+{
+    ASSERT_NE(control, nullptr) << "no control to click";
     QWidget *window = control->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      control->mapTo(window, control->rect().center()));
+    ASSERT_TRUE(window->isVisible() && window->windowHandle())
+        << nameOf(control).toStdString() << ": its window " << nameOf(window).toStdString()
+        << " is not shown";
+    ASSERT_TRUE(control->isVisible()) << nameOf(control).toStdString() << " is hidden";
+    const QPoint inWindow = control->mapTo(window, at);
+    // The press goes to whatever the operator sees there.
+    QWidget *under = window->childAt(inWindow);
+    ASSERT_TRUE(under == control || control->isAncestorOf(under) || (!under && control == window))
+        << nameOf(control).toStdString() << " is covered there by " << nameOf(under).toStdString();
+    // A click on a window that no modal one blocks makes it the active window first, as the
+    // window manager does; at once, since waiting would run the timers a test queued to
+    // answer what the click opens.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (window != QApplication::activeWindow() && (!modal || modal == window)) {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(window->isActiveWindow()) << nameOf(window).toStdString() << " did not activate";
+    }
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
 }
 
 bool showsWhole(QLineEdit *box, const QString &text)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 class QAbstractButton;
+class QComboBox;
 class QHeaderView;
 class QLineEdit;
 class QString;
@@ -21,9 +23,18 @@ bool showActive(QWidget *window);
 /// The widget that has the keyboard focus.
 QWidget *focused();
 
+/// Opens the list of @p box and closes it again, as the operator does to look at it (a list
+/// that reads itself afresh on opening does so), its window left the active one.
+void openAndCloseList(QComboBox *box);
+
 /// Clicks @p control with the left button as the windowing system delivers it: a press and
-/// release at its centre through its window, which sees the press before the control does.
+/// release through its window, which sees the press before the control does, at the control's
+/// centre (a tick box or option on its mark). Fails the test, pressing nothing, when the
+/// operator could not press there: the window is not shown, the control is hidden or another
+/// widget covers that point. A disabled control is pressed, and takes no click, as on screen.
 void clickThroughWindow(QWidget *control);
+/// The same at @p at, a point of @p control (a row of a list's viewport, a place in a box).
+void clickThroughWindow(QWidget *control, QPoint at);
 
 /// Whether @p box shows @p text whole, without cutting either end.
 bool showsWhole(QLineEdit *box, const QString &text);

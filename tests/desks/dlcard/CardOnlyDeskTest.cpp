@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The licence-only single-card desk.
 #include "tests/desks/dlcard/DlCardFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
@@ -174,7 +175,7 @@ TEST_F(CardOnlyDesk, WindowTakesTheFeeShowsTheReceiptAndClosesWithTheBook)
     EXPECT_EQ(dob.size(), 10);
     EXPECT_EQ(dob.at(2), QLatin1Char('/'));
     ASSERT_TRUE(generate->isEnabled());
-    generate->click();
+    qeb::test::clickThroughWindow(generate);
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
     const report::RenderedDocument &doc = m_documents.front();
     EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A120100"));

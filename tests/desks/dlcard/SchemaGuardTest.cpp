@@ -2,6 +2,7 @@
 // No licence window builds a statement without a usable licence schema, and
 // every window is registered under its own name.
 #include "tests/desks/dlcard/DlCardFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlApplicationNumber.h"
@@ -49,7 +50,7 @@ TEST_P(WindowWithoutSchema, ShowsAnErrorInsteadOfAStatement)
             QString::fromLatin1(GetParam().window));
         ASSERT_NE(shown, nullptr);
         if (GetParam().button)
-            child<QPushButton>(shown, GetParam().button)->click();
+            qeb::test::clickThroughWindow(child<QPushButton>(shown, GetParam().button));
         EXPECT_EQ(db::cnnMain().statementCount(), before) << schema;
         EXPECT_EQ(m_messages.count() > 0, GetParam().reads) << schema;
         for (const auto &message : m_messages.messages())

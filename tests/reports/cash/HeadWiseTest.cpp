@@ -2,6 +2,7 @@
 // The head-wise account report: the statements' head mapping and the window's runs.
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/cash/CashFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "platform/ui/WindowRegistry.h"
 #include "reports/cash/HeadWiseStatements.h"
@@ -179,7 +180,7 @@ protected:
         setDate("dtpFromDate", from);
         setDate("dtpToDate", to);
         choose("cmbReportType", QString::fromLatin1(source));
-        button("cmdReport")->click();
+        qeb::test::clickThroughWindow(button("cmdReport"));
     }
 };
 

@@ -2,6 +2,7 @@
 // The enforcement date window and its three outputs chosen by the menu item that opens it:
 // the category-wise cumulative report, the group-wise statement and the daily cash summary.
 #include "tests/reports/enforcement/EnfReportFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "app/ValueText.h"
@@ -48,7 +49,7 @@ protected:
         child<ui::DatePicker>("DTPicker1")->setDate(from);
         child<ui::DatePicker>("DTPicker2")->setDate(to);
     }
-    void ok() { QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton); }
+    void ok() { qeb::test::clickThroughWindow(child<QPushButton>("Command1_0")); }
 
     QWidget m_main;
 };

@@ -358,7 +358,7 @@ TEST_F(Windows, RefundReportByNumberAndModes)
     open(new frmTaxRefundReport);
     auto *number = child("txtRegnNo");
     EXPECT_FALSE(number->isEnabled());
-    child<QRadioButton>("optDate_REGN(1)")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optDate_REGN(1)"));
     EXPECT_TRUE(number->isEnabled());
     EXPECT_FALSE(child<QWidget>("DTPicker1")->isEnabled());
     QTest::keyClicks(number, QStringLiteral("dq12 9999"));
@@ -369,7 +369,7 @@ TEST_F(Windows, RefundReportByNumberAndModes)
     number->setText(QStringLiteral("dq120001"));
     click("cmdReport");
     ASSERT_EQ(m_previews.size(), 1u);
-    child<QRadioButton>("optDate_REGN(0)")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optDate_REGN(0)"));
     EXPECT_EQ(number->text(), QString());
 }
 
@@ -384,7 +384,7 @@ TEST_F(Windows, TaxStatusFoldsOnlyWhenTheNumberBoxIsEntered)
     number->setText(QStringLiteral("DQ12  0001"));
     number->setFocus();
     // Alt+S from the box: the focus stays there.
-    child<QPushButton>("cmdShow")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdShow"));
     ASSERT_EQ(window->extent(), frmTaxStatus::Extent::Receipt);
     ASSERT_EQ(focused(), number);
 
@@ -480,7 +480,7 @@ TEST_F(Windows, TaxStatusShowsAnEmptyColumnAsAnEmptyBox)
     };
     const auto show = [this](const char *option, const char *regn) {
         auto *button = child<QRadioButton>(option);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        qeb::test::clickThroughWindow(button);
         type("txtRegNo", QString::fromLatin1(regn), Qt::Key_unknown);
         click("cmdShow");
     };
@@ -594,7 +594,7 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
                                               ? RoadTaxReceiptGateway::Desk::AdditionalTax
                                               : RoadTaxReceiptGateway::Desk::Lifetime));
         if (!c.byReceipt)
-            child<QRadioButton>("optCheckBy(1)")->click();
+            qeb::test::clickThroughWindow(child<QRadioButton>("optCheckBy(1)"));
         const QString value = QString::fromLatin1(c.value);
         if (c.byReceipt) {
             QTest::keyClicks(child("txtRcptNo"), value);
@@ -644,10 +644,10 @@ TEST_F(Windows, ReceiptCheckOptionsEmptyTheEntryAndKeepTheResult)
     open(ui::WindowRegistry::instance().showModeless(QStringLiteral("frmArTaxRcptChk")));
     QTest::keyClicks(child("txtRcptNo"), QStringLiteral("TQ120001"));
     click("cmdShow");
-    child<QRadioButton>("optCheckBy(1)")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optCheckBy(1)"));
     EXPECT_FALSE(child("txtRcptNo")->isVisible());
     EXPECT_EQ(focused(), child("txtRegSrs"));
-    child<QRadioButton>("optCheckBy(0)")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optCheckBy(0)"));
     EXPECT_EQ(text("txtRcptNo"), QString());
     EXPECT_EQ(text("txtrecno"), QStringLiteral("TQ120001"));
     // Only this check closes on Esc.
@@ -789,7 +789,7 @@ TEST_F(Windows, ClearanceDetailsEmptyOnlyWhenTheStartDateIsEntered)
     number->addItem(QStringLiteral("DQ12  0021"));
     number->setCurrentIndex(0);
     // A search that leaves the focus in the start date.
-    child<QPushButton>("cmdSearch")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSearch"));
     ASSERT_EQ(text("txtAmt"), QStringLiteral("500"));
     ASSERT_EQ(focused(), from);
 
@@ -854,7 +854,7 @@ TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)
     // Exit leaves the end date as any other control does: the list is built for it first.
     number->clear();
     to->setFocus();
-    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdExit"));
     EXPECT_EQ(number->count(), 1);
 }
 
@@ -864,7 +864,7 @@ TEST_F(Windows, RoadTaxReportRefusesAndFillsTheToDate)
     click("cmdRpt");
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Input registration no. series."));
     EXPECT_EQ(focused(), child("txtRegSr"));
-    child<QRadioButton>("optSearchOpt(1)")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optSearchOpt(1)"));
     EXPECT_FALSE(child<QWidget>("FrameRegn")->isEnabled());
     struct Case
     {
@@ -929,7 +929,7 @@ protected:
             else
                 cashier->setCurrentIndex(-1);
             const int before = m_messages.count();
-            child<QPushButton>(button)->click();
+            qeb::test::clickThroughWindow(child<QPushButton>(button));
             ASSERT_EQ(m_messages.count(), before + 1);
             EXPECT_EQ(m_messages.last().text, QLatin1String(r.message));
             EXPECT_EQ(m_messages.last().title, QLatin1String(r.title));
