@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +58,7 @@ public:
     QWidget *operator->() const { return m_window.data(); }
     QWidget &operator*() const { return *m_window; }
     explicit operator bool() const { return !m_window.isNull(); }
+    friend bool operator==(const OwnedWindow &owned, std::nullptr_t) { return !owned; }
 
 private:
     QPointer<QWidget> m_window;
