@@ -224,14 +224,20 @@ TEST_F(RefreshWindow, RefusesReceiptsWithoutRcPurposeOrQueuedCard)
     EXPECT_EQ(m_messages.last().text, "There Is No Such Application Number For Printing");
     EXPECT_TRUE(child("txtRegNo")->text().isEmpty());
 
-    // After Clear, Update writes nothing over a queued row.
+    // After Clear, Update writes nothing over a queued row: with the number box empty it
+    // refuses, and with a number typed the press leaves the box through its look-up first, so
+    // Update writes back what the look-up showed, never the emptied boxes.
+    const QString owner = scalarText("SELECT o_name FROM tpx_cardprint WHERE rcpt_no = ?",
+                                     {demoReceipt(3)});
+    ASSERT_FALSE(owner.isEmpty());
     qeb::test::clickThroughWindow(child<QPushButton>("cmdClear"));
-    child("txtAppno")->setText(demoReceipt(3));
     qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, "There Is No Such Application Number For Printing");
-    EXPECT_FALSE(scalarText("SELECT o_name FROM tpx_cardprint WHERE rcpt_no = ?",
-                            {demoReceipt(3)})
-                     .isEmpty());
+    child("txtAppno")->setText(demoReceipt(3));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
+    EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
+    EXPECT_EQ(scalarText("SELECT o_name FROM tpx_cardprint WHERE rcpt_no = ?", {demoReceipt(3)}),
+              owner);
 }
 
 } // namespace
