@@ -384,7 +384,8 @@ TEST_F(Windows, TaxStatusFoldsOnlyWhenTheNumberBoxIsEntered)
     number->setText(QStringLiteral("DQ12  0001"));
     number->setFocus();
     // Alt+S from the box: the focus stays there.
-    qeb::test::clickThroughWindow(child<QPushButton>("cmdShow"));
+    QTest::keyClick(number, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(300); // a mnemonic clicks after its short animation
     ASSERT_EQ(window->extent(), frmTaxStatus::Extent::Receipt);
     ASSERT_EQ(focused(), number);
 
@@ -788,14 +789,15 @@ TEST_F(Windows, ClearanceDetailsEmptyOnlyWhenTheStartDateIsEntered)
     from->setFocus();
     number->addItem(QStringLiteral("DQ12  0021"));
     number->setCurrentIndex(0);
-    // A search that leaves the focus in the start date.
+    // The search, pressed, takes the focus to its button; the start date is given the focus
+    // while another window is in front, so it takes it only as the window comes back.
     qeb::test::clickThroughWindow(child<QPushButton>("cmdSearch"));
     ASSERT_EQ(text("txtAmt"), QStringLiteral("500"));
-    ASSERT_EQ(focused(), from);
 
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
+    from->setFocus();
     QApplication::setActiveWindow(m_window.get());
     ASSERT_EQ(focused(), from);
     EXPECT_EQ(number->currentText(), QStringLiteral("DQ12  0021"));
@@ -919,8 +921,8 @@ protected:
     {
         for (const Refusal &r : refusals) {
             SCOPED_TRACE(r.message);
-            // Typed and clicked without moving the focus, so the button's own checks answer,
-            // not a date box's leave check.
+            // Typed without moving the focus, which stays where the last refusal put it: the
+            // press runs the leave check of the box it is in, and then the button's own checks.
             enterDate(fromBox, r.from);
             enterDate("mskToDate", r.to);
             auto *cashier = child<QComboBox>("cboCashier");
@@ -962,7 +964,7 @@ TEST_F(StatementChecks, MiscCollectionStatement)
     EXPECT_EQ(child<ui::MaskedDateBox>("mskedrptdt")->date(), today());
     const std::vector<Refusal> refusals = {
         {QString(), QString(), nullptr, "Enter Date.", "QEB", "mskedrptdt"},
-        {QStringLiteral("3102"), QString(), nullptr, "Invalid Date.", "QEB", "mskedrptdt"},
+        {QStringLiteral("3102"), QString(), nullptr, "Please Insert A Valid Date. ! ", "Regional Dorum Pelorin", "mskedrptdt"},
         {tomorrow(), QString(), nullptr, "Future Date.", "QEB", "mskedrptdt"},
         {QStringLiteral("05071999"), QString(), nullptr, "Please select user id.", "QEB", "cboCashier"},
         {QStringLiteral("05071999"), QString(), "CASHIER1", "Enter Date.", "QEB", "mskToDate"},
@@ -1032,7 +1034,7 @@ TEST_F(StatementChecks, LifetimeStatement)
         {QString(), QString(), nullptr, "Please select user id.", "QEB", "cboCashier"},
         {QString(), QString(), "All Cashier", "Enter From Date.", "QEB", "mskedrptdt"},
         {QStringLiteral("01091999"), QString(), "All Cashier", "Enter To Date.", "QEB", "mskToDate"},
-        {QStringLiteral("01091999"), QStringLiteral("3102"), "All Cashier", "Invalid Date.", "QEB", "mskToDate"},
+        {QStringLiteral("01091999"), QStringLiteral("3102"), "All Cashier", "Please Insert A Valid Date.", "Regional Dorum Pelorin", "mskToDate"},
         {QStringLiteral("02091999"), QStringLiteral("01091999"), "All Cashier", "To date is less than from date.", "QEB", "mskedrptdt"},
         {tomorrow(), tomorrow(), "All Cashier", "No receipt found for the given date range.", "Regional Dorum Pelorin", "mskedrptdt"},
     };

@@ -33,8 +33,7 @@ protected:
     void pick(const char *name, const QString &text)
     {
         QComboBox *box = list(name);
-        box->showPopup();
-        box->hidePopup();
+        qeb::test::openAndCloseList(box);
         const int index = box->findText(text);
         ASSERT_GE(index, 0) << name << ": " << text.toStdString();
         box->setCurrentIndex(index);
@@ -43,8 +42,7 @@ protected:
     QStringList items(const char *name)
     {
         QComboBox *box = list(name);
-        box->showPopup();
-        box->hidePopup();
+        qeb::test::openAndCloseList(box);
         QStringList texts;
         for (int i = 0; i < box->count(); ++i)
             texts << box->itemText(i);
