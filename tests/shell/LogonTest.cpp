@@ -570,6 +570,7 @@ TEST_F(Logon, ExitButtonAndClosingEndTheProgram)
 {
     writeSettings();
     std::unique_ptr<shell::frmLogon> logon(loadedLogon());
+    ASSERT_TRUE(showActive(logon.get()));
     qeb::test::clickThroughWindow(logon->findChild<QPushButton *>(QStringLiteral("CmdExit")));
     EXPECT_EQ(endCalls, 1);
     shell::releaseSingleInstance();
