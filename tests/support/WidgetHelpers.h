@@ -32,6 +32,8 @@ void openAndCloseList(QComboBox *box);
 /// centre (a tick box or option on its mark). Fails the test, pressing nothing, when the
 /// operator could not press there: the window is not shown, the control is hidden or another
 /// widget covers that point. A disabled control is pressed, and takes no click, as on screen.
+/// A window that no modal one blocks is made the active one first, at once, as the window
+/// manager does on a click; timers queued to answer what the click opens run only after it.
 void clickThroughWindow(QWidget *control);
 /// The same at @p at, a point of @p control (a row of a list's viewport, a place in a box).
 void clickThroughWindow(QWidget *control, QPoint at);
