@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The licence-only single-card desk.
 #include "tests/desks/dlcard/DlCardFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlCardOnlyGateway.h"
@@ -10,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

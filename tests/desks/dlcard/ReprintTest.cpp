@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The receipt reprint and the marking of a collected card for a second print.
 #include "tests/desks/dlcard/DlCardFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "desks/dlcard/DlFeeDeskGateway.h"
 #include "desks/dlcard/DlReprintMarkGateway.h"
@@ -12,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,6 @@
 // No licence window builds a statement without a usable licence schema, and
 // every window is registered under its own name.
 #include "tests/desks/dlcard/DlCardFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "desks/dlcard/DlApplicationNumber.h"
@@ -11,6 +10,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/WindowRegistry.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCoreApplication>
 #include <QPointer>

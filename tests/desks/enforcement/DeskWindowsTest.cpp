@@ -3,7 +3,6 @@
 // printed receipt, the receipt cancel and the collection again, the disposal.
 #include "app/Today.h"
 #include "tests/desks/enforcement/EnfWindowFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "app/ReceiptTextLookup.h"
@@ -15,6 +14,7 @@
 #include "desks/enforcement/frmEnfRcptCancel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -2,11 +2,11 @@
 // The two correction windows: an unpaid case found by number or vehicle, confirmed and
 // written under its state; a disposed case rewritten with its receipt kept.
 #include "tests/desks/enforcement/EnfWindowFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "desks/enforcement/frmEnfEdit.h"
 #include "desks/enforcement/frmEnfEditAfterDisp.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QPalette>

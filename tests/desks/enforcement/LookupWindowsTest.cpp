@@ -3,7 +3,6 @@
 // details enquiry, the owner pop-up; the inspector master with its list; the action entry;
 // and every window registered by its name.
 #include "tests/desks/enforcement/EnfWindowFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "desks/enforcement/EnforcementWindows.h"
 #include "desks/enforcement/frmEnfDTLS.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QLabel>

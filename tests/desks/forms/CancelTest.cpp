@@ -2,15 +2,15 @@
 // The same-day cancellation of the user's own issues and sale lines.
 #include "app/DayText.h"
 #include "tests/desks/forms/FormsFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "desks/forms/FormsCancelGateway.h"
+#include "desks/forms/FormsSaleGateway.h"
 #include "desks/forms/frmIssueCancel.h"
 #include "desks/forms/frmSaleFormCancel.h"
-#include "desks/forms/FormsSaleGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QAtomicInt>
 #include <QCheckBox>

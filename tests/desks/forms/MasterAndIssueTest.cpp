@@ -2,7 +2,6 @@
 // The forms master and the issue of forms to sellers.
 #include "app/DayText.h"
 #include "tests/desks/forms/FormsFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "desks/forms/FormsIssueGateway.h"
 #include "desks/forms/FormsMasterGateway.h"
@@ -10,6 +9,7 @@
 #include "desks/forms/frmFormIssue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QTest>

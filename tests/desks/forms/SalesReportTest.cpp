@@ -2,13 +2,13 @@
 // The date-wise form sales and the layouts of the forms area.
 #include "app/DayText.h"
 #include "tests/desks/forms/FormsFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "desks/forms/FormSalesReport.h"
 #include "desks/forms/frmReportDate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/WindowRegistry.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QTest>
 

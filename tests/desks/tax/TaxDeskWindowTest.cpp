@@ -3,10 +3,10 @@
 // charged, Print with its receipt, the book's last number, and Print refused when the
 // case was collected meanwhile.
 #include "tests/desks/tax/TaxFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "desks/tax/TaxArrearDeskGateway.h"
 #include "desks/tax/frmArrearTax.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,7 +3,6 @@
 // history, walked from the keyboard.
 #include "app/DayText.h"
 #include "tests/desks/tax/TaxFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/frmTaxCancel.h"
@@ -12,6 +11,7 @@
 #include "desks/tax/frmTaxRePrint.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QColor>

@@ -2,11 +2,11 @@
 // The head-wise account report: the statements' head mapping and the window's runs.
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/cash/CashFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "platform/ui/WindowRegistry.h"
 #include "reports/cash/HeadWiseStatements.h"
 #include "reports/cash/frmAccountHead.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QPushButton>
 #include <QTest>

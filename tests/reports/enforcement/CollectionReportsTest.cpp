@@ -4,10 +4,10 @@
 // gross figures.
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/enforcement/EnfReportFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "reports/enforcement/frmEnfPerformanceRep.h"
 #include "reports/enforcement/frmEnfRepGrpDate.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QLocale>

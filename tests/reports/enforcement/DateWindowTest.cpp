@@ -2,7 +2,6 @@
 // The enforcement date window and its three outputs chosen by the menu item that opens it:
 // the category-wise cumulative report, the group-wise statement and the daily cash summary.
 #include "tests/reports/enforcement/EnfReportFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "app/Globals.h"
 #include "app/ValueText.h"
@@ -12,6 +11,7 @@
 #include "reports/enforcement/EnfReportCashSummaryGateway.h"
 #include "reports/enforcement/EnfReportWindows.h"
 #include "reports/enforcement/frmRptDate.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLocale>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Cancelled and registered vehicles: the checks, the detail and the summary with their totals.
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "platform/ui/MaskedDateBox.h"
 #include "reports/vehicle/CancelRegisterReport.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QRadioButton>
 #include <QScopeGuard>

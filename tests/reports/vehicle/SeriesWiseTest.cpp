@@ -3,11 +3,11 @@
 // one series' vehicles.
 #include "platform/print/PageOrientation.h"
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/WidgetHelpers.h"
 
 namespace qeb::vehicle::test {
 namespace {

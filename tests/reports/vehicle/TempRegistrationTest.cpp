@@ -2,13 +2,13 @@
 // The temporary registrations: the list of a period, the certificate and its composed texts,
 // and a user's fee and tax receipts of a day.
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "app/DayText.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "reports/vehicle/TempRegistrationReport.h"
 #include "reports/vehicle/frmUserWiseReport.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QDateEdit>
 #include <QLocale>

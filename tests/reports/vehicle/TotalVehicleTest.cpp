@@ -3,7 +3,6 @@
 // the vehicles behind a row and the workbook of approved vehicles.
 #include "app/DayText.h"
 #include "tests/reports/vehicle/VehicleFixture.h"
-#include "tests/support/WidgetHelpers.h"
 
 #include "platform/db/Connections.h"
 #include "platform/print/PageOrientation.h"
@@ -13,6 +12,7 @@
 #include "reports/vehicle/VehicleCountGateway.h"
 #include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/frmRegRptSearch.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QDir>
