@@ -80,8 +80,8 @@ protected:
         QListWidgetItem *entry = item(list, text);
         list->scrollToItem(entry);
         const QPoint at = list->visualItemRect(entry).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        qeb::test::clickThroughWindow(list->viewport(), at);
+        qeb::test::doubleClickThroughWindow(list->viewport(), at);
     }
 
     static void select(QListWidget *list, const QStringList &entries)
@@ -248,7 +248,7 @@ TEST_F(frmAuthenticationTest, ADoubleClickWhereNoEntryIsSaysSoAndArmsUpdate)
     ASSERT_EQ(m_list2->count(), 0);
     const int available = m_list1->count();
 
-    QTest::mouseDClick(m_list2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    qeb::test::doubleClickThroughWindow(m_list2->viewport(), QPoint(5, 5));
 
     EXPECT_EQ(m_messages.last(), (Message{MessageKind::Information,
                                           QString(ui::kApplicationTitle),

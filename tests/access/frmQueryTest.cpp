@@ -261,8 +261,8 @@ TEST_F(frmQueryTest, DoubleClickingAnEntryOpensTheComparisonAndComesBackAfter)
     QApplication::processEvents();
     list->scrollToItem(row);
     const QPoint at = list->visualItemRect(row).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    qeb::test::clickThroughWindow(list->viewport(), at);
+    qeb::test::doubleClickThroughWindow(list->viewport(), at);
 
     EXPECT_EQ(app::RegistrationUnderReview::current().toStdString(), row->text(1).toStdString());
     EXPECT_EQ(seen.toStdString(), row->text(1).toStdString());

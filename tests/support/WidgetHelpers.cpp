@@ -62,17 +62,11 @@ QString nameOf(const QWidget *widget)
     return name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name;
 }
 
-} // namespace
-
-void clickThroughWindow(QWidget *control)
+/// The mouse @p action with @p button at @p at, a point of @p control, as the windowing system
+/// delivers it: through the control's window.
+void mouseThroughWindow(QTest::MouseAction action, QWidget *control, Qt::MouseButton button,
+                        QPoint at)
 {
-    ASSERT_NE(control, nullptr) << "no control to click";
-    clickThroughWindow(control, pressPoint(control));
-}
-
-void clickThroughWindow(QWidget *control, QPoint at)
-{
-    ASSERT_NE(control, nullptr) << "no control to click";
     QWidget *window = control->window();
     ASSERT_TRUE(window->isVisible() && window->windowHandle())
         << nameOf(control).toStdString() << ": its window " << nameOf(window).toStdString()
@@ -91,7 +85,53 @@ void clickThroughWindow(QWidget *control, QPoint at)
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(window->isActiveWindow()) << nameOf(window).toStdString() << " did not activate";
     }
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
+    QWindow *handle = window->windowHandle();
+    switch (action) {
+    case QTest::MousePress:
+        QTest::mousePress(handle, button, {}, inWindow);
+        break;
+    case QTest::MouseRelease:
+        QTest::mouseRelease(handle, button, {}, inWindow);
+        break;
+    case QTest::MouseDClick:
+        QTest::mouseDClick(handle, button, {}, inWindow);
+        break;
+    default:
+        QTest::mouseClick(handle, button, {}, inWindow);
+        break;
+    }
+}
+
+} // namespace
+
+void clickThroughWindow(QWidget *control)
+{
+    ASSERT_NE(control, nullptr) << "no control to click";
+    mouseThroughWindow(QTest::MouseClick, control, Qt::LeftButton, pressPoint(control));
+}
+
+void clickThroughWindow(QWidget *control, QPoint at)
+{
+    ASSERT_NE(control, nullptr) << "no control to click";
+    mouseThroughWindow(QTest::MouseClick, control, Qt::LeftButton, at);
+}
+
+void doubleClickThroughWindow(QWidget *control, QPoint at)
+{
+    ASSERT_NE(control, nullptr) << "no control to double-click";
+    mouseThroughWindow(QTest::MouseDClick, control, Qt::LeftButton, at);
+}
+
+void pressThroughWindow(QWidget *control, Qt::MouseButton button)
+{
+    ASSERT_NE(control, nullptr) << "no control to press";
+    mouseThroughWindow(QTest::MousePress, control, button, pressPoint(control));
+}
+
+void releaseThroughWindow(QWidget *control, Qt::MouseButton button)
+{
+    ASSERT_NE(control, nullptr) << "no control to release";
+    mouseThroughWindow(QTest::MouseRelease, control, button, pressPoint(control));
 }
 
 bool showsWhole(QLineEdit *box, const QString &text)

@@ -37,6 +37,12 @@ void openAndCloseList(QComboBox *box);
 void clickThroughWindow(QWidget *control);
 /// The same at @p at, a point of @p control (a row of a list's viewport, a place in a box).
 void clickThroughWindow(QWidget *control, QPoint at);
+/// A double-click of the left button at @p at, a point of @p control, through its window; its
+/// first press comes in as a click does.
+void doubleClickThroughWindow(QWidget *control, QPoint at);
+/// The press of @p button on @p control through its window, held until releaseThroughWindow().
+void pressThroughWindow(QWidget *control, Qt::MouseButton button);
+void releaseThroughWindow(QWidget *control, Qt::MouseButton button);
 
 /// Whether @p box shows @p text whole, without cutting either end.
 bool showsWhole(QLineEdit *box, const QString &text);

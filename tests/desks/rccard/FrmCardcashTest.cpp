@@ -347,20 +347,20 @@ TEST_P(DayTotalButtons, ShowTheTotalWhileAnyMouseButtonIsHeld)
     auto *button = child<QPushButton>("cmdShowTotal");
     auto *rs = child<QLabel>("Label6");
     auto *amount = child<QLabel>("lblAmount");
-    QTest::mousePress(button, GetParam());
+    qeb::test::pressThroughWindow(button, GetParam());
     EXPECT_TRUE(rs->isVisible());
     const QString before = amount->text();
     EXPECT_FALSE(before.isEmpty());
-    QTest::mouseRelease(button, GetParam());
+    qeb::test::releaseThroughWindow(button, GetParam());
     EXPECT_FALSE(rs->isVisible());
     EXPECT_TRUE(amount->text().isEmpty());
 
     // Read afresh at every press.
     qeb::db::cnnMain().exec("INSERT INTO tpx_cardowner (card_rcpt_no, usr, amt, card_fees_dt)"
                             " VALUES ('CB029999', 'CASHIER1', 50, localtimestamp(0))");
-    QTest::mousePress(button, GetParam());
+    qeb::test::pressThroughWindow(button, GetParam());
     EXPECT_EQ(amount->text().toDouble(), before.toDouble() + 50);
-    QTest::mouseRelease(button, GetParam());
+    qeb::test::releaseThroughWindow(button, GetParam());
     EXPECT_TRUE(amount->text().isEmpty());
     EXPECT_EQ(m_messages.count(), 0);
 }

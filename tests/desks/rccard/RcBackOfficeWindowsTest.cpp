@@ -836,7 +836,7 @@ TEST_F(BackOfficeWindow, ReceiptMasterOffersSurrenderOnADoubleClickBelowTheRows)
     const QPoint belowRows(10, list->viewport()->height() - 4);
     ASSERT_EQ(list->itemAt(belowRows), nullptr);
     ASSERT_FALSE(button("cmdSave")->isVisible());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowRows);
+    qeb::test::doubleClickThroughWindow(list->viewport(), belowRows);
     EXPECT_TRUE(button("cmdSave")->isVisible());
     EXPECT_EQ(button("cmdSave")->text(), "Surrender");
 }
