@@ -206,6 +206,17 @@ ReceiptText::Range ReceiptText::Range::ofRegistrationBook(const QString &prefix,
     return {prefix.trimmed(), start, end, 0};
 }
 
+bool ReceiptText::Range::holds(const QString &text) const
+{
+    // The text is read as the range of its last digit alone after the rest of it: the two
+    // meet only where the range writes that very text.
+    const QString kept = text.trimmed();
+    if (kept.isEmpty() || !isAsciiDigits(kept.right(1)))
+        return false;
+    const qint64 last = kept.right(1).toLongLong();
+    return canMeet(*this, Range{kept.chopped(1), last, last, 1});
+}
+
 bool ReceiptText::canMeet(const Range &a, const Range &b)
 {
     const QList<Range> aParts = partsOfOneWidth(a);

@@ -86,6 +86,9 @@ public:
         /// Digits of every number, a larger number in its own digits; 0: plain digits, as many
         /// as each has.
         int width = 0;
+
+        /// Whether @p text (trimmed) is one of the range's texts.
+        bool holds(const QString &text) const;
     };
 
     /// Whether a receipt text of one range can equal one of the other ("A1" of width 3 and

@@ -3,6 +3,7 @@
 #include "vehiclerecord/RegistrationBookGateway.h"
 
 #include "vehiclerecord/common/RegistrationSql.h"
+#include "app/KeptReceipts.h"
 #include "app/Today.h"
 #include "app/ReceiptText.h"
 #include "platform/db/Connection.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace qeb::vehiclerecord {
@@ -109,6 +111,15 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
                                         .arg(range.bookPart, other));
         }
     }
+    // A receipt kept with one of the numbers was given, whatever became of the book row that
+    // gave it.
+    if (const std::optional<QString> kept = app::keptReceiptIn(m_cnn, app::registrationBookReceipts(), range))
+        return Outcome::refused(Refusal::RangeIssued,
+                                QStringLiteral("The receipt numbers %1 to %2 of %3 could repeat numbers given before:"
+                                               " the receipt %4 was given already.")
+                                    .arg(from)
+                                    .arg(to)
+                                    .arg(bookName(prefix), *kept));
     return Outcome::doneWith();
 }
 
@@ -216,6 +227,21 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
                                             .arg(current)
                                             .arg(bookName(bookNo))
                                             .arg(qint64(fromBook)));
+            // At its first number the book gave none, unless a reset moved it there from below:
+            // the reset recorded the number before the first as skipped.
+            if (const QString skipped = app::ReceiptText::ofRegistrationBook(bookNo, current - 1).text();
+                !m_cnn.query(QStringLiteral("SELECT 1 FROM account_cancel WHERE a_reg_no = 'SKIPPED'"
+                                            " AND reason = 'SKIPPED' AND btrim(recp_no) = ? AND deal_cd = ?"
+                                            " LIMIT 1"),
+                             {skipped, user})
+                      .isEmpty())
+                return Outcome::refused(Refusal::RangeIssued,
+                                        QStringLiteral("A reset moved %1 to its first number %2 (%3 is recorded as"
+                                                       " skipped), so it may have given numbers below %2: the book"
+                                                       " can be expired, not deleted.")
+                                            .arg(bookName(bookNo))
+                                            .arg(current)
+                                            .arg(skipped));
             m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
             break;
         case BookAction::Expire:
