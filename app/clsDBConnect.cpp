@@ -6,6 +6,7 @@
 #include "app/RecordsetHelpers.h"
 
 #include "app/Globals.h"
+#include "app/KeptReceipts.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/SchemaCatalogue.h"
@@ -99,10 +100,11 @@ void clsDBConnect::CONNECT()
     try {
         // One look at the catalogue serves both parts on a database that is up to date.
         const SchemaCatalogue catalogue = SchemaCatalogue::read(
-            cnn, masterDataTables() + ownTables() + scratchTables(), schema);
+            cnn, masterDataTables() + ownTables() + scratchTables() + keptReceiptTables(), schema);
         results << updateMasterData(cnn, catalogue) << checkDbObjects(cnn, schema, catalogue);
         // Apart from the numbered steps, which end at their first failure.
         results << createScratchTables(cnn, catalogue);
+        results << createKeptReceiptIndexes(cnn, catalogue, schema);
     } catch (const std::exception &e) {
         results << UpkeepResult{false,
                                 errorText(e),

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -72,6 +74,9 @@ public:
 private:
     /// Why numbers @p from to @p to cannot be given under @p prefix; done when they can.
     Outcome rangeRefusal(const QString &prefix, qint64 from, qint64 to);
+    /// The number a reset of @p user's book recorded as skipped when it is @p skipped, as this
+    /// master writes it or with the prefix's blanks removed; nothing when none is recorded.
+    std::optional<QString> resetRecorded(const QString &skipped, const QString &user);
 };
 
 } // namespace qeb::vehiclerecord

@@ -4,15 +4,18 @@
 // surrendered, deleted, issued again, to other users, prefixes and book numbers) through the
 // masters and the draws on the server: no receipt text is ever given twice. And a receipt kept
 // with a text keeps that text from every new book, whatever became of the book that gave it.
+#include "app/KeptReceipts.h"
 #include "app/ReceiptBookService.h"
 #include "desks/dlcard/DlLicenceGateway.h"
 #include "desks/dlcard/DlReceiptBookGateway.h"
 #include "desks/rccard/RcReceiptBookGateway.h"
 #include "desks/rccard/RcReceiptSkipGateway.h"
 #include "platform/db/Connections.h"
+#include "platform/db/StatementLog.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/WindowFixture.h"
 #include "vehiclerecord/RegistrationBookGateway.h"
+#include "vehiclerecord/RegistrationFeeGateway.h"
 #include "vehiclerecord/common/MloReceiptBookService.h"
 
 #include <QSet>
@@ -24,7 +27,9 @@
 namespace qeb::test {
 namespace {
 
-enum class Act { Issue, OldRow, Draw, Skip, Reset, SetLast, Expire, Restore, Surrender, Delete };
+/// Draw hands numbers out and keeps them nowhere; Post takes them for fee receipts, which keep
+/// them; Forget is an older client's deletion of the book's row, which no master refuses.
+enum class Act { Issue, OldRow, Draw, Post, Skip, Reset, SetLast, Expire, Restore, Surrender, Delete, Forget };
 
 /// One step of a book's life. The numbers are texts, as the masters' boxes take them; a book is
 /// named by its user, book number (prefix) and first number.
@@ -44,6 +49,12 @@ struct Step
 Step draw(const char *user, const char *count)
 {
     return {Act::Draw, user, "", "", "", count};
+}
+
+/// @p count fee receipts posted by @p user.
+Step post(const char *user, const char *count)
+{
+    return {Act::Post, user, "", "", "", count};
 }
 
 struct Life
@@ -89,6 +100,7 @@ public:
     {
         m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast"));
         m_cnn.exec(QStringLiteral("DELETE FROM account_cancel WHERE a_reg_no = 'SKIPPED'"));
+        m_cnn.exec(QStringLiteral("DELETE FROM account WHERE a_reg_no = ?"), {vehicle()});
     }
 
     void apply(const Step &s, QStringList &given) override
@@ -114,6 +126,20 @@ public:
                     given << *drawn;
             }
             break;
+        case Act::Post:
+            for (int i = 0; i < number(s.value); ++i) {
+                const vehiclerecord::Outcome posted = vehiclerecord::RegistrationFeeGateway(m_cnn).updateAccount(
+                    vehicle(), QStringLiteral("31-Aug-2024"), {}, text(s.user), {100, 0, 0, 0, 0, 0},
+                    {99, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {QString()}, 0, {}, {}, {}, 0, {}, {}, {});
+                if (posted.done())
+                    given << posted.value;
+            }
+            break;
+        case Act::Forget:
+            m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE coalesce(rtrim(prefix), '') = coalesce(?, '')"
+                                      " AND number_no = ? AND user_id = ?"),
+                       {text(s.book), number(s.first), text(s.user)});
+            break;
         case Act::Reset: maintain(BookAction::Reset, number(s.value)); break;
         case Act::SetLast: maintain(BookAction::Update, number(s.value)); break;
         case Act::Expire: maintain(BookAction::Expire); break;
@@ -125,6 +151,8 @@ public:
     }
 
 private:
+    static QString vehicle() { return QStringLiteral("HB01  0001"); }
+
     /// The book's last number as stored now (a lowered or raised one), which names it.
     double storedLast(const Step &s)
     {
@@ -194,6 +222,10 @@ public:
             }
             break;
         }
+        case Act::Forget:
+            m_cnn.exec(QStringLiteral("DELETE FROM %1 WHERE usr = ? AND book_no = ?").arg(table()),
+                       {text(s.user), text(s.book)});
+            break;
         case Act::Surrender: {
             const QVariant slno = m_cnn.scalar(QStringLiteral("SELECT slno FROM %1 WHERE usr = ? AND book_no = ?"
                                                               " ORDER BY slno DESC LIMIT 1")
@@ -205,6 +237,7 @@ public:
                 licenceMaster().surrender(slno.toLongLong());
             break;
         }
+        case Act::Post:
         case Act::Reset:
         case Act::SetLast:
         case Act::Expire:
@@ -298,6 +331,10 @@ TEST_F(ReceiptBookHistories, NoRegistrationReceiptNumberIsGivenTwice)
         {"an older common book drawn by two users, reset to its first and deleted",
          {{Act::OldRow, "-All-", "AB", "101", "200", "50"}, draw("U1", "1"), draw("U2", "1"),
           {Act::Reset, "-All-", "AB", "101", "200", "101"}, {Act::Delete, "-All-", "AB", "101", "200"}}},
+        // Once its row is gone, only the receipts tell what a book gave.
+        {"posted from and its row deleted by an older client", {issue, post("U1", "2"), on(Act::Forget)}},
+        {"an older row posted from, reset to its first and its row deleted by an older client",
+         {oldRow, post("U1", "2"), on(Act::Reset, "101"), on(Act::Forget)}},
     };
     // What comes after: a new book over, beside or reading into the first one's numbers, drawn
     // from at once where it starts.
@@ -330,6 +367,9 @@ TEST_F(ReceiptBookHistories, NoCardReceiptNumberIsGivenTwice)
          {{Act::Issue, "CASHIER1", "A1", "1", "9", "1"}, draw("CASHIER1", "10"), mine(Act::Surrender)}},
         {"an older row below its start, drawn and surrendered",
          {{Act::OldRow, "CASHIER1", "A1", "101", "200", "50"}, draw("CASHIER1", "2"), mine(Act::Surrender)}},
+        // Once its row is gone, only the receipts tell what a book gave: here the skipped numbers.
+        {"skipped and its row deleted by an older client",
+         {issue, mine(Act::Skip), mine(Act::Skip), mine(Act::Forget)}},
         {"surrendered and its number allotted again above",
          {issue, draw("CASHIER1", "2"), mine(Act::Surrender), {Act::Issue, "CASHIER1", "A1", "101", "200", "101"},
           draw("CASHIER1", "1")}},
@@ -413,6 +453,10 @@ TEST_F(ReceiptBookHistories, AReceiptKeptWithABooksTextRefusesTheBook)
         {Kind::Registration, "ard_tax", "recp_no", "AB150", true},
         {Kind::Registration, "rd_tax_cancel", "recp_no", "AB150", true},
         {Kind::Registration, "tax_welfare", "rcpt_no", "AB150", true},
+        // A fee receipt without a fee line: its draft, remark or applicant alone keeps it.
+        {Kind::Registration, "reg_draft", "rcpt_no", "AB150", true},
+        {Kind::Registration, "crr_remarks", "recp_no", "AB150", true},
+        {Kind::Registration, "temp_owner_fee", "rcpt_no", "AB150", true},
         {Kind::Registration, "account", "recp_no", "AB0150", false},
         {Kind::Registration, "account", "recp_no", "AB1500", false},
         {Kind::Registration, "account", "recp_no", "AB 150", false}, // another prefix's
@@ -451,6 +495,100 @@ TEST_F(ReceiptBookHistories, AReceiptKeptWithABooksTextRefusesTheBook)
         }
         }
     }
+}
+
+/// Fails unless the server, with every other way of reading a table made dear, reads @p sql
+/// through @p index.
+void expectServedBy(db::Connection &cnn, const QString &sql, const db::Params &params, const char *index)
+{
+    db::Transaction tx(cnn);
+    cnn.exec(QStringLiteral("SET LOCAL enable_seqscan = off"));
+    cnn.exec(QStringLiteral("SET LOCAL enable_bitmapscan = off"));
+    QStringList plan;
+    for (const db::Recordset::Row &row : cnn.query(QStringLiteral("EXPLAIN ") + sql, params).rows())
+        plan << row.at(0).toString();
+    const QString planText = plan.join(QLatin1Char('\n'));
+    EXPECT_TRUE(planText.contains(QLatin1String(index))) << planText.toStdString();
+    EXPECT_FALSE(planText.contains(QLatin1String("Seq Scan"))) << planText.toStdString();
+}
+
+// The receipts of a range are found in every length of its texts, as the desks wrote them
+// (trimmed, in plain digits), and read through the indexes the connect made, not by reading
+// every receipt.
+TEST_F(ReceiptBookHistories, KeptReceiptsAreFoundInEveryLengthOfARangeThroughTheIndexes)
+{
+    db::Connection &cnn = db::cnnMain();
+    cnn.exec(QStringLiteral("DELETE FROM account"));
+    for (const char *kept : {"7", "42", "150", "AB99", " AB150 ", "AB1500", "AB015", "ab151", "AB1X0"})
+        cnn.exec(QStringLiteral("INSERT INTO account (recp_no) VALUES (?)"), {text(kept)});
+    const app::KeptReceipts account{QString(), QStringLiteral("account"), QStringLiteral("recp_no"), false};
+    const struct
+    {
+        const char *prefix;
+        qint64 start, end;
+        const char *found; ///< the first kept text of the range; empty for none
+    } cases[] = {
+        {"", 1, 9, "7"},       {"", 10, 99, "42"},         {"", 43, 149, ""},        {"", 8, 1000, "150"},
+        {"AB", 100, 200, "AB150"}, {"AB", 1, 99, "AB99"},  {"AB", 10, 14, ""},       {"AB", 1000, 1499, ""},
+        {"AB", 1000, 1500, "AB1500"}, {"AB1", 0, 49, ""},  {"AB1", 50, 50, "AB150"},  {"AB1", 500, 500, "AB1500"}, {"A", 1, 99999, ""},
+        {"ab", 151, 151, "ab151"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.start) + ".." + std::to_string(c.end));
+        db::StatementLog log;
+        const std::optional<QString> found = app::keptReceiptIn(
+            cnn, {account}, app::ReceiptText::Range::ofRegistrationBook(text(c.prefix), c.start, c.end));
+        EXPECT_EQ(found.value_or(QString()), text(c.found));
+
+        // The look-up's own statement.
+        const QList<db::StatementLog::Statement> sent = log.take();
+        const auto lookUp = std::find_if(sent.begin(), sent.end(), [](const db::StatementLog::Statement &st) {
+            return st.sql.contains(QLatin1String("FROM account"));
+        });
+        ASSERT_NE(lookUp, sent.end());
+        expectServedBy(cnn, lookUp->sql, lookUp->params, "account_kept_receipt_idx");
+    }
+
+    // One text among the kept ones, as the registration books' master looks for a skipped number.
+    const struct
+    {
+        QStringList texts;
+        bool found;
+    } equal[] = {{{"AB150"}, true}, {{" AB99 ", "AB15"}, true}, {{"AB15", "ab150"}, false}, {{}, false}};
+    for (const auto &e : equal) {
+        SCOPED_TRACE(e.texts.join(QLatin1Char('|')).toStdString());
+        db::Params values;
+        const QString sql = QStringLiteral("SELECT 1 FROM account WHERE ") + app::keptTextIsOneOf(account, e.texts, values);
+        EXPECT_EQ(!cnn.query(sql, values).isEmpty(), e.found);
+        if (!e.texts.isEmpty())
+            expectServedBy(cnn, sql, values, "account_kept_receipt_idx");
+    }
+}
+
+// The connect makes each index once: a second connect finds them all and makes none.
+TEST_F(ReceiptBookHistories, TheConnectMakesTheReceiptsIndexesOnce)
+{
+    db::Connection &cnn = db::cnnMain();
+    const auto indexes = [&] {
+        QStringList names;
+        for (const db::Recordset::Row &row :
+             cnn.query(QStringLiteral("SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n"
+                                      " ON n.oid = c.relnamespace WHERE c.relkind = 'i'"
+                                      " AND c.relname LIKE '%\\_kept\\_receipt\\_idx' ORDER BY 1"))
+                 .rows())
+            names << row.at(0).toString();
+        return names;
+    };
+    const QStringList made = indexes();
+    QStringList expected;
+    for (const app::KeptReceipts &k : app::cardBookReceipts() + app::registrationBookReceipts()
+                                          + app::licenceBookReceipts(TestDatabase::dlSchema()))
+        expected << (k.schema.isEmpty() ? QStringLiteral("public") : k.schema) + QLatin1Char('.') + k.table
+                        + QStringLiteral("_kept_receipt_idx");
+    expected.sort();
+    EXPECT_EQ(made, expected);
+    EXPECT_TRUE(app::createKeptReceiptIndexes(cnn, TestDatabase::dlSchema()).isEmpty());
+    EXPECT_EQ(indexes(), made);
 }
 
 } // namespace

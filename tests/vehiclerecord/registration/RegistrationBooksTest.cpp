@@ -305,7 +305,7 @@ TEST_F(RegistrationBooks, NumbersDrawnBelowTheFirstStayTheBooks)
     EXPECT_EQ(deletedAtFirst.refusal, Refusal::RangeIssued);
     EXPECT_EQ(deletedAtFirst.detail,
               QStringLiteral("A reset moved book AB to its first number 101 (AB100 is recorded as skipped), so it may"
-                             " have given numbers below 101: the book can be expired, not deleted."));
+                             " have given numbers before the reset: the book can be expired, not deleted."));
     EXPECT_EQ(books(), QStringList{"AB 101-200 101 U1 ."});
     EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("AB"), 40, QStringLiteral("U2"), 60, false, 50).refusal,
               Refusal::RangeIssued);
@@ -318,10 +318,18 @@ TEST_F(RegistrationBooks, NumbersDrawnBelowTheFirstStayTheBooks)
         reg().updateBook(vehiclerecord::BookAction::Reset, QString(), 101, 200, QStringLiteral("U3"), 101)));
     EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Delete, QString(), 101, 200, QStringLiteral("U3")).detail,
               QStringLiteral("A reset moved the book without prefix to its first number 101 (100 is recorded as"
-                             " skipped), so it may have given numbers below 101: the book can be expired, not"
-                             " deleted."));
+                             " skipped), so it may have given numbers before the reset: the book can be expired,"
+                             " not deleted."));
     EXPECT_TRUE(test::doneWith(
         reg().updateBook(vehiclerecord::BookAction::Delete, QString(), 301, 400, QStringLiteral("U4"))));
+    // An older master recorded the skipped number with the prefix's blanks removed.
+    book(QStringLiteral("A B"), 101, 101, 200, QStringLiteral("U5"));
+    cnn().exec(QStringLiteral("INSERT INTO account_cancel (a_reg_no, recp_no, reason, deal_cd)"
+                              " VALUES ('SKIPPED', 'AB100 ', 'SKIPPED', 'U5')"));
+    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("A B"), 101, 200, QStringLiteral("U5"))
+                  .detail,
+              QStringLiteral("A reset moved book A B to its first number 101 (AB100 is recorded as skipped), so it may"
+                             " have given numbers before the reset: the book can be expired, not deleted."));
 
     // Above every number the book holds, its prefix is free again.
     EXPECT_TRUE(test::doneWith(
