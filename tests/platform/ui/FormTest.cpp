@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -385,6 +386,33 @@ TEST_F(FormTest, FocusedTextBoxIsGreenAndSelectedThenWhiteAgain)
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(baseOf(window.txtSecond), kWhite);
     EXPECT_EQ(baseOf(window.cboKind->lineEdit()), window.focusColour());
+}
+
+// The focus colour marks the box that has the focus, not the list that drops down from it: the
+// list keeps the box's own colour, also after a second visit, and in another focus colour.
+TEST_F(FormTest, TheListOfAFocusedComboBoxKeepsItsOwnColour)
+{
+    for (const QColor &colour : {Form::defaultFocusColour(), QColor(0xFF, 0xFF, 0xC0)}) {
+        SCOPED_TRACE(colour.name().toStdString());
+        window.setFocusColour(colour);
+        window.txtSecond->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), window.cboKind);
+        ASSERT_EQ(baseOf(window.cboKind->lineEdit()), colour);
+        EXPECT_GT(qeb::test::pointsDrawnIn(window.cboKind, colour), 0);
+        QTest::keyClick(focused(), Qt::Key_Down, Qt::AltModifier);
+        QWidget *list = window.cboKind->view();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(baseOf(list), kWhite);
+        EXPECT_EQ(qeb::test::pointsDrawnIn(list->window(), colour), 0);
+        EXPECT_EQ(baseOf(window.cboKind->lineEdit()), colour);
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(focused(), window.cboKind);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(baseOf(window.cboKind->lineEdit()), kWhite);
+    }
 }
 
 TEST_F(FormTest, ABoxCanBeColouredWithoutSelectingItsText)
