@@ -116,9 +116,13 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
         };
     };
     const QString invalidDate = QStringLiteral("Please Insert A Valid Date. ! ");
+    // The series typed, the number box clicked and a number of a vehicle with no case waiting
+    // typed into it.
     const auto caseEntryFree = [](ui::Form *w) {
-        typeAndLeave(w, "txtReg", QStringLiteral("DK000"));
-        typeInto(w, "txtNo", QStringLiteral("1"));
+        typeInto(w, "txtReg", QStringLiteral("DK000"));
+        qeb::test::clickThroughWindow(control(w, "txtNo"));
+        ASSERT_EQ(QApplication::focusWidget(), control(w, "txtNo"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
     };
 
     const Case cases[] = {
@@ -257,6 +261,10 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
         EXPECT_EQ(opened, QString::fromLatin1(c.opens ? c.opens : ""));
         EXPECT_EQ(messageTexts(), c.said);
         EXPECT_EQ(c.acted(window.data()), c.acts);
+        if (window) {
+            if (auto *button = qobject_cast<QAbstractButton *>(clicked))
+                EXPECT_FALSE(button->isDown()) << "the button is not left drawn pressed";
+        }
         if (!c.acts && window) {
             EXPECT_EQ(QApplication::focusWidget(), box) << "the refused box keeps the focus";
         }
