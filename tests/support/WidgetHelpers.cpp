@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
@@ -31,6 +33,17 @@ void clickThroughWindow(QWidget *control)
     QWidget *window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                       control->mapTo(window, control->rect().center()));
+}
+
+int pointsDrawnIn(QWidget *widget, const QColor &colour)
+{
+    const QImage shown = widget->grab().toImage();
+    int points = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            points += shown.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    }
+    return points;
 }
 
 bool showsWhole(QLineEdit *box, const QString &text)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 class QAbstractButton;
+class QColor;
 class QHeaderView;
 class QLineEdit;
 class QString;
@@ -24,6 +25,9 @@ QWidget *focused();
 /// Clicks @p control with the left button as the windowing system delivers it: a press and
 /// release at its centre through its window, which sees the press before the control does.
 void clickThroughWindow(QWidget *control);
+
+/// How many points of @p widget, as it paints now, are drawn in @p colour.
+int pointsDrawnIn(QWidget *widget, const QColor &colour);
 
 /// Whether @p box shows @p text whole, without cutting either end.
 bool showsWhole(QLineEdit *box, const QString &text);
