@@ -764,8 +764,8 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     // Every comparison names the catalogue's operator: none that another log-in created may
     // stand in for it.
     QString bare = check;
-    bare.remove(QRegularExpression(QStringLiteral("OPERATOR\\(pg_catalog\\.(=|<>)\\)")));
-    EXPECT_FALSE(bare.contains(QRegularExpression(QStringLiteral("[=<>!~]"))))
+    bare.remove(QRegularExpression(QStringLiteral("OPERATOR\\(pg_catalog\\.(=|<>|&&)\\)")));
+    EXPECT_FALSE(bare.contains(QRegularExpression(QStringLiteral("[=<>!~&|+-]"))))
         << check.toStdString();
     EXPECT_FALSE(sent.at(0).failed);
     EXPECT_EQ(sent.at(1).sql, QStringLiteral("SELECT pg_backend_pid()"));
