@@ -546,6 +546,9 @@ TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
         {"may pass on creating in another database",
          QStringLiteral("GRANT CREATE ON DATABASE {elsewhere} TO {login} WITH GRANT OPTION"),
          false},
+        // Its owner may drop it or pass on its rights from any session.
+        {"owns another database",
+         QStringLiteral("ALTER DATABASE {elsewhere} OWNER TO {login}"), false},
         {"may connect to, create and make temporary tables in another database",
          QStringLiteral("GRANT CONNECT, CREATE, TEMPORARY ON DATABASE {elsewhere} TO {login}"),
          true},
