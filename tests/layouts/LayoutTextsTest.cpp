@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every printout filled with values as wide as their columns hold, laid out by the report runtime
 // as a printout is: no text is drawn over another, none is cut by its box or set too small to
-// read, and none between two rules runs past their ends.
+// read, and none between two rules runs past their ends; every value starts on its caption's
+// line, everything lies on its sheet, and one record fills every page it takes.
 #include "tests/layouts/CompiledLayouts.h"
 
 #include "app/AmountInWords.h"
@@ -11,6 +12,8 @@
 #include "platform/report/DrawnText.h"
 #include "platform/report/PageSetup.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportFonts.h"
+#include "platform/report/ReportPainter.h"
 #include "platform/report/Report.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestDatabase.h"
@@ -986,11 +989,20 @@ struct Filled
 {
     Report report;
     QStringList unknown;
+    /// The labels filled with values, as "section.name".
+    QSet<QString> values;
+
+    bool holdsValue(const QString &section, const LayoutElement &e) const
+    {
+        return e.kind == ElementKind::TextBox
+               || values.contains((section + QLatin1Char('.') + e.name).toLower());
+    }
 };
 
-Filled fill(const CompiledLayout &which)
+/// The layout filled with @p rows rows of the widest values.
+Filled fill(const CompiledLayout &which, int rows = 3)
 {
-    Filled filled{Report(which.read()), {}};
+    Filled filled{Report(which.read()), {}, {}};
     Report &report = filled.report;
     const QString key = which.key();
     QStringList columns;
@@ -1002,6 +1014,7 @@ Filled fill(const CompiledLayout &which)
                 if (f) {
                     if (const std::optional<QVariant> value = fillingValue(*f)) {
                         const QVariant v = *value;
+                        filled.values.insert((section.name + QLatin1Char('.') + e.name).toLower());
                         report.setCaption(section.name, e.name,
                                           v.typeId() == QMetaType::QDate
                                               ? sampleText(Sample::Date)
@@ -1013,7 +1026,10 @@ Filled fill(const CompiledLayout &which)
                            || (valueLabelLayout(key)
                                && e.name.startsWith(QLatin1String("lbl"), Qt::CaseInsensitive))) {
                     if (const std::optional<Sample> sample = sampleFor(e.name))
+                    {
+                        filled.values.insert((section.name + QLatin1Char('.') + e.name).toLower());
                         report.setCaption(section.name, e.name, sampleText(*sample));
+                    }
                     else
                         filled.unknown << section.name + QLatin1Char('.') + e.name;
                 }
@@ -1034,9 +1050,22 @@ Filled fill(const CompiledLayout &which)
             }
         }
     }
-    // Three rows: a detail band repeats and a footer's sum adds up.
-    report.setData(ReportData(columns, {row, row, row}));
+    // By default three rows: a detail band repeats and a footer's sum adds up.
+    report.setData(ReportData(columns, QVector<ReportData::Row>(rows, row)));
     return filled;
+}
+
+/// The filled report laid out on A4 as its window prints it, on the day the samples name.
+RenderedDocument layOut(const Report &report)
+{
+    const ReportLayout &layout = report.layout();
+    // A report wider than a portrait A4 page is printed landscape by its window.
+    const QPageLayout::Orientation orientation =
+        layout.width + layout.margins.left() + layout.margins.right() > 11906
+            ? QPageLayout::Landscape
+            : QPageLayout::Portrait;
+    return report.render(PageSetup::forLayout(layout, QPageSize(QPageSize::A4), orientation),
+                         QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
 }
 
 QString describe(const PlacedItem &item)
@@ -1145,15 +1174,7 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
     Filled filled = fill(which);
     for (const QString &name : filled.unknown)
         ADD_FAILURE() << "no sample for " << name.toStdString();
-    const ReportLayout &layout = filled.report.layout();
-    // A report wider than a portrait A4 page is printed landscape by its window.
-    const QPageLayout::Orientation orientation =
-        layout.width + layout.margins.left() + layout.margins.right() > 11906
-            ? QPageLayout::Landscape
-            : QPageLayout::Portrait;
-    const RenderedDocument doc = filled.report.render(
-        PageSetup::forLayout(layout, QPageSize(QPageSize::A4), orientation),
-        QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
+    const RenderedDocument doc = layOut(filled.report);
 
     struct Text
     {
@@ -1208,6 +1229,140 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
     sorted.sort();
     for (const QString &fault : sorted)
         ADD_FAILURE() << fault.toStdString();
+}
+
+/// The height of one line of text in @p font (its pixel size in twips).
+double lineHeight(const QFont &font)
+{
+    return QFontMetricsF(font).height();
+}
+
+/// Two first lines, each from its top one line of its font high, stand on one line: they
+/// overlap by at least half the lower of the two.
+bool oneLine(double topA, double heightA, double topB, double heightB)
+{
+    const double overlap = std::min(topA + heightA, topB + heightB) - std::max(topA, topB);
+    return overlap >= std::min(heightA, heightB) / 2;
+}
+
+/// Every placement of an element of a section, in the order printed (one per band printed).
+std::vector<const PlacedItem *> placements(const RenderedDocument &doc, const QString &section,
+                                           const QString &name)
+{
+    std::vector<const PlacedItem *> found;
+    for (const PlacedItem &item : doc.items) {
+        if (item.section == section && item.name.compare(name, Qt::CaseInsensitive) == 0)
+            found.push_back(&item);
+    }
+    return found;
+}
+
+/// Whether an item puts anything on paper.
+bool prints(const PlacedItem &item)
+{
+    if (item.kind == ElementKind::Label || item.kind == ElementKind::TextBox)
+        return item.border || !item.text.trimmed().isEmpty();
+    return true;
+}
+
+// A caption and its value stand side by side on one line: whatever grows above or beside
+// them, the value's first line stays on its caption's line. A value's caption is the nearest
+// fixed text before it on its line in the design.
+TEST_P(LayoutTexts, EveryValueStartsOnItsCaptionsLine)
+{
+    Filled filled = fill(GetParam());
+    const RenderedDocument doc = layOut(filled.report);
+    auto designLine = [](const LayoutElement &e) { return lineHeight(ReportFonts::font(e.font)); };
+    QSet<QString> faults;
+    for (const LayoutSection &section : filled.report.layout().sections) {
+        for (const LayoutElement &value : section.elements) {
+            if (!value.isText() || !filled.holdsValue(section.name, value))
+                continue;
+            // The nearest text before the value on its line, when it is a caption.
+            const LayoutElement *caption = nullptr;
+            for (const LayoutElement &e : section.elements) {
+                if (e.isText() && e.left + e.width <= value.left
+                    && oneLine(e.top, designLine(e), value.top, designLine(value))
+                    && (!caption || e.left + e.width > caption->left + caption->width))
+                    caption = &e;
+            }
+            if (!caption || filled.holdsValue(section.name, *caption))
+                continue;
+            const auto captions = placements(doc, section.name, caption->name);
+            const auto values = placements(doc, section.name, value.name);
+            for (size_t k = 0; k < std::min(captions.size(), values.size()); ++k) {
+                const PlacedItem &c = *captions[k];
+                const PlacedItem &v = *values[k];
+                if (!prints(c) || !prints(v))
+                    continue;
+                // On its caption's line: as far from it as designed, or on one line with it.
+                const bool kept = c.page == v.page
+                                  && (std::abs((v.top() - c.top()) - (value.top - caption->top)) < 20
+                                      || oneLine(c.top(), lineHeight(doc.fonts[c.font]), v.top(),
+                                                 lineHeight(doc.fonts[v.font])));
+                if (!kept)
+                    faults.insert(QStringLiteral("off its caption's line: %1 beside %2")
+                                      .arg(describe(v), describe(c)));
+            }
+        }
+    }
+    QStringList sorted = faults.values();
+    sorted.sort();
+    for (const QString &fault : sorted)
+        ADD_FAILURE() << fault.toStdString();
+}
+
+// Whatever a page holds prints on its sheet (a page larger than the paper prints shrunk to it).
+TEST_P(LayoutTexts, EveryElementLiesOnItsSheet)
+{
+    Filled filled = fill(GetParam());
+    const RenderedDocument doc = layOut(filled.report);
+    const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
+    QSet<QString> faults;
+    for (const PlacedItem &item : doc.items) {
+        if (!prints(item))
+            continue;
+        QRectF extent = item.rect;
+        if (item.font >= 0 && !item.text.isEmpty()) {
+            QRectF ink;
+            for (const DrawnWord &word : DrawnText::of(item, doc.fonts[item.font]).words())
+                ink = ink.united(word.shown);
+            if (!item.border)
+                extent = ink;
+        }
+        const double scale = ReportPainter::fitFactor(doc, item.page);
+        const QRectF onPaper(extent.topLeft() * scale, extent.size() * scale);
+        if (onPaper.left() < -kInkTolerance || onPaper.top() < -kInkTolerance
+            || onPaper.right() > sheet.right() + kInkTolerance
+            || onPaper.bottom() > sheet.bottom() + kInkTolerance)
+            faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
+                          + describe(item));
+    }
+    QStringList sorted = faults.values();
+    sorted.sort();
+    for (const QString &fault : sorted)
+        ADD_FAILURE() << fault.toStdString();
+}
+
+// One record takes the pages its content needs: no page carries only the page's heading and
+// foot.
+TEST_P(LayoutTexts, OneRecordFillsEveryPageItTakes)
+{
+    Filled filled = fill(GetParam(), 1);
+    const RenderedDocument doc = layOut(filled.report);
+    QStringList everyPage;
+    for (const LayoutSection &section : filled.report.layout().sections) {
+        if (section.kind == SectionKind::PageHeader || section.kind == SectionKind::PageFooter)
+            everyPage << section.name;
+    }
+    std::vector<bool> content(size_t(doc.pageCount) + 1, false);
+    for (const PlacedItem &item : doc.items) {
+        if (prints(item) && !everyPage.contains(item.section))
+            content[size_t(item.page)] = true;
+    }
+    for (int page = 1; page <= doc.pageCount && doc.pageCount > 1; ++page)
+        EXPECT_TRUE(content[size_t(page)])
+            << "page " << page << " of " << doc.pageCount << " holds only the page's heading";
 }
 
 // A registration date comes from a timestamp column: stamped with a time of day it printed
