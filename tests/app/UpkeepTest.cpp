@@ -19,9 +19,9 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
         EXPECT_TRUE(tableExists(table)) << table.toStdString();
     const QStringList ddl = ddlSince(0);
     EXPECT_EQ(ddl.count(QStringLiteral("CREATE TABLE")), 12);
-    // 3 amount columns (pfeeamount is there already), 3 added enforcement columns, 3 columns
-    // that accept nulls again, the cash report's preparation key
-    EXPECT_EQ(ddl.count(QStringLiteral("ALTER TABLE")), 10);
+    // 4 amount columns, 3 added enforcement columns, 3 columns that accept nulls again, the
+    // cash report's preparation key
+    EXPECT_EQ(ddl.count(QStringLiteral("ALTER TABLE")), 11);
     EXPECT_EQ(columnType(QStringLiteral("tpx_daily_rep"), QStringLiteral("prep_usr")),
               QStringLiteral("character varying(50)"));
     EXPECT_EQ(columnType(QStringLiteral("prnacct"), QStringLiteral("stmt_ws")),
