@@ -22,16 +22,26 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+/// A number of 1 to 3 characters with zeros in front up to 4; any other stays as typed, so a
+/// mistyped "12A" names no vehicle rather than vehicle 0012.
 QString numberPart(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (!text.isEmpty() && text.size() < kNumberWidth)
+        return text.rightJustified(kNumberWidth, QLatin1Char('0'));
+    return text;
+}
+
+/// The value of the number's leading digits written with at least 4 digits, "0000" when it
+/// has none: the vehicle system's own key.
+QString numberValue(const QString &typed)
 {
     const QString text = typed.trimmed();
     qsizetype end = 0;
     while (end < text.size() && isAsciiDigit(text.at(end)))
         ++end;
-    if (end == 0)
-        return {};
     QString digits = text.left(end);
-    // The value of the digits: leading zeros go, then come back up to the width.
+    // Leading zeros go, then come back up to the width.
     while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
         digits.remove(0, 1);
     return digits.rightJustified(kNumberWidth, QLatin1Char('0'));
@@ -59,8 +69,7 @@ RegnNoParts regnNoParts(const QString &series, const QString &number)
 
 QString makeRegnNoKey(const QString &series, const QString &number)
 {
-    const QString digits = numberPart(number);
-    return paddedSeries(series) + (digits.isEmpty() ? QString(kNumberWidth, QLatin1Char('0')) : digits);
+    return paddedSeries(series) + numberValue(number);
 }
 
 QString makeRegnNoKeyKeepingSeriesPlaces(const QString &series, const QString &number)
@@ -93,9 +102,7 @@ QString regnNoKeyOf(const QString &typed)
 QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
 {
     const RegnNoParts parts = regnNoParts(series->text(), number->text());
-    // An empty number box stays empty (and a box of other text as typed): only digits are
-    // brought to four.
-    if (!parts.number.isEmpty() && parts.number != number->text())
+    if (parts.number != number->text())
         number->setText(parts.number);
     if (parts.series != series->text())
         series->setText(parts.series);

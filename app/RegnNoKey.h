@@ -26,10 +26,10 @@ struct RegnNoParts
  * @brief The parts of the key typed as a series and a number.
  *
  * The series is trimmed and upper-cased; one of 1 to 5 characters gets blanks behind up to 6
- * (an empty one, or one of 6 and more, stays as it is). The number is the value of its leading
- * digits written with at least 4 digits ("7" and "007" give 0007, "12345" stays 12345, "12A"
- * gives 0012); a number that does not start with a digit (an empty box too) gives no number
- * part, so the key names no vehicle.
+ * (an empty one, or one of 6 and more, stays as it is). The number is trimmed; one of 1 to 3
+ * characters gets zeros in front up to 4 ("7" and "007" give 0007, "12A" gives 012A), any
+ * other stays as it is ("12345", "00012"; an empty box gives no number part). A number that is
+ * not four digits names no vehicle.
  */
 RegnNoParts regnNoParts(const QString &series, const QString &number);
 

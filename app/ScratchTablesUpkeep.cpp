@@ -22,7 +22,20 @@ struct Scratch
     QStringList widen;
     /// For the failure's message.
     const char *what;
+    /// A text column that, where the table has it, must hold at least @c least characters;
+    /// @c widen makes it so. None where the table's columns are only to exist.
+    const char *textColumn = nullptr;
+    int least = 0;
 };
+
+/// The column holds texts of @p least characters (a text without a limit does).
+bool holds(const ColumnType &type, int least)
+{
+    const bool text = type.dataType == QLatin1String("varchar")
+                      || type.dataType == QLatin1String("bpchar")
+                      || type.dataType == QLatin1String("text");
+    return text && (type.length == 0 || type.length >= least);
+}
 
 const QList<Scratch> &scratches()
 {
@@ -34,6 +47,15 @@ const QList<Scratch> &scratches()
          {QStringLiteral("ALTER TABLE tpx_daily_rep ADD COLUMN IF NOT EXISTS prep_usr varchar(50),"
                          " ADD COLUMN IF NOT EXISTS prep_ws varchar(100)")},
          "the columns PREP_USR and PREP_WS of TPX_DAILY_REP"},
+        // Every preparation writes two-letter section codes; an office's table may keep the
+        // section narrower.
+        {"tpx_daily_rep",
+         {},
+         {},
+         {QStringLiteral("ALTER TABLE tpx_daily_rep ALTER COLUMN sec TYPE varchar(2)")},
+         "the column SEC of TPX_DAILY_REP",
+         "sec",
+         2},
         // A sticker run's stickers not yet printed, per run, user and workstation, so that two
         // workstations never wipe or print each other's run.
         {"tpx_postal_sticker_pending",
@@ -73,11 +95,18 @@ const QList<Scratch> &scratches()
 QStringList missing(const Scratch &s, const SchemaCatalogue &catalogue)
 {
     const QString table = QLatin1String(s.table);
-    // Columns of an office's table that is missing: their statement fails and says so.
+    // Columns of an office's table that is missing: their statement fails and says so (the
+    // table's first entry; a column to widen has nothing to widen then).
     if (!catalogue.hasTable(QString(), table))
-        return s.create.isEmpty() ? s.widen : s.create;
+        return s.textColumn ? QStringList() : s.create.isEmpty() ? s.widen : s.create;
     for (const QString &column : s.columns) {
         if (!catalogue.column(QString(), table, column))
+            return s.widen;
+    }
+    // A column the table lacks is not made: only one there is widened.
+    if (s.textColumn) {
+        const auto type = catalogue.column(QString(), table, QLatin1String(s.textColumn));
+        if (type && !holds(*type, s.least))
             return s.widen;
     }
     return {};

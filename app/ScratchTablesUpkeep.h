@@ -17,7 +17,8 @@ class SchemaCatalogue;
 /**
  * @brief Creates at connect the tables and columns where the program keeps its work in
  * progress per user and workstation, where they are missing: the cash report's preparations
- * (two columns of tpx_daily_rep), the sticker runs' unprinted stickers
+ * (two columns of tpx_daily_rep, and its section column widened where it cannot hold the
+ * two-letter codes), the sticker runs' unprinted stickers
  * (tpx_postal_sticker_pending) and the account statements (prnacct).
  *
  * Each is brought up to date in a transaction of its own and whatever the numbered steps of

@@ -2,7 +2,6 @@
 #include "app/clsDBConnect.h"
 
 #include "app/DayText.h"
-#include "app/Guarded.h"
 #include "app/RecordsetHelpers.h"
 
 #include "app/Globals.h"
@@ -15,6 +14,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <optional>
 
 namespace qeb::app {
 
@@ -96,27 +96,28 @@ void clsDBConnect::CONNECT()
     m_upkeepFailures.clear();
     const QString schema = globals().strDlSchema.trimmed();
     QList<UpkeepResult> results;
+    std::optional<SchemaCatalogue> catalogue;
     try {
-        // One look at the catalogue serves both parts on a database that is up to date.
-        const SchemaCatalogue catalogue = SchemaCatalogue::read(
-            cnn, masterDataTables() + ownTables() + scratchTables(), schema);
-        results << updateMasterData(cnn, catalogue) << checkDbObjects(cnn, schema, catalogue);
+        // One look at the catalogue serves every part on a database that is up to date.
+        catalogue = SchemaCatalogue::read(cnn, masterDataTables() + ownTables() + scratchTables(),
+                                          schema);
+    } catch (const std::exception &) {
+        // Then each part looks its own tables up: a part whose look-up fails stops no other,
+        // and the own tables are made whatever befell the master data.
+    }
+    if (catalogue) {
+        results << updateMasterData(cnn, *catalogue) << checkDbObjects(cnn, schema, *catalogue);
         // Apart from the numbered steps, which end at their first failure.
-        results << createScratchTables(cnn, catalogue);
-    } catch (const std::exception &e) {
-        results << UpkeepResult{false,
-                                errorText(e),
-                                QStringLiteral("the look-up of the tables")};
-        try {
-            cnn.rollback();
-        } catch (...) {
-            // Nothing more to undo on a connection that failed.
-        }
+        results << createScratchTables(cnn, *catalogue);
+    } else {
+        results << updateMasterData(cnn) << checkDbObjects(cnn, schema);
+        results << createScratchTables(cnn);
     }
     for (const UpkeepResult &result : results) {
         if (result.ok)
             continue;
-        m_upkeepFailures << result.step;
+        if (!m_upkeepFailures.contains(result.step))
+            m_upkeepFailures << result.step;
         std::fprintf(stderr, "QEB: the database upkeep at logon failed at %s: %s\n",
                      qUtf8Printable(result.step), qUtf8Printable(result.error));
     }

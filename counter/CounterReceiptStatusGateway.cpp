@@ -27,6 +27,11 @@ QString CounterReceiptStatusGateway::amountText(qint64 cents)
     return sign + QStringLiteral("%1.%2").arg(whole / 100).arg(whole % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString CounterReceiptStatusGateway::amountText(const std::optional<qint64> &cents)
+{
+    return cents ? amountText(*cents) : QString();
+}
+
 CounterReceiptStatusGateway::Receipt CounterReceiptStatusGateway::lookUp(const QString &receipt)
 {
     Receipt result;
@@ -75,18 +80,20 @@ void CounterReceiptStatusGateway::listFees(const QString &receipt, Receipt &resu
         {receipt});
     if (!lines.isEmpty())
         result.feeDate = lines.rows().first().at(0).toDate();
-    for (const auto &row : lines.rows()) {
-        const FeeLine line{row.at(2).toString(), row.at(1).toLongLong()};
+    // A fee that is not stored is listed without an amount, not as 0.00.
+    const auto add = [&result](const QString &purpose, const QVariant &cents) {
+        FeeLine line{purpose, std::nullopt};
+        if (!cents.isNull())
+            line.cents = cents.toLongLong();
         result.fees.append(line);
-        result.totalCents += line.cents;
-    }
+        result.totalCents += line.cents.value_or(0);
+    };
+    for (const auto &row : lines.rows())
+        add(row.at(2).toString(), row.at(1));
     const db::Recordset fitness = m_cnn.query(
         QStringLiteral("SELECT round(fees * 100)::bigint FROM fitness_fee WHERE recp_no = ?"), {receipt});
-    for (const auto &row : fitness.rows()) {
-        const FeeLine line{QStringLiteral("NEW FITNESS FEE"), row.at(0).toLongLong()};
-        result.fees.append(line);
-        result.totalCents += line.cents;
-    }
+    for (const auto &row : fitness.rows())
+        add(QStringLiteral("NEW FITNESS FEE"), row.at(0));
 }
 
 QVector<CounterReceiptStatusGateway::Approval>

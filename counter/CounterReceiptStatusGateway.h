@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -23,7 +25,8 @@ public:
     struct FeeLine
     {
         QString purpose;
-        qint64 cents = 0;
+        /// The amount in cents; nothing when the line holds no amount.
+        std::optional<qint64> cents;
     };
 
     struct Receipt
@@ -35,7 +38,7 @@ public:
         QDate feeDate;
         /// The purposes known to ACTION in the order stored, then the fitness fees.
         QVector<FeeLine> fees;
-        /// The exact sum of the fees listed.
+        /// The exact sum of the fees listed (a line without an amount adds nothing).
         qint64 totalCents = 0;
     };
 
@@ -58,6 +61,8 @@ public:
     static QString message(Refusal refusal);
     /// An amount in cents as "0.00".
     static QString amountText(qint64 cents);
+    /// A line's amount as "0.00"; empty when the line holds none.
+    static QString amountText(const std::optional<qint64> &cents);
 
 private:
     void listFees(const QString &receipt, Receipt &result);

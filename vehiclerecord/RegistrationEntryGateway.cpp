@@ -267,6 +267,8 @@ Outcome RegistrationEntryGateway::updateOwnerDetVerify(const QString &regNo, con
         db::Transaction tx(m_cnn);
         const ServiceStep step{rcptNo, regNo, kNewRegistration};
         RegistrationVerificationGateway steps(m_cnn);
+        // An approved vehicle has its number: a refusal written over the approval would let
+        // a later approval allot it another one.
         const Outcome refusal = steps.lockStepForDecision(step);
         if (!refusal.done())
             return prefixed(refusal);

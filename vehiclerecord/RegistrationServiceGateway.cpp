@@ -256,8 +256,10 @@ Outcome RegistrationServiceGateway::updtDuplRC(const QString &vehNo, const QStri
         db::Transaction tx(m_cnn);
         RegistrationVerificationGateway steps(m_cnn);
         if (forVerification) {
+            // The decision applies nothing: written over an approval as over any other.
             const ServiceStep step{rcptNo, {}, kDuplicate, false, true};
-            const Outcome refusal = steps.lockStepForDecision(step);
+            const Outcome refusal =
+                steps.lockStepForDecision(step, RegistrationVerificationGateway::OnApproved::DecideAgain);
             if (!refusal.done())
                 return prefixed(refusal);
             // The decision is dated with the workstation's day.

@@ -144,6 +144,10 @@ Outcome RegistrationTemporaryGateway::updateNewTrailer(const TrailerParticulars 
     const auto present = [](const QString &line) { return line.size() >= 2; };
     if (ownHypth && !present(t.hypthAdd1))
         return Outcome::refused(Refusal::Invalid, QStringLiteral("Error:The financier's first address line is missing."));
+    // The trailer and its fee lines are dated by the receipt: undated, its fees would fall out
+    // of every day's totals.
+    if (rcptDt.trimmed().isEmpty())
+        return Outcome::refused(Refusal::Invalid, QStringLiteral("Error:The receipt date is empty."));
     try {
         // The fee lines are dated by the receipt: a receipt date that is no date stops here.
         // Every other date is empty or a date; a text that is neither fails the registration.

@@ -71,7 +71,7 @@ RegistrationTotalsGateway::RegistrationTotalsGateway(db::Connection &connection)
 QString RegistrationTotalsGateway::getDayTotal(const QString &rcptDt, const QString &userName)
 {
     const QDate paid = day(rcptDt);
-    // The licence-fee rows of the cashier's day are prepared (cleared) before they are summed.
+    // The licence-fee rows of the cashier's day are prepared before they are summed.
     requireWholeDay(rcptDt);
     clsCheck(m_cnn).PrepareDL(userName, rcptDt, rcptDt);
     // Always the one cashier's rows: an empty name finds none (the engine's sums would take an

@@ -146,6 +146,9 @@ Outcome RegistrationVerificationGateway::runServiceWrite(const ServiceStep &step
             tx.commit();
             return Outcome::doneWith();
         }
+        // An approved step's service is applied: a refusal written over it would leave the
+        // step "not approved" of a record that was changed, and open it to an approval that
+        // applies the service again. So once approved, the decision stands.
         const Outcome refusal = lockStepForDecision(step);
         if (!refusal.done())
             return prefixed(refusal);
@@ -211,7 +214,8 @@ Outcome RegistrationVerificationGateway::updtTransVerifyDet(const QString &rcptN
     try {
         db::Transaction tx(m_cnn);
         const ServiceStep step{rcptNo, regnNo, purpose};
-        const Outcome refusal = lockStepForDecision(step);
+        // The decision applies nothing, so it is written over an approval as over any other.
+        const Outcome refusal = lockStepForDecision(step, OnApproved::DecideAgain);
         if (!refusal.done())
             return prefixed(refusal);
         recordStepDecision(step, verifyFlag, verifyComments, verifiedBy, verifiedOn);
@@ -293,8 +297,9 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
             QStringList movedTo;
             for (const db::Recordset::Row &row : owners.rows()) {
                 const QString old = row.value(0).toString();
+                // Approving a new registration again would allot it a second number.
                 const ServiceStep step{{}, old, kNewRegnPurpose, true, false};
-                const Outcome refusal = lockStepForDecision(step);
+                const Outcome refusal = lockStepForDecision(step, OnApproved::Refuse);
                 if (!refusal.done())
                     return prefixed(refusal);
                 // A booked choice number is kept; any other vehicle gets the next allotted one.
@@ -319,8 +324,10 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
         }
         if (newFc) {
             for (int i = 1; i <= noOfRecpts; ++i) {
+                // Fitness and old-case steps take the flag alone: an approved one is approved
+                // again, and the rest of the batch with it.
                 const ServiceStep step{at(recpNos, i), {}, purCd, false, true};
-                const Outcome refusal = lockStepForDecision(step);
+                const Outcome refusal = lockStepForDecision(step, OnApproved::DecideAgain);
                 if (!refusal.done())
                     return prefixed(refusal);
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'Y' WHERE pur_cd = ? AND rcpt_no = ?"),
@@ -330,7 +337,7 @@ Outcome RegistrationVerificationGateway::ApproveManyTrans(bool newRegn, bool new
         if (oldCases) {
             for (int i = 1; i <= noOfRecpts; ++i) {
                 const ServiceStep step{at(recpNos, i), at(regnNos, i), purCd != 0 ? purCd : at(purCds, i)};
-                const Outcome refusal = lockStepForDecision(step);
+                const Outcome refusal = lockStepForDecision(step, OnApproved::DecideAgain);
                 if (!refusal.done())
                     return prefixed(refusal);
                 m_cnn.exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = 'Y' WHERE regn_no = ? AND pur_cd = ?"

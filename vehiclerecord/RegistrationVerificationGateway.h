@@ -98,8 +98,10 @@ public:
                       const QString &opDt, bool firstEntry);
     /// What a decision on a step approved before does.
     enum class OnApproved {
-        Refuse,     ///< refused: a second approval would apply the service twice
-        DecideAgain ///< overwritten, for a decision that applies nothing
+        Refuse,     ///< refused: the approval applied the service, and a decision over it
+                    ///< would say otherwise of the record or apply the service twice
+        DecideAgain ///< overwritten: a decision recorded alone, or one on a step whose
+                    ///< approval applies nothing
     };
     /// Locks a step for a decision: refused NotFound, or AlreadyApproved as @p onApproved says;
     /// done when it may be decided. The refusal's detail has no prefix.

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace qeb::forms {
 
 namespace {
@@ -26,6 +28,15 @@ enum Column { FormNo, Description, Quantity, UnitPrice, Amount };
 
 const QString kAdd = QStringLiteral("&Add To List");
 const QString kOk = QStringLiteral("&OK");
+
+/// The quantity of @p typed digits. A number too long to read is more than any count in hand
+/// and reads as the largest, so it is refused as more than was issued, never cut.
+qint64 quantityOf(const QString &typed)
+{
+    bool ok = false;
+    const qint64 quantity = typed.trimmed().toLongLong(&ok);
+    return ok ? quantity : std::numeric_limits<qint64>::max();
+}
 
 } // namespace
 
@@ -53,7 +64,7 @@ frmSaleOfForms::frmSaleOfForms(QWidget *parent)
     m_txtFormDescription->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_txtQuantity = ui::addBox(grid, 0, 2, QStringLiteral("txtQuantity"),
                                QStringLiteral("Enter Quantity"), false, 1, QStringLiteral("Label3"));
-    ui::makeDigitsOnly(m_txtQuantity, 9);
+    ui::makeDigitsOnly(m_txtQuantity);
     m_txtQuantity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txtUnitPrice = ui::addBox(grid, 0, 3, QStringLiteral("txtUnitPrice"),
                                 QStringLiteral("Unit Price (Rs.)"), false, 1,
@@ -134,11 +145,11 @@ std::optional<app::ReportRefusal> frmSaleOfForms::lineRefusal() const
     if (form.isEmpty()) {
         refusal.message = QStringLiteral("Select a form no.");
         refusal.focus = QStringLiteral("cboFormNo");
-    } else if (quantity.isEmpty() || quantity.toLongLong() == 0) {
+    } else if (quantity.isEmpty() || quantityOf(quantity) == 0) {
         refusal.message = quantity.isEmpty() ? QStringLiteral("Enter quantity.")
                                              : QStringLiteral("Invalid quantity.");
         refusal.focus = QStringLiteral("txtQuantity");
-    } else if (m_inHand < quantity.toLongLong()) {
+    } else if (m_inHand < quantityOf(quantity)) {
         refusal.message = FormsSaleGateway::message(FormsSaleGateway::Outcome::NotEnoughStock);
     } else {
         return std::nullopt;
@@ -171,7 +182,7 @@ void frmSaleOfForms::addToList()
     if (isDuplicateForm())
         return;
 
-    const qint64 quantity = m_txtQuantity->text().trimmed().toLongLong();
+    const qint64 quantity = quantityOf(m_txtQuantity->text());
     const qint64 rate = m_txtUnitPrice->text().trimmed().toLongLong();
     const QStringList texts{m_cboFormNo->currentText().trimmed(),
                             m_txtFormDescription->text().trimmed(), QString::number(quantity),

@@ -291,7 +291,9 @@ RcGenerateOutcome RcCardGenerationGateway::generate(const RcGenerateInput &input
     v.cardNo = cardNo;
     v.purpose = input.feeLine;
     v.officeHead = input.officeHead;
-    v.printedAt = now;
+    // The slip's date and time are the server's once the receipt is stored, not those of the
+    // transaction's start, which a wait for another desk can leave well behind.
+    v.printedAt = m_cnn.serverNow();
     outcome.captions = RcReceiptPrinter::fill(v, false);
     return outcome;
 }

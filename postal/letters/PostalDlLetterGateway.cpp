@@ -142,10 +142,10 @@ PostalDlLetterGateway::Letter PostalDlLetterGateway::log(const QString &typed, M
     letter.refusal = check(letter, mode, source);
     if (letter.refusal != Refusal::None)
         return letter;
+    // The reprint by inward number keeps the serial of the number's letter row, which the
+    // check leaves only when it was printed today or bears no print day.
     std::optional<QString> kept;
-    if (mode == Mode::Reprint && byInward)
-        kept = log.serialOn(letter.memoNo, kTypeDl, letter.day);
-    else if (mode == Mode::Batch)
+    if ((mode == Mode::Reprint && byInward) || mode == Mode::Batch)
         kept = log.serialOn(letter.memoNo, kTypeDl, QDate());
     letter.serial = kept ? *kept : serials.next(kTypeDl);
     const Row &r = letter.rows.constFirst();

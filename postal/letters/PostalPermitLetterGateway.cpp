@@ -82,7 +82,7 @@ PostalPermitLetterGateway::Letter PostalPermitLetterGateway::print(const QString
         letter.refusal = Refusal::AlreadyGenerated;
         return letter;
     }
-    numberAndLog(letter, memo, letter.day, user);
+    numberAndLog(letter, memo, user);
     letter.printed = print(letter);
     if (!letter.printed.ok)
         throw app::PrintFailed(letter.printed.error);
@@ -91,10 +91,10 @@ PostalPermitLetterGateway::Letter PostalPermitLetterGateway::print(const QString
 }
 
 void PostalPermitLetterGateway::numberAndLog(Letter &letter, const QString &memo,
-                                             const QDate &keptOn, const QString &user)
+                                             const QString &user)
 {
     PostalLog log(m_cnn);
-    const std::optional<QString> kept = log.serialOn(memo, kTypePmt, keptOn);
+    const std::optional<QString> kept = log.serialOn(memo, kTypePmt, QDate());
     letter.serial = kept ? *kept : PostalSerialService(m_cnn).next(kTypePmt);
     const Row &first = letter.rows.constFirst();
     log.write(LogRow{letter.serial, kTypePmt, memo, first.pmtNo, letter.day, user, first.oName,
@@ -114,7 +114,7 @@ PostalPermitLetterGateway::Letter PostalPermitLetterGateway::logBatch(const QStr
     }
     db::Transaction tx(m_cnn);
     PostalSerialService(m_cnn).lock(kTypePmt);
-    numberAndLog(letter, receipt, QDate(), user);
+    numberAndLog(letter, receipt, user);
     tx.commit();
     return letter;
 }

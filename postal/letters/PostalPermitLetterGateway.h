@@ -63,10 +63,10 @@ public:
     Letter logBatch(const QString &receipt, const QString &user);
 
 private:
-    /// Keeps the memo number's serial of @p keptOn (of any day when null) or draws the next,
-    /// and logs the letter; inside the transaction, under the type's lock.
-    void numberAndLog(Letter &letter, const QString &memo, const QDate &keptOn,
-                      const QString &user);
+    /// Keeps the serial of the memo number's permit row or draws the next, and logs the
+    /// letter; inside the transaction, under the type's lock. A single letter comes here only
+    /// when no row of the memo number was printed on another day.
+    void numberAndLog(Letter &letter, const QString &memo, const QString &user);
     bool printedBefore(const QString &memo, const QDate &today);
     QVector<Row> letterRows(const QString &memo);
 

@@ -210,7 +210,8 @@ std::optional<QString> PostalLog::serialOn(const QString &memoNo, const QString 
                                      " AND type = ? AND print_date = ? AND slno ~ ? LIMIT 1"),
                       {memoNo, type, day, ordinaryPattern(type)})
         : m_cnn.query(QStringLiteral("SELECT slno FROM tpx_postal_letter WHERE memo_no = ?"
-                                     " AND type = ? AND slno ~ ? ORDER BY print_date DESC LIMIT 1"),
+                                     " AND type = ? AND slno ~ ? ORDER BY print_date DESC NULLS LAST"
+                                     " LIMIT 1"),
                       {memoNo, type, ordinaryPattern(type)});
     if (rs.isEmpty())
         return std::nullopt;
@@ -224,8 +225,9 @@ bool PostalLog::printedBefore(const QString &memoNo, const QDate &today)
                                            " LIMIT 1"),
                             {memoNo})
                     .isEmpty();
+    // A row without a print day was printed on no other day: it lets the letter through.
     return !m_cnn.query(QStringLiteral("SELECT 1 FROM tpx_postal_letter WHERE memo_no = ?"
-                                       " AND print_date IS DISTINCT FROM ? LIMIT 1"),
+                                       " AND print_date <> ? LIMIT 1"),
                         {memoNo, today})
                 .isEmpty();
 }

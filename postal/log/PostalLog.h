@@ -100,12 +100,13 @@ public:
     /// Adds @p row to @p table beside the memo number's other rows (a reprint keeps the
     /// letter it repeats, a sticker the letter of its card).
     void append(const LogRow &row, LogTable table = LogTable::Letter);
-    /// The serial of the memo number's first-print row of @p type dated @p day (of any day
-    /// when @p day is null), if any.
+    /// The serial of the memo number's first-print row of @p type dated @p day (of any day,
+    /// the latest dated first, when @p day is null), if any.
     std::optional<QString> serialOn(const QString &memoNo, const QString &type,
                                     const QDate &day);
     /// Whether the memo number has a row, of any type, printed on another day than
-    /// @p today (any day when @p today is null).
+    /// @p today (any day when @p today is null). A row without a print day is printed on
+    /// no other day.
     bool printedBefore(const QString &memoNo, const QDate &today = {});
 
 private:

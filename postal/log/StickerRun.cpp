@@ -138,6 +138,7 @@ std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
     const QDate today = m_cnn.serverToday();
     PostalLog log(m_cnn);
     StickerSheet sheet;
+    sheet.day = today;
     int lastNo = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const auto t = [&rs](const char *name) { return rs.text(QString::fromLatin1(name)); };
@@ -151,6 +152,8 @@ std::optional<StickerSheet> StickerRun::printNext(const Printer &print)
         log.append(logRow(serial, s, today), logTable());
         sheet.serials << serial;
         sheet.texts << stickerText(serial, s.address);
+        sheet.numbers << lastNo;
+        sheet.stickers << s;
     }
     m_cnn.exec(QStringLiteral("DELETE FROM tpx_postal_sticker_pending WHERE run_kind = ?"
                               " AND usr = ? AND workstation = ? AND no_rec <= ?"),
@@ -191,6 +194,40 @@ QVector<StickerSheet> StickerRun::printDirect(const QVector<Sticker> &stickers,
         throw app::PrintFailed(printed.error);
     tx.commit();
     return sheets;
+}
+
+void StickerRun::withdraw(const StickerSheet &sheet)
+{
+    db::Transaction tx(m_cnn);
+    db::lockKey(m_cnn, QStringLiteral("postal-stickers:%1:%2:%3")
+                           .arg(m_kind.name, m_user, m_workstation));
+    // Under the type's lock, as the serials were drawn: no draw sees the sheet half gone.
+    PostalSerialService(m_cnn).lock(m_kind.type);
+    for (qsizetype i = 0; i < sheet.stickers.size(); ++i) {
+        const Sticker &s = sheet.stickers.at(i);
+        const LogRow row = logRow(sheet.serials.at(i), s, sheet.day);
+        // The row as it was logged, every column: a letter that has since replaced it under
+        // the same serial, by the same user too, is another row and stays.
+        const int withdrawn = m_cnn.exec(
+            QStringLiteral("DELETE FROM %1 WHERE slno = ? AND type = ?"
+                           " AND memo_no IS NOT DISTINCT FROM ? AND ref_no IS NOT DISTINCT FROM ?"
+                           " AND print_date IS NOT DISTINCT FROM ? AND print_by IS NOT DISTINCT FROM ?"
+                           " AND o_name IS NOT DISTINCT FROM ? AND add1 IS NOT DISTINCT FROM ?"
+                           " AND add2 IS NOT DISTINCT FROM ? AND add3 IS NOT DISTINCT FROM ?"
+                           " AND pincd IS NOT DISTINCT FROM ? AND flag IS NOT DISTINCT FROM ?")
+                .arg(PostalLog::tableName(logTable())),
+            {row.slno, row.type, row.memoNo, row.refNo, row.printDate, row.printBy, row.oName,
+             row.add1, row.add2, row.add3, row.pincd, row.flag});
+        if (withdrawn == 0)
+            continue;
+        m_cnn.exec(QStringLiteral("INSERT INTO tpx_postal_sticker_pending (run_kind, usr,"
+                                  " workstation, no_rec, memo_no, ref_no, o_name, add1, add2,"
+                                  " add3, pincd, address) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                  " ?, ?)"),
+                   {m_kind.name, m_user, m_workstation, sheet.numbers.at(i), s.memoNo, s.refNo,
+                    s.oName, s.add1, s.add2, s.add3, s.pincd, s.address});
+    }
+    tx.commit();
 }
 
 void StickerRun::printAgain(const StickerSheet &sheet, const Printer &print)

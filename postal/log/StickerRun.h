@@ -57,6 +57,11 @@ struct StickerSheet
     int firstNo = 0;
     QStringList serials;
     QStringList texts;
+    /// A sheet of a staged run: each sticker's running number and values, in sheet order,
+    /// and the print day its log rows carry.
+    QVector<int> numbers{};
+    QVector<Sticker> stickers{};
+    QDate day{};
 };
 
 /**
@@ -93,6 +98,15 @@ public:
     std::optional<StickerSheet> printNext(const Printer &print);
     /// Prints @p sheet again with the same serials; writes nothing.
     static void printAgain(const StickerSheet &sheet, const Printer &print);
+    /**
+     * @brief Takes @p sheet, logged by printNext(), out of the log again and makes its
+     * stickers pending in their places, in one transaction: for a sheet the operator found
+     * spoiled and that could not be printed again. Its serials count as never given. Only a
+     * row still as printNext() wrote it leaves: a row that a letter wrote since under the
+     * sticker's serial (a reprint keeps the serial of its memo number) stays, and its sticker
+     * is not made pending again.
+     */
+    void withdraw(const StickerSheet &sheet);
     /// Drops this workstation's pending stickers of the run.
     void discard();
     /**

@@ -425,16 +425,26 @@ void AddrTokenWindow::printSheet(bool first)
 
 void AddrTokenWindow::confirmPrinted(const StickerSheet &sheet, const StickerRun::Printer &printer)
 {
-    // The sheet is committed already; a No prints it again with the same serials.
+    // The sheet was logged as it printed, so no question waits on an open transaction. A No
+    // prints it again with the same serials; when that print fails, no good sheet exists and
+    // the sheet leaves the log again, its stickers waiting to be printed.
+    const auto printAgain = [this, &sheet, &printer] {
+        try {
+            StickerRun::printAgain(sheet, printer);
+        } catch (...) {
+            run().withdraw(sheet);
+            throw;
+        }
+    };
     if (!m_spec.sheetRun) {
         if (!ui::Messages::question(QStringLiteral("\r\n\r\nPrinted Successfully?")))
-            StickerRun::printAgain(sheet, printer);
+            printAgain();
         return;
     }
     if (ui::Messages::question(QStringLiteral("\r\n\r\nPrint Successfully? ")))
         return;
     do
-        StickerRun::printAgain(sheet, printer);
+        printAgain();
     while (!ui::Messages::question(QStringLiteral("\r\n\r\nPrinted Successfully?")));
 }
 

@@ -19,9 +19,9 @@ enum class Needs { Nothing, Licence, TempReg };
 /// One source of the preparation: a SELECT giving, per row, the cashier and the six
 /// amounts (deal_cd, fee_tax, fine, service_fee, transaction_fee, cess, postal_fee).
 /// {P:col} stands for the period on col, {L} for the licence schema and {USER} for the licence
-/// user's name (the user id where the user table lacks the user). Where two tables meet on the
-/// receipt number, each side is summed per receipt first, so a receipt with two lines on one
-/// side counts once.
+/// user's name (the user id where the user table lacks the user). Every amount the source tables
+/// hold for the period lands in one source once: where two tables meet on the receipt number,
+/// each side is summed per receipt first, so a receipt with two lines on one side counts once.
 struct Source
 {
     const char *section;
@@ -29,25 +29,26 @@ struct Source
     const char *select;
 };
 
-// Purpose-99 (or 100) fees of receipts that are also road-tax receipts of the period,
-// per road-tax cashier: the part of the service (transaction) fee that counts under tax.
-#define ATTACHED(schema, purpose)                                                             \
-    "SELECT r.deal_cd, sum(a.fees) AS fees FROM"                                              \
-    " (SELECT recp_no, sum(fees) AS fees FROM " schema "account"                              \
-    "  WHERE {P:recp_dt} AND pur_cd = " purpose " GROUP BY recp_no) a"                        \
-    " JOIN (SELECT recp_no, min(deal_cd) AS deal_cd FROM " schema "rd_tax"                    \
-    "  WHERE {P:recp_dt} GROUP BY recp_no) r ON r.recp_no = a.recp_no"                        \
-    " GROUP BY r.deal_cd"
+// A fee line (alias a) on a receipt that is a road-tax receipt of the period: of the same
+// cashier in the vehicle system, of any cashier in the temporary copy. Such a service or
+// transaction fee counts under tax (sources 4, 5 and 14); every other one with the fees.
+#define ON_TAX_RECEIPT(schema, match)                                                         \
+    "EXISTS (SELECT 1 FROM " schema "rd_tax r WHERE r.recp_no = a.recp_no"                    \
+    " AND {P:r.recp_dt}" match ")"
+#define SAME_CASHIER " AND r.deal_cd = a.deal_cd"
 
-// Road-tax (or additional-tax) receipts of the period beside the purpose-99 (or 100) fee
-// lines of the same receipt, each side summed per receipt.
-#define TAX_WITH_FEE(schema, taxTable, taxCondition, purpose)                                 \
-    " FROM (SELECT recp_no, deal_cd, recp_dt, sum(coalesce(tax_amt, 0)) AS tax,"              \
-    "  sum(coalesce(fine, 0)) AS fine FROM " schema taxTable                                  \
-    "  WHERE {P:recp_dt}" taxCondition " GROUP BY recp_no, deal_cd, recp_dt) r"               \
-    " JOIN (SELECT recp_no, deal_cd, sum(coalesce(fees, 0)) AS fees FROM " schema "account"   \
-    "  WHERE pur_cd = " purpose " AND recp_no IN (SELECT recp_no FROM " schema taxTable       \
-    "  WHERE {P:recp_dt}) GROUP BY recp_no, deal_cd) a ON a.recp_no = r.recp_no"
+// Road-tax receipts of the period, one row per receipt and cashier.
+#define TAX_RECEIPTS                                                                          \
+    "(SELECT recp_no, deal_cd, min(recp_dt) AS recp_dt, sum(coalesce(tax_amt, 0)) AS tax,"    \
+    "  sum(coalesce(fine, 0)) AS fine FROM rd_tax WHERE {P:recp_dt}"                          \
+    "  GROUP BY recp_no, deal_cd) r"
+
+// The fee lines of a purpose in the period, one row per receipt and cashier, joined to the
+// road-tax receipt of the same cashier.
+#define FEE_LINES_OF_TAX_RECEIPT(purpose)                                                      \
+    "(SELECT recp_no, deal_cd, sum(coalesce(fees, 0)) AS fees, sum(coalesce(fine, 0)) AS fine" \
+    "  FROM account WHERE {P:recp_dt} AND pur_cd = " purpose " GROUP BY recp_no, deal_cd) a"   \
+    " ON a.recp_no = r.recp_no AND a.deal_cd = r.deal_cd"
 
 #define LICENCE_FEES(condition)                                                               \
     " FROM {L}.payfees f JOIN {L}.trans t ON f.fearcd = t.trarcd AND f.fetrcd = t.trcd"        \
@@ -57,56 +58,53 @@ struct Source
     " WHERE {P:m.padate} AND " condition " GROUP BY 1"
 
 const Source kSources[] = {
-    // 1: the cashiers' registration fees, then their service fees less those counted
-    // under tax.
+    // 1: the cashiers' registration fees with every fine of their fee lines, then their
+    // service fees but those counted under tax. A line of no purpose is a fee.
     {"VF", Needs::Nothing,
-     "SELECT deal_cd, sum(fees), sum(fine), 0, 0, 0, 0 FROM account"
-     " WHERE {P:recp_dt} AND pur_cd NOT IN (99, 100, 200)"
-     " GROUP BY deal_cd"
+     "SELECT a.deal_cd, sum(CASE WHEN a.pur_cd IS NULL OR a.pur_cd NOT IN (99, 100, 200)"
+     " THEN a.fees END), sum(a.fine), 0, 0, 0, 0 FROM account a WHERE {P:a.recp_dt}"
+     " AND NOT (coalesce(a.pur_cd, 0) IN (99, 100) AND " ON_TAX_RECEIPT("", SAME_CASHIER) ")"
+     " GROUP BY a.deal_cd"
      " UNION"
-     " SELECT s.deal_cd, 0, 0, s.fees - coalesce(t.fees, 0), 0, 0, 0"
-     " FROM (SELECT deal_cd, sum(fees) AS fees FROM account"
-     "  WHERE {P:recp_dt} AND pur_cd = 99 GROUP BY deal_cd) s"
-     " LEFT JOIN (" ATTACHED("", "99") ") t ON t.deal_cd = s.deal_cd"},
-    // 2: transaction fees less those counted under tax.
+     " SELECT a.deal_cd, 0, 0, sum(a.fees), 0, 0, 0 FROM account a WHERE {P:a.recp_dt}"
+     " AND a.pur_cd = 99 AND NOT " ON_TAX_RECEIPT("", SAME_CASHIER) " GROUP BY a.deal_cd"},
+    // 2: transaction fees but those counted under tax.
     {"VF", Needs::Nothing,
-     "SELECT s.deal_cd, 0, 0, 0, s.fees - coalesce(t.fees, 0), 0, 0"
-     " FROM (SELECT deal_cd, sum(fees) AS fees FROM account"
-     "  WHERE {P:recp_dt} AND pur_cd = 100 GROUP BY deal_cd) s"
-     " LEFT JOIN (" ATTACHED("", "100") ") t ON t.deal_cd = s.deal_cd ORDER BY s.deal_cd"},
+     "SELECT a.deal_cd, 0, 0, 0, sum(a.fees), 0, 0 FROM account a WHERE {P:a.recp_dt}"
+     " AND a.pur_cd = 100 AND NOT " ON_TAX_RECEIPT("", SAME_CASHIER)
+     " GROUP BY a.deal_cd ORDER BY a.deal_cd"},
     // 3: fitness fees.
     {"VF", Needs::Nothing,
      "SELECT deal_cd, sum(coalesce(fees, 0)), sum(coalesce(fine, 0)), 0, 0, 0, 0"
      " FROM fitness_fee WHERE {P:recp_dt} GROUP BY recp_dt, deal_cd"},
-    // 4: road tax with its service fee.
+    // 4: road tax, with the service fee its receipt carries, if any.
     {"VT", Needs::Nothing,
-     "SELECT r.deal_cd, sum(r.tax), sum(r.fine), sum(a.fees), 0, 0, 0"
-     TAX_WITH_FEE("", "rd_tax", "", "99")
-     " AND a.deal_cd = r.deal_cd GROUP BY r.recp_dt, r.deal_cd"},
+     "SELECT r.deal_cd, sum(r.tax), sum(r.fine + coalesce(a.fine, 0)), sum(coalesce(a.fees, 0)),"
+     " 0, 0, 0 FROM " TAX_RECEIPTS " LEFT JOIN " FEE_LINES_OF_TAX_RECEIPT("99")
+     " GROUP BY r.recp_dt, r.deal_cd"},
     // 5: the transaction fee of road-tax receipts.
     {"VT", Needs::Nothing,
-     "SELECT r.deal_cd, 0, 0, 0, sum(a.fees), 0, 0"
-     TAX_WITH_FEE("", "rd_tax", "", "100")
-     " AND a.deal_cd = r.deal_cd GROUP BY r.recp_dt, r.deal_cd"},
-    // 6: additional tax other than cess, where the receipt carries a service fee.
+     "SELECT r.deal_cd, 0, sum(a.fine), 0, sum(a.fees), 0, 0 FROM " TAX_RECEIPTS
+     " JOIN " FEE_LINES_OF_TAX_RECEIPT("100") " GROUP BY r.recp_dt, r.deal_cd"},
+    // 6: additional tax other than cess.
     {"VT", Needs::Nothing,
-     "SELECT r.deal_cd, sum(r.tax), sum(r.fine), 0, 0, 0, 0"
-     TAX_WITH_FEE("", "ard_tax", " AND pur_cd <> '151'", "99")
-     " AND a.deal_cd = r.deal_cd GROUP BY r.recp_dt, r.deal_cd"},
+     "SELECT deal_cd, sum(coalesce(tax_amt, 0)), sum(coalesce(fine, 0)), 0, 0, 0, 0"
+     " FROM ard_tax WHERE {P:recp_dt} AND pur_cd IS DISTINCT FROM '151'"
+     " GROUP BY recp_dt, deal_cd"},
     // 7: cess.
     {"VT", Needs::Nothing,
      "SELECT deal_cd, 0, 0, 0, 0, sum(coalesce(tax_amt, 0)) + sum(coalesce(fine, 0)), 0"
      " FROM ard_tax WHERE {P:recp_dt} AND pur_cd = '151'"
      " GROUP BY recp_dt, deal_cd"},
-    // 8 to 10: licence fees, service fees and transaction fees.
+    // 8 to 10: licence fees with every fine, service fees and transaction fees.
     {"DF", Needs::Licence,
-     "SELECT {USER}, sum(f.fefeeamt), sum(f.fecfamt), 0, 0, 0, 0"
-     LICENCE_FEES("f.fetrcd NOT IN (99, 98, 110)")},
+     "SELECT {USER}, sum(CASE WHEN f.fetrcd NOT IN (99, 98, 110) THEN f.fefeeamt END),"
+     " sum(f.fecfamt), 0, 0, 0, 0" LICENCE_FEES("TRUE")},
     {"DF", Needs::Licence,
      "SELECT {USER}, 0, 0, sum(f.fefeeamt), 0, 0, 0" LICENCE_FEES("f.fetrcd = 99")},
     {"DF", Needs::Licence,
      "SELECT {USER}, 0, 0, 0, sum(f.fefeeamt), 0, 0" LICENCE_FEES("f.fetrcd = 98")},
-    // 11 to 13: the program's tax desks.
+    // 11 to 13: the program's tax desks; a receipt of no tax mode with the lifetime ones.
     {"RT", Needs::Nothing,
      "SELECT usr_cd, sum(coalesce(amount, 0)), sum(coalesce(penelty, 0)),"
      " sum(coalesce(service_fee, 0)), 0, 0, 0 FROM tpx_tax_arrear"
@@ -114,21 +112,28 @@ const Source kSources[] = {
     {"RT", Needs::Nothing,
      "SELECT usr_cd, sum(coalesce(amnt, 0)), sum(coalesce(pnlty, 0)),"
      " sum(coalesce(service_fee, 0)), 0, 0, 0 FROM tpx_misc_account"
-     " WHERE {P:receipt_dt} AND tax_mode <> 'A' GROUP BY receipt_dt, usr_cd"},
+     " WHERE {P:receipt_dt} AND tax_mode IS DISTINCT FROM 'A' GROUP BY receipt_dt, usr_cd"},
     {"RT", Needs::Nothing,
      "SELECT usr_cd, sum(coalesce(amnt, 0)), sum(coalesce(pnlty, 0)),"
      " sum(coalesce(service_fee, 0)), 0, 0, 0 FROM tpx_misc_account"
      " WHERE {P:receipt_dt} AND tax_mode = 'A' GROUP BY receipt_dt, usr_cd"},
-    // 14: temporary-registration road tax with its service fee.
+    // 14: temporary-registration road tax, then the service fees of its receipts under the
+    // receipt's cashier.
     {"TT", Needs::TempReg,
-     "SELECT r.deal_cd, sum(r.tax), sum(r.fine), sum(a.fees), 0, 0, 0"
-     TAX_WITH_FEE("tempreg.", "rd_tax", "", "99") " GROUP BY r.recp_dt, r.deal_cd"},
-    // 15: the miscellaneous heads, postal heads left out.
+     "SELECT deal_cd, sum(coalesce(tax_amt, 0)), sum(coalesce(fine, 0)), 0, 0, 0, 0"
+     " FROM tempreg.rd_tax WHERE {P:recp_dt} GROUP BY recp_dt, deal_cd"
+     " UNION ALL"
+     " SELECT r.deal_cd, 0, sum(coalesce(a.fine, 0)), sum(coalesce(a.fees, 0)), 0, 0, 0"
+     " FROM tempreg.account a JOIN (SELECT recp_no, min(deal_cd) AS deal_cd FROM tempreg.rd_tax"
+     "  WHERE {P:recp_dt} GROUP BY recp_no) r ON r.recp_no = a.recp_no"
+     " WHERE {P:a.recp_dt} AND a.pur_cd = 99 GROUP BY r.deal_cd"},
+    // 15: the miscellaneous collections: the fees of every head but the postal ones (and of
+    // none), the fines and service fees of all.
     {"RF", Needs::Nothing,
-     "SELECT arrear_user_cd, sum(coalesce(feeamount, 0)), sum(coalesce(fineamount, 0)),"
+     "SELECT arrear_user_cd, sum(CASE WHEN headno IS NULL OR headno NOT IN (49, 99)"
+     " THEN coalesce(feeamount, 0) ELSE 0 END), sum(coalesce(fineamount, 0)),"
      " sum(coalesce(sfeeamount, 0)), 0, 0, 0 FROM tpx_arrear_tax_collection"
-     " WHERE {P:arrear_dt} AND cancel IS NULL AND headno NOT IN (49, 99)"
-     " GROUP BY arrear_user_cd"},
+     " WHERE {P:arrear_dt} AND cancel IS NULL GROUP BY arrear_user_cd"},
     // 16, 17: enforcement tax and fees; the service and transaction fees go with the tax
     // when there is tax. The transaction fee of a paid case is money taken as much as its
     // service fee (the head-wise report books it under its head too).
@@ -152,32 +157,27 @@ const Source kSources[] = {
     {"TT", Needs::TempReg,
      "SELECT deal_cd, sum(coalesce(tax_amt, 0)), sum(coalesce(fine, 0)), 0, 0, 0, 0"
      " FROM tempreg.ard_tax WHERE {P:recp_dt} GROUP BY recp_dt, deal_cd"},
-    // 20: temporary-registration fees of cashiers who also took service fees.
+    // 20: temporary-registration fees with every fine of their lines, then the service fees
+    // but those of road-tax receipts (source 14).
     {"TF", Needs::TempReg,
-     "SELECT a.deal_cd, a.fees, a.fine, b.fees - coalesce(t.fees, 0), 0, 0, 0"
-     " FROM (SELECT deal_cd, sum(fees) AS fees, sum(fine) AS fine FROM tempreg.account"
-     "  WHERE {P:recp_dt} AND pur_cd <> 99 GROUP BY deal_cd) a"
-     " JOIN (SELECT deal_cd, sum(fees) AS fees FROM tempreg.account"
-     "  WHERE {P:recp_dt} AND pur_cd = 99 GROUP BY deal_cd) b ON b.deal_cd = a.deal_cd"
-     " LEFT JOIN (" ATTACHED("tempreg.", "99") ") t ON t.deal_cd = a.deal_cd"},
-    // 21: permit fees with their service and transaction fees.
+     "SELECT a.deal_cd, sum(CASE WHEN a.pur_cd IS DISTINCT FROM 99 THEN a.fees END),"
+     " sum(a.fine), 0, 0, 0, 0 FROM tempreg.account a WHERE {P:a.recp_dt}"
+     " AND NOT (coalesce(a.pur_cd, 0) = 99 AND " ON_TAX_RECEIPT("tempreg.", "") ")"
+     " GROUP BY a.deal_cd"
+     " UNION ALL"
+     " SELECT a.deal_cd, 0, 0, sum(a.fees), 0, 0, 0 FROM tempreg.account a"
+     " WHERE {P:a.recp_dt} AND a.pur_cd = 99 AND NOT " ON_TAX_RECEIPT("tempreg.", "")
+     " GROUP BY a.deal_cd"},
+    // 21: permit fees with every fine, and the service and transaction fees.
     {"PM", Needs::Nothing,
-     "SELECT p.dl_cd, p.amount, p.fine, coalesce(s.amount, 0), coalesce(t.amount, 0), 0, 0"
-     " FROM (SELECT dl_cd, sum(amount) AS amount, sum(fine) AS fine FROM pmtfee"
-     "  WHERE {P:recp_dt} AND fee_pur NOT IN (99, 100, 200) GROUP BY dl_cd) p"
-     " LEFT JOIN (SELECT dl_cd, sum(amount) AS amount FROM pmtfee"
-     "  WHERE {P:recp_dt} AND fee_pur = 99 GROUP BY dl_cd) s ON s.dl_cd = p.dl_cd"
-     " LEFT JOIN (SELECT dl_cd, sum(amount) AS amount FROM pmtfee"
-     "  WHERE {P:recp_dt} AND fee_pur = 100 GROUP BY dl_cd) t ON t.dl_cd = p.dl_cd"
-     " ORDER BY p.dl_cd"},
+     "SELECT dl_cd, sum(CASE WHEN fee_pur IS NULL OR fee_pur NOT IN (99, 100, 200)"
+     " THEN amount END), sum(fine), sum(CASE WHEN fee_pur = 99 THEN amount END),"
+     " sum(CASE WHEN fee_pur = 100 THEN amount END), 0, 0"
+     " FROM pmtfee WHERE {P:recp_dt} GROUP BY dl_cd ORDER BY dl_cd"},
     // 22 to 26: postal fees.
     {"VF", Needs::Nothing,
-     "SELECT a.deal_cd, 0, 0, 0, 0, 0, b.fees"
-     " FROM (SELECT deal_cd FROM account WHERE {P:recp_dt} AND pur_cd NOT IN (99, 100, 200)"
-     "  GROUP BY deal_cd) a"
-     " JOIN (SELECT deal_cd, sum(fees) AS fees FROM account"
-     "  WHERE {P:recp_dt} AND pur_cd = 200 GROUP BY deal_cd) b ON b.deal_cd = a.deal_cd"
-     " ORDER BY a.deal_cd"},
+     "SELECT deal_cd, 0, 0, 0, 0, 0, sum(fees) FROM account"
+     " WHERE {P:recp_dt} AND pur_cd = 200 GROUP BY deal_cd ORDER BY deal_cd"},
     {"RF", Needs::Nothing,
      "SELECT arrear_user_cd, 0, 0, 0, 0, 0, sum(coalesce(feeamount, 0))"
      " FROM tpx_arrear_tax_collection WHERE {P:arrear_dt} AND cancel IS NULL"
@@ -193,8 +193,10 @@ const Source kSources[] = {
      " WHERE {P:recp_dt} AND fee_pur = 200 GROUP BY dl_cd ORDER BY dl_cd"},
 };
 
-#undef ATTACHED
-#undef TAX_WITH_FEE
+#undef ON_TAX_RECEIPT
+#undef SAME_CASHIER
+#undef TAX_RECEIPTS
+#undef FEE_LINES_OF_TAX_RECEIPT
 #undef LICENCE_FEES
 
 /// The statement of one source as the insert of its rows, and how many periods it binds.

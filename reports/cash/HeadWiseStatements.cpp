@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/HeadWiseStatements.h"
 
+#include "app/LookedUpText.h"
+
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaName.h"
 
@@ -18,20 +20,26 @@ struct Block
     const char *dateColumn;
     const char *condition; ///< besides the date; nullptr: none
     const char *groupBy;   ///< nullptr: one row
-    const char *join;      ///< head a, block b
+    const char *code;      ///< the purpose code of a block row b, as the head table's text
+    /// The head text of a block row whose purpose code is empty; nullptr: kNoPurposeCode.
+    const char *noCode = nullptr;
 };
+
+// A row without a purpose code has a line of its own that says so: no head of the table
+// belongs to it.
+const char kNoPurposeCode[] = "NO PURPOSE CODE";
 
 const Block kDorum[] = {
     {"pur_cd", "sum(fees)", "sum(fine)", "%1account", "recp_dt", nullptr, "pur_cd",
-     "a.pur_cd = b.pur_cd::text"},
+     "b.pur_cd::text"},
     {"'11'::text AS pur_cd", "sum(fees)", "sum(fine)", "%1fitness_fee", "recp_dt", nullptr,
-     nullptr, "a.pur_cd = b.pur_cd"},
+     nullptr, "b.pur_cd"},
     {"pur_cd", "sum(tax_amt)", "sum(fine)", "%1rd_tax", "recp_dt", nullptr, "pur_cd",
-     "a.pur_cd = b.pur_cd::text"},
+     "b.pur_cd::text"},
     {"pur_cd", "sum(tax_amt)", "sum(fine)", "%1ard_tax", "recp_dt", nullptr, "pur_cd",
-     "a.pur_cd = b.pur_cd::text"},
+     "b.pur_cd::text"},
     {"fee_pur", "sum(amount)", "sum(fine)", "%1pmtfee", "recp_dt", nullptr, "fee_pur",
-     "a.pur_cd = b.fee_pur::text"},
+     "b.fee_pur::text"},
 };
 
 const char kLicenceJoin[] =
@@ -42,45 +50,45 @@ const char kLicenceCondition[] =
 
 const Block kPelorin[] = {
     {"f.fetrcd", "sum(f.fefeeamt)", "sum(f.fecfamt)", kLicenceJoin, "m.padate",
-     "f.fetrcd NOT IN (110, 101)", "f.fetrcd", "a.pur_cd = '60' || b.fetrcd"},
+     "f.fetrcd NOT IN (110, 101)", "f.fetrcd", "'60' || b.fetrcd"},
     {"f.fetrcd", "sum(f.fefeeamt)", "sum(f.fecfamt)", kLicenceJoin, "m.padate",
-     "f.fetrcd IN (110, 101)", "f.fetrcd", "a.pur_cd = b.fetrcd::text"},
+     "f.fetrcd IN (110, 101)", "f.fetrcd", "b.fetrcd::text"},
 };
 
 const Block kQeb[] = {
     {"headno", "sum(feeamount)", "sum(fineamount)", "tpx_arrear_tax_collection", "arrear_dt",
-     "cancel IS NULL", "headno", "a.pur_cd = '50' || b.headno"},
+     "cancel IS NULL", "headno", "'50' || b.headno", "MISC. COLLECTION (NO HEAD)"},
     {"'5501'::text AS pur_cd", "sum(fee_amnt)", "sum(fine)", "tpx_enforcement_trans",
-     "receipt_dt", nullptr, nullptr, "a.pur_cd = b.pur_cd"},
+     "receipt_dt", nullptr, nullptr, "b.pur_cd"},
     {"'5502'::text AS pur_cd", "sum(tax_amnt)", "sum(penalty)", "tpx_enforcement_trans",
-     "receipt_dt", nullptr, nullptr, "a.pur_cd = b.pur_cd"},
+     "receipt_dt", nullptr, nullptr, "b.pur_cd"},
     {"'99'::text AS pur_cd", "sum(service_fee)", "0", "tpx_enforcement_trans", "receipt_dt",
-     nullptr, nullptr, "a.pur_cd = b.pur_cd"},
+     nullptr, nullptr, "b.pur_cd"},
     {"'99'::text AS headno", "sum(sfeeamount)", "0", "tpx_arrear_tax_collection", "arrear_dt",
-     "cancel IS NULL", nullptr, "a.pur_cd = b.headno"},
+     "cancel IS NULL", nullptr, "b.headno"},
     {"'99'::text AS pur_cd", "sum(service_fee)", "0", "tpx_refusal_account", "op_dt", nullptr,
-     nullptr, "a.pur_cd = b.pur_cd"},
+     nullptr, "b.pur_cd"},
     {"'99'::text AS pur_cd", "sum(service_fee)", "0", "tpx_tax_arrear", "receipt_dt", nullptr,
-     nullptr, "a.pur_cd = b.pur_cd"},
+     nullptr, "b.pur_cd"},
     // The lifetime-difference and additional-arrear desks take a service fee too.
     {"'99'::text AS pur_cd", "sum(service_fee)", "0", "tpx_misc_account", "receipt_dt", nullptr,
-     nullptr, "a.pur_cd = b.pur_cd"},
+     nullptr, "b.pur_cd"},
     {"'100'::text AS pur_cd", "sum(transaction_fee)", "0", "tpx_refusal_account", "op_dt",
-     nullptr, nullptr, "a.pur_cd = b.pur_cd"},
+     nullptr, nullptr, "b.pur_cd"},
     {"'100'::text AS pur_cd", "sum(transaction_fee)", "0", "tpx_enforcement_trans",
-     "receipt_dt", nullptr, nullptr, "a.pur_cd = b.pur_cd"},
+     "receipt_dt", nullptr, nullptr, "b.pur_cd"},
     {"'5503'::text AS pur_cd", "sum(amnt)", "sum(pnlty)", "tpx_misc_account", "receipt_dt",
-     nullptr, nullptr, "a.pur_cd = b.pur_cd"},
+     nullptr, nullptr, "b.pur_cd"},
     {"'5504'::text AS pur_cd", "sum(fine)", "0", "tpx_refusal_account", "op_dt", nullptr, nullptr,
-     "a.pur_cd = b.pur_cd"},
+     "b.pur_cd"},
     {"'5505'::text AS pur_cd", "sum(amnt)", "0", "tpx_sale_form", "receipt_dt",
-     "status = 'A'", nullptr, "a.pur_cd = b.pur_cd"},
+     "status = 'A'", nullptr, "b.pur_cd"},
     {"'501'::text AS pur_cd", "sum(amount)", "sum(penelty)", "tpx_tax_arrear", "receipt_dt",
-     nullptr, nullptr, "a.pur_cd = b.pur_cd"},
+     nullptr, nullptr, "b.pur_cd"},
     // The miscellaneous collection's postal fee, under the postal fee head as its service
     // fee is under the service fee head.
     {"'200'::text AS pur_cd", "sum(pfeeamount)", "0", "tpx_arrear_tax_collection", "arrear_dt",
-     "cancel IS NULL", nullptr, "a.pur_cd = b.pur_cd"},
+     "cancel IS NULL", nullptr, "b.pur_cd"},
 };
 
 // A block row with no positive amount gives no head row.
@@ -164,11 +172,22 @@ QString HeadWiseStatements::blocks(bool headFilter, db::Params &params) const
         params << m_from << m_to.addDays(1);
         if (b->groupBy)
             inner += QStringLiteral(" GROUP BY ") + QString::fromLatin1(b->groupBy);
+        // A purpose code without a head row has a line under the code, so its money is in
+        // the totals; such a line only where it holds money. A code the head table holds
+        // twice still counts its money once, under the first of its head texts.
+        const QString code = QLatin1String(b->code);
+        const QString shown = QStringLiteral("coalesce(%1, '%2')")
+                                  .arg(code, QLatin1String(b->noCode ? b->noCode : kNoPurposeCode));
         QString part =
-            QStringLiteral("SELECT a.a_head, b.afees, b.afine,"
+            QStringLiteral("SELECT %1 AS a_head, b.afees, b.afine,"
                            " coalesce(b.afees, 0) + coalesce(b.afine, 0) AS atotal"
-                           " FROM %1 a, (%2) b WHERE %3")
-                .arg(heads, inner, QLatin1String(b->join));
+                           " FROM (%2) b LEFT JOIN (SELECT pur_cd, min(a_head) AS a_head FROM %3"
+                           "  GROUP BY pur_cd) a ON a.pur_cd = %4"
+                           " WHERE (a.pur_cd IS NOT NULL OR coalesce(b.afees, 0) <> 0"
+                           " OR coalesce(b.afine, 0) <> 0)")
+                .arg(app::lookedUpTextOr(QStringLiteral("a.pur_cd"), QStringLiteral("a.a_head"),
+                                         shown),
+                     inner, heads, code);
         if (headFilter)
             part += QLatin1String(kHeadFilter);
         parts << part;

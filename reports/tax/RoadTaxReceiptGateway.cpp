@@ -53,6 +53,16 @@ db::Recordset RoadTaxReceiptGateway::receipt(Desk desk, By by, const QString &va
     return m_cnn.query(sql, params);
 }
 
+db::Recordset RoadTaxReceiptGateway::arrearAsStored(const QString &regnNo)
+{
+    return m_cnn.query(
+        QStringLiteral("SELECT receipt_no, receipt_dt, amount, service_fee, usr_cd"
+                       " FROM tpx_tax_arrear WHERE reg_no = ?"
+                       " ORDER BY receipt_no IS NULL, receipt_dt DESC NULLS LAST,"
+                       " receipt_no DESC LIMIT 1"),
+        {regnNo});
+}
+
 db::Recordset RoadTaxReceiptGateway::lifetimeWithOwner(By by, const QString &value)
 {
     const QString stored = QStringLiteral(

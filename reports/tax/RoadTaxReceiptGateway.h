@@ -38,6 +38,9 @@ public:
      * and an empty amount as 0. Misc-account rows carry every column of the table.
      */
     db::Recordset receipt(Desk desk, By by, const QString &value);
+    /// The arrear row of @p regnNo with its columns as stored, an empty one empty, the paid
+    /// and latest first: receipt_no, receipt_dt, amount, service_fee, usr_cd. Empty when none.
+    db::Recordset arrearAsStored(const QString &regnNo);
 
     /// The lifetime receipt of @p value with its owner (stored numbers of fewer than ten
     /// characters get a blank after the fifth): reg_no, regn_dt, usr_cd, o_name, receipt_no,

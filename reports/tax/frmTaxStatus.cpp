@@ -118,6 +118,7 @@ void frmTaxStatus::showStatus()
     m_lblClearTo->setText(QStringLiteral("Tax is cleared Till:") + receipts.clearedTill(key));
     m_lblClearTo->show();
 
+    // A column the row leaves empty shows an empty box, in each of the three checks.
     const auto showReceipt = [this](const db::Recordset &row, const char *amount) {
         m_lblNotStatus->clear();
         const std::pair<const char *, const char *> fills[] = {
@@ -133,7 +134,7 @@ void frmTaxStatus::showStatus()
         setExtent(Extent::Status);
     };
     if (m_optArrTax->isChecked()) {
-        const db::Recordset row = receipts.receipt(Desk::ArrearTax, By::RegnNo, key);
+        const db::Recordset row = receipts.arrearAsStored(key);
         if (row.isEmpty()) {
             ui::Messages::information(QStringLiteral("ARREAR TAX NOT PAID"));
             m_txtRegNo->setFocus();

@@ -88,7 +88,9 @@ report::Report VehicleCountReport::summary(const db::Recordset &rows, const Vehi
 
 report::Report VehicleCountReport::detail(const db::Recordset &rows, const VehicleCriteria &c,
                                           const QString &value, const Heading &heading,
-                                          const QString &startText, const QString &endText)
+                                          const QString &startText, const QString &endText,
+                                          const QString &priceFromText,
+                                          const QString &priceToText)
 {
     report::Report r =
         report::Report::fromResource(QStringLiteral("vehicle"), QStringLiteral("drptDetailVeh"));
@@ -99,7 +101,7 @@ report::Report VehicleCountReport::detail(const db::Recordset &rows, const Vehic
     r.setCaption(header, QStringLiteral("lblRepDate"), heading.date);
     r.setCaption(header, QStringLiteral("lblRepTime"), heading.time);
     r.setCaption(header, QStringLiteral("lblQueryCriteria"),
-                 criteriaText(c, value, startText, endText));
+                 criteriaText(c, value, startText, endText, priceFromText, priceToText));
     r.setCaption(header, QStringLiteral("lblTotal"), QString::number(rows.recordCount()));
     r.setData(rows);
     return r;
@@ -158,7 +160,9 @@ QString VehicleCountReport::countHeading(RegnStatus status)
 }
 
 QString VehicleCountReport::criteriaText(const VehicleCriteria &c, const QString &value,
-                                          const QString &fromText, const QString &toText)
+                                          const QString &fromText, const QString &toText,
+                                          const QString &priceFromText,
+                                          const QString &priceToText)
 {
     QString text;
     const StatusTexts &status = textsOf(c.status);
@@ -196,9 +200,8 @@ QString VehicleCountReport::criteriaText(const VehicleCriteria &c, const QString
                 + QString::fromLatin1(status.caption) + QLatin1Char(')');
     }
     if (c.priceRange) {
-        text += newLine
-                + QStringLiteral("Price Range From %1 to %2")
-                      .arg(app::plainNumber(c.priceFrom), app::plainNumber(c.priceTo));
+        text += newLine + QStringLiteral("Price Range From ") + priceFromText
+                + QStringLiteral(" to ") + priceToText;
     }
     return text;
 }

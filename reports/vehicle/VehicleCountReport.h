@@ -36,10 +36,12 @@ public:
                                   const Heading &heading, const QString &priceFromText,
                                   const QString &priceToText);
     /// The vehicles of @p rows behind the summary row @p value; @p startText and @p endText
-    /// are the period's boxes as typed (the end the server's date when the box is empty).
+    /// are the period's boxes as typed (the end the server's date when the box is empty), and
+    /// the price range is named with its texts as typed, as the summary names it.
     static report::Report detail(const db::Recordset &rows, const VehicleCriteria &criteria,
                                  const QString &value, const Heading &heading,
-                                 const QString &startText, const QString &endText);
+                                 const QString &startText, const QString &endText,
+                                 const QString &priceFromText, const QString &priceToText);
 
     static GroupingTexts texts(Grouping grouping, Fitment fitment);
     /// "Report for Total Vehicles ..." of the status (Others: with the category caption).
@@ -48,7 +50,8 @@ public:
     static QString countHeading(RegnStatus status);
     /// The block of criteria lines of the detail report.
     static QString criteriaText(const VehicleCriteria &criteria, const QString &value,
-                                const QString &fromText, const QString &toText);
+                                const QString &fromText, const QString &toText,
+                                const QString &priceFromText, const QString &priceToText);
 };
 
 } // namespace qeb::vehicle

@@ -587,7 +587,8 @@ std::optional<report::Report> frmRegRptSearch::detail()
     const QString end = control<QLineEdit>(QStringLiteral("mskEndDt"))->text().trimmed();
     return VehicleCountReport::detail(
         rows, c, value, head, control<QLineEdit>(QStringLiteral("mskStDt"))->text().trimmed(),
-        end.isEmpty() ? head.date : end);
+        end.isEmpty() ? head.date : end, control<QLineEdit>(kPriceFrom)->text(),
+        control<QLineEdit>(kPriceTo)->text());
 }
 
 VehicleCountReport::Heading frmRegRptSearch::heading()

@@ -112,6 +112,34 @@ TEST_F(Connect, UpkeepFailuresNeverStopTheLogon)
     EXPECT_FALSE(cnn().inTransaction());
 }
 
+// The master data's look-up of its tables fails here, as on a server that refuses it: a
+// function that the log-in's search path finds before the server's own stands in its way. The
+// own tables are looked up on their own and brought up to date all the same.
+TEST_F(Connect, AFailedLookUpOfTheTablesStopsOnlyThePartThatNeedsIt)
+{
+    m_db.adminExec(
+        QStringLiteral("ALTER TABLE tpx_enf_officer DROP COLUMN present;"
+                       " CREATE SCHEMA qeb_lookup;"
+                       " CREATE FUNCTION qeb_lookup.string_to_array(text, text) RETURNS text[]"
+                       " LANGUAGE plpgsql AS $$ BEGIN"
+                       " IF $1 LIKE '%tpx_cardprint%' THEN RAISE EXCEPTION 'no look-up of the tables'; END IF;"
+                       " RETURN pg_catalog.string_to_array($1, $2); END $$;"
+                       " GRANT USAGE ON SCHEMA qeb_lookup TO %1;"
+                       " ALTER ROLE %1 IN DATABASE %2 SET search_path = public, qeb_lookup, pg_catalog")
+            .arg(test::TestDatabase::appUser(), m_db.name()));
+    m_connection.setConnectionString(connectionString());
+    m_connection.UserName(test::TestDatabase::appUser());
+    m_connection.UserPassword(test::TestDatabase::appPassword());
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
+    EXPECT_EQ(m_connection.upkeepMessage(),
+              QStringLiteral("The database could not be brought up to date at logon: the look-up of the"
+                             " tables failed.\nYou can go on working; please tell your administrator."));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM information_schema.columns"
+                                   " WHERE table_name = 'tpx_enf_officer' AND column_name = 'present'")),
+              1);
+    EXPECT_FALSE(cnn().inTransaction());
+}
+
 TEST_F(Connect, TestConnectionKeepsOnlyTheLastSuccessfulOneOpen)
 {
     EXPECT_TRUE(m_connection.testConnection(connectionString(), test::TestDatabase::appUser(),

@@ -136,3 +136,38 @@ TEST_F(Upkeep, StepsReportTheirFailureWithoutThrowing)
     EXPECT_FALSE(cnn().inTransaction());
     EXPECT_TRUE(checkDbObjects(cnn(), QString()).ok);
 }
+
+// Every cash report preparation writes two-letter section codes: a section column an office's
+// table holds narrower is widened once at connect; one that holds two already is left as it is.
+TEST_F(Upkeep, TheCashReportsSectionColumnHoldsTwoLetters)
+{
+    const struct
+    {
+        const char *declared;
+        const char *kept;
+        bool widened;
+    } cases[] = {
+        {"varchar(1)", "character varying(2)", true},
+        {"char(1)", "character varying(2)", true},
+        {"varchar(10)", "character varying(10)", false},
+        {"text", "text", false},
+    };
+    // The rest of the upkeep done first: what follows is the section column's alone.
+    ASSERT_EQ(connect(), clsDBConnect::Connected);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.declared);
+        m_db.adminExec(QStringLiteral("ALTER TABLE tpx_daily_rep ALTER COLUMN sec TYPE %1")
+                           .arg(QLatin1String(c.declared)));
+        const int mark = lastDdl();
+        ASSERT_EQ(connect(), clsDBConnect::Connected);
+        EXPECT_EQ(columnType(QStringLiteral("tpx_daily_rep"), QStringLiteral("sec")),
+                  QLatin1String(c.kept));
+        EXPECT_EQ(ddlSince(mark).size(), c.widened ? 1 : 0);
+        cnn().exec(QStringLiteral("INSERT INTO tpx_daily_rep (deal_cd, sec) VALUES ('X', 'VF')"));
+        cnn().exec(QStringLiteral("DELETE FROM tpx_daily_rep WHERE deal_cd = 'X'"));
+        // Once in shape, a connect changes nothing.
+        const int again = lastDdl();
+        ASSERT_EQ(connect(), clsDBConnect::Connected);
+        EXPECT_EQ(ddlSince(again), QStringList());
+    }
+}

@@ -2,6 +2,7 @@
 #include "app/RegnNoKey.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,10 @@ QString s(const char *text)
 
 TEST(RegnNoKey, FromASeriesBoxAndANumberBox)
 {
-    // parts: regnNoParts(), which trims the series, puts it in capitals and gives a number
-    // without digits no part; made: makeRegnNoKey(), the system's own key, which takes the
-    // series as typed and such a number as 0 (nullptr: the same as parts).
+    // parts: regnNoParts(), which trims the series, puts it in capitals and fills a number of
+    // 1 to 3 characters with zeros, whatever they are; made: makeRegnNoKey(), the system's own
+    // key, which takes the series as typed and the number by the value of its leading digits
+    // (nullptr: the same as parts).
     const struct
     {
         const char *series, *number, *parts, *made;
@@ -43,11 +45,13 @@ TEST(RegnNoKey, FromASeriesBoxAndANumberBox)
         {"", "12", "0012", nullptr},
         {"", "5", "0005", nullptr},
         {"AS01", " 12 ", "AS01  0012", nullptr},
-        {"AS01", "00012", "AS01  0012", nullptr},
-        // The number is the value of its leading digits.
-        {"AS01", "12abc", "AS01  0012", nullptr},
-        {"DV01A", "12AB", "DV01A 0012", nullptr},
-        {"AS01", "x9", "AS01  ", "AS01  0000"},
+        // Any other number stays as typed: a mistyped one names no vehicle, never the vehicle
+        // of its digits.
+        {"AS01", "00012", "AS01  00012", "AS01  0012"},
+        {"DV1A", "12A", "DV1A  012A", "DV1A  0012"},
+        {"AS01", "12abc", "AS01  12abc", "AS01  0012"},
+        {"DV01A", "12AB", "DV01A 12AB", "DV01A 0012"},
+        {"AS01", "x9", "AS01  00x9", "AS01  0000"},
         {"AS01", "", "AS01  ", "AS01  0000"},
         {"A", "", "A     ", "A     0000"},
         {"", "", "", "0000"},
@@ -58,7 +62,8 @@ TEST(RegnNoKey, FromASeriesBoxAndANumberBox)
         EXPECT_EQ(parts.key(), s(c.parts));
         EXPECT_EQ(makeRegnNoKey(s(c.series), s(c.number)), s(c.made ? c.made : c.parts));
         // Forming the key of a key's own parts changes nothing.
-        if (!parts.number.isEmpty())
+        static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+        if (fourDigits.match(parts.number).hasMatch())
             EXPECT_EQ(makeRegnNoKey(parts.series, parts.number), s(c.parts));
     }
     // Where an empty series keeps its six places.
@@ -114,6 +119,9 @@ TEST(RegnNoKey, BoxesAreBroughtToTheKeyTheyLookUp)
         {"", "7", "", "0007"},
         {"DC", "", "DC    ", ""},
         {" dc", "15", "DC    ", "0015"},
+        {"DV1A", "12A", "DV1A  ", "012A"},
+        {"AS", "00012", "AS    ", "00012"},
+        {"AS", " ", "AS    ", ""},
     };
     for (const auto &c : cases) {
         QLineEdit series(s(c.series));

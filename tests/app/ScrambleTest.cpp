@@ -86,7 +86,7 @@ TEST(Unscramble, TheStoredFormIsToldFromPlainText)
         const char *stored;
         bool scrambled;
     } cases[] = {
-        {"000|490|1070|1150|1010|1000|000|", true}, // desk1, as the README shows it
+        {"000|490|1070|1150|1010|1000|000|", true}, // desk1, as docs/LOGINS.md shows it
         {"123||456|", true},                         // an empty text
         {"1234", false},
         {"desk1", false},

@@ -103,6 +103,35 @@ TEST_F(LookupWindows, ReceiptStatusOfANewRegistrationAndOfAnotherReceipt)
     EXPECT_EQ(listColumn("lvwVerify", 0), QStringList{QStringLiteral("RENEWAL OF RC")});
 }
 
+// A fee line that holds no amount is listed with an empty amount, not as 0.00, and the total
+// counts the amounts the receipt holds; an empty fee date or approval column shows empty.
+TEST_F(LookupWindows, ReceiptStatusListsAFeeWithoutAnAmountEmpty)
+{
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees)"
+                        " SELECT recp_no, a_reg_no, 777, recp_dt, deal_cd, NULL FROM account"
+                        " WHERE recp_no = 'DR000002' LIMIT 1"));
+    exec(QStringLiteral("INSERT INTO fitness_fee (recp_no, fees) VALUES ('DR000002', NULL)"));
+    exec(QStringLiteral("UPDATE account SET recp_dt = NULL WHERE recp_no = 'DR000002'"));
+    exec(QStringLiteral("UPDATE verify_dtls SET verified_flag = NULL, verified_by = NULL,"
+                        " verified_on = NULL WHERE rcpt_no = 'DR000002'"));
+    open(new frmRecpStatus);
+    type("txtRcptno", QStringLiteral("DR000002"));
+    EXPECT_EQ(m_messages.count(), 0) << lastMessage().toStdString();
+    EXPECT_EQ(child("txtvehReno")->text(), dr(2));
+    EXPECT_EQ(child("txtFeedt")->text(), QString());
+    for (int column : {1, 2, 3})
+        EXPECT_EQ(listColumn("lvwVerify", column), QStringList{QString()}) << column;
+    const QStringList purposes = listColumn("listFees", 0);
+    const QStringList amounts = listColumn("listFees", 1);
+    for (const char *purpose : {"777", "NEW FITNESS FEE"}) {
+        const qsizetype at = purposes.indexOf(QString::fromLatin1(purpose));
+        ASSERT_GE(at, 0) << purpose;
+        EXPECT_EQ(amounts.at(at), QString()) << purpose;
+    }
+    EXPECT_EQ(purposes.last(), QStringLiteral("TOTAL FEES TAKEN"));
+    EXPECT_EQ(amounts.last(), QStringLiteral("190.00"));
+}
+
 TEST_F(LookupWindows, ReceiptStatusRefusals)
 {
     open(new frmRecpStatus);

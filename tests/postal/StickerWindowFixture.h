@@ -53,6 +53,17 @@ protected:
                 list << m.text;
         return list;
     }
+    /// Every print job after the first @p jobs fails, as a printer that stops.
+    void failPrintsAfter(std::size_t jobs)
+    {
+        report::Report::setPrintRecorder(
+            [this, jobs](const report::RenderedDocument &doc, const QString &) {
+                m_printed.push_back(doc);
+                // The recorder hears of a job before it runs: this one fails.
+                if (m_printed.size() == jobs + 1)
+                    failEveryPrint();
+            });
+    }
     static QString question(int pages)
     {
         return QStringLiteral("\r\n\r\nIt Is Going To Print %1 Page/s.Do You Want To Proceed?")

@@ -765,7 +765,7 @@ TEST_F(LicenceLogon, AnUnreadableStoredValueRefusesEveryone)
     }
 }
 
-// The README's lines, written into the settings file by hand, are what the window reads.
+// The lines docs/LOGINS.md shows, written into the settings file by hand, are what the window reads.
 TEST_F(LicenceLogon, ThePairWrittenAsTheReadmeShowsLogsIn)
 {
     QFile file(store->filePath());

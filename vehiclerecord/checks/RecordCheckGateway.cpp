@@ -218,13 +218,11 @@ bool RecordCheckGateway::chkReAssignNo(const QString &regnNo, const QString &rcp
 
 // ---- Look-ups -------------------------------------------------------------------------------
 
-void RecordCheckGateway::PrepareDL(const QString &dlUser, const QString &dlDateFr, const QString &dlDateTo)
+void RecordCheckGateway::PrepareDL(const QString & /*dlUser*/, const QString & /*dlDateFr*/,
+                                   const QString & /*dlDateTo*/)
 {
-    // Both whole days, also for rows stamped with a time of day.
-    const QDate to = app::parseDateText(dlDateTo);
-    m_cnn.exec(QStringLiteral("DELETE FROM dl_fee_data WHERE deal_cd = ? AND recp_dt >= ?"
-                              " AND recp_dt < ?"),
-               {dlUser, checkDayOrNull(dlDateFr), to.isValid() ? QVariant(to.addDays(1)) : QVariant()});
+    // The licence system writes dl_fee_data and nothing here does: its rows of the cashier's
+    // period are already the licence fees the day total counts, so every one stays.
 }
 
 

@@ -57,8 +57,8 @@ public:
     bool chkApRegNo(const QString &regnNo = {}, const QString &rcptNo = {}, int purCd = 0);
     /// The number came from a re-assignment (of that receipt when one is given).
     bool chkReAssignNo(const QString &regnNo, const QString &rcptNo = {});
-    /// Deletes a cashier's licence-fee rows of a period, both days included; no transaction
-    /// of its own.
+    /// Prepares a cashier's licence-fee rows of a period for the day total: they are the
+    /// licence system's, already as the total counts them, so it leaves every one of them.
     void PrepareDL(const QString &dlUser, const QString &dlDateFr, const QString &dlDateTo);
     /// Name ("" option), chassis ("C") or class ("V") of a registration number from the owner,
     /// fee-applicant or temporary register; with a receipt number the licence applicant's name

@@ -50,6 +50,8 @@ QVariant dayOrNull(const QString &text)
 QVariant requiredDay(const QString &text)
 {
     const QDate d = day(text);
+    if (!d.isValid() && text.trimmed().isEmpty())
+        throw std::runtime_error("A date is missing.");
     if (!d.isValid())
         throw std::runtime_error(QStringLiteral("%1 is not a date.").arg(text).toStdString());
     return d;

@@ -48,8 +48,8 @@ QString zeroFilledField(const db::Recordset &rs, const QString &field);
 QDate day(const QString &text);
 /// A day as a bound value: NULL when the text is no date.
 QVariant dayOrNull(const QString &text);
-/// A date written as the caller's text: one that is no date throws (naming it) instead of
-/// being stored as NULL.
+/// A date written as the caller's text: an empty one ("A date is missing."), or one that is no
+/// date (naming it), throws instead of being stored as NULL.
 QVariant requiredDay(const QString &text);
 /// requiredDay(), but an empty text is no date (NULL).
 QVariant typedDay(const QString &text);

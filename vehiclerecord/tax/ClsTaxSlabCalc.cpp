@@ -273,12 +273,12 @@ double ClsTaxSlab::computeSlabAmount(Call &call, const db::Recordset &slab,
                 rebatePercent += number(rows, QStringLiteral("sale_percent"));
             else
                 amount = number(rows, QStringLiteral("sale_percent")) / 100 * double(v.saleAmt);
+            // An empty bound meets no comparison: nothing is "not below" it.
             double blocks = 0;
-            const bool notBelow = !lt(m, lower);
+            const bool notBelow = lower && !(m < *lower);
             if (gt(noOfUnit, 0) && notBelow) {
                 const double top = upper && m > *upper ? *upper : m;
-                const double low = lower.value_or(0);
-                const double span = low > 0 ? top - low + 1 : top - low;
+                const double span = *lower > 0 ? top - *lower + 1 : top - *lower;
                 blocks = double(taxmath::ceiling(span / *noOfUnit));
             }
             if (blocks == 0 || !gt(noOfUnit, 0))
@@ -319,15 +319,17 @@ double ClsTaxSlab::computeSlabAmount(Call &call, const db::Recordset &slab,
         }
         if (found >= 0) {
             band.move(found);
+            // A flat amount where the type is a text other than "%"; an empty type is no text to
+            // compare, so the amount is a percentage then.
+            const auto flatType = [&band](const QString &column) {
+                return !band.isNull(column) && !band.text(column).isEmpty()
+                       && band.text(column).trimmed() != QLatin1String("%");
+            };
             const double amount = number(band, QStringLiteral("amount"));
-            double value = band.text(QStringLiteral("amt_type")).trimmed() != QLatin1String("%")
-                               ? amount
-                               : amount / 100 * total;
+            double value = flatType(QStringLiteral("amt_type")) ? amount : amount / 100 * total;
             if (trailerCount > 0) {
                 const double trAmount = number(band, QStringLiteral("tr_amount"));
-                value += band.text(QStringLiteral("tr_amt_type")).trimmed() != QLatin1String("%")
-                             ? trAmount
-                             : trAmount / 100 * total;
+                value += flatType(QStringLiteral("tr_amt_type")) ? trAmount : trAmount / 100 * total;
             }
             return value;
         }

@@ -20,10 +20,27 @@ double roundOneDecimal(double value)
     return app::roundHalfEven(value * 10) / 10;
 }
 
+namespace {
+
+/// @p whole as a 64-bit number; beyond that range (or no number at all) an overflow.
+qint64 wholeNumber(double whole)
+{
+    // 2^63 is held exactly by a double; every whole double below it and from -2^63 fits.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(whole >= -kLimit && whole < kLimit))
+        throw std::overflow_error(
+            QStringLiteral("%1 is beyond the whole numbers the tax engine holds.")
+                .arg(whole)
+                .toStdString());
+    return qint64(whole);
+}
+
+} // namespace
+
 qint64 ceiling(double amount)
 {
     const double n = app::roundHalfEven(amount);
-    return qint64(n < amount ? n + 1 : n);
+    return wholeNumber(n < amount ? n + 1 : n);
 }
 
 double asCarried(double amount)
@@ -34,7 +51,7 @@ double asCarried(double amount)
 qint64 floorOf(double amount)
 {
     const double n = app::roundHalfEven(amount);
-    return qint64(n > amount ? n - 1 : n);
+    return wholeNumber(n > amount ? n - 1 : n);
 }
 
 namespace {
@@ -61,9 +78,14 @@ double rateAsOfMode(double rate, const QString &wantMode, const QString &foundMo
     if (want == 0 || found == 0)
         return 0;
     // One multiplication or one division, as the rate tables are stated.
-    if (want >= found)
-        return rate * (want / found);
-    return rate / (found / want);
+    const double converted = want >= found ? rate * (want / found) : rate / (found / want);
+    if (std::isinf(converted) && std::isfinite(rate))
+        throw std::overflow_error(
+            QStringLiteral("%1 stated for %2 is beyond what a rate for %3 can hold.")
+                .arg(rate)
+                .arg(foundMode, wantMode)
+                .toStdString());
+    return converted;
 }
 
 QDate periodBound(const QDate &date, const QString &interval, const QString &firstOrLast)

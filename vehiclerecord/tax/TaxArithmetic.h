@@ -10,15 +10,16 @@ namespace qeb::vehiclerecord::taxmath {
 
 /// Rounded to one decimal, a half to the even neighbour.
 double roundOneDecimal(double value);
-/// The smallest whole number not below @p amount (through the half-even rounding).
+/// The smallest whole number not below @p amount (through the half-even rounding); one beyond
+/// the 64-bit range, or no number, raises std::overflow_error.
 qint64 ceiling(double amount);
-/// The largest whole number not above @p amount.
+/// The largest whole number not above @p amount; beyond range as ceiling().
 qint64 floorOf(double amount);
 /// @p amount as a priced piece's result text carries it: with two decimals (83.3333 gives 83.33).
 double asCarried(double amount);
 
 /// @p rate stated for @p foundMode ("Y", "H", "Q", "M") restated for @p wantMode; 0 for any
-/// other mode (case counts).
+/// other mode (case counts). A result beyond what a double holds raises std::overflow_error.
 double rateAsOfMode(double rate, const QString &wantMode, const QString &foundMode);
 
 /// First ("F") or last (anything else) day of the "Y", "H", "Q" or "M" period of the financial

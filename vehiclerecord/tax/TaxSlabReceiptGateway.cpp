@@ -145,10 +145,13 @@ TaxPosting TaxSlabReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QStr
             || draftCash == QLatin1String("L")) {
             for (const QString &line : draftInfo) {
                 const QStringList f = line.split(QStringLiteral(">?<"));
-                if (f.size() < 6)
-                    fail(QStringLiteral("An instrument needs six fields: \"%1\".").arg(line));
+                if (f.size() < 3)
+                    fail(QStringLiteral("An instrument needs a date: \"%1\".").arg(line));
+                // A line without a date is left out before its other fields are read.
                 if (!(app::leadingNumber(f[2]) > 0))
                     continue;
+                if (f.size() < 6)
+                    fail(QStringLiteral("An instrument needs six fields: \"%1\".").arg(line));
                 const qint32 code = app::getNextSequence(QStringLiteral("DRAFT"), m_cnn);
                 m_cnn.exec(QStringLiteral("INSERT INTO tax_draft (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'N', ?)")
                                .arg(kDraftColumns),
@@ -205,9 +208,10 @@ TaxPosting TaxSlabReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QStr
             const qint64 net = whole(f[5]) + whole(f[6]) - whole(f[7]) - whole(f[8]);
             const double surcharge = app::leadingNumber(f[9]);
             const qint64 fine = whole(f[10]);
-            const bool consumesExcess = truth(f[11]);
+            // A line with nothing to pay writes nothing: its switch is not read.
             if (double(net) + surcharge + double(fine) <= 0)
                 continue;
+            const bool consumesExcess = truth(f[11]);
             const bool road = purpose == 58;
             const QString mode = f[2].trimmed();
             const QVariant from = dateOrNull(f[3].trimmed());

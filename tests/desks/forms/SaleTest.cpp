@@ -35,7 +35,7 @@ protected:
         if (*form)
             pick("cboFormNo", QString::fromLatin1(form));
         type("txtQuantity", quantity, Qt::Key_Tab);
-        button("cmdAddToList")->click();
+        click("cmdAddToList");
     }
 
     QString bookCurrentNo()
@@ -211,7 +211,12 @@ TEST_F(FormSale, AddToListRefusesWhatCannotBeSold)
         {"F35", "", "Enter quantity."},
         {"F35", "0", "Invalid quantity."},
         {"F35", "26", "Quantity is greater than issued amount."},
-        {"F35", "25", ""}, // all the seller holds
+        // Every digit typed counts: leading zeros for nothing, and a number too large to read
+        // is more than any count in hand.
+        {"F35", "0000000000000", "Invalid quantity."},
+        {"F35", "0000000026", "Quantity is greater than issued amount."},
+        {"F35", "99999999999999999999999", "Quantity is greater than issued amount."},
+        {"F35", "0000000000025", ""}, // all the seller holds
         {"F35", "1", "Duplicate form selected."},
         {"F30", "4", ""},
     };
@@ -224,11 +229,14 @@ TEST_F(FormSale, AddToListRefusesWhatCannotBeSold)
             EXPECT_EQ(m_messages.last(), (MessageRecorder::Message{MessageKind::Information,
                                                                    QStringLiteral("QEB"),
                                                                    QString::fromLatin1(s.message)}));
+            // The refused quantity stays as typed, not cut.
+            EXPECT_EQ(child("txtQuantity")->text(), QString::fromLatin1(s.quantity));
         } else {
             EXPECT_EQ(m_messages.count(), 0);
         }
     }
     ASSERT_EQ(lines()->topLevelItemCount(), 2);
+    EXPECT_EQ(lines()->topLevelItem(0)->text(2), QStringLiteral("25"));
 
     // A row clicked is changed in place and keeps its own form.
     QTreeWidgetItem *first = lines()->topLevelItem(0);

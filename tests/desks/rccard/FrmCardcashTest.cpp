@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace qeb::rccard;
 using namespace qeb::rccard::test;
 using qeb::ui::MessageKind;
@@ -213,6 +216,37 @@ TEST_F(CardcashWindow, GenerateStoresPrintsAndClearsForTheNextReceipt)
     EXPECT_EQ(focused(), child("txtRecptNo"));
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(qeb::app::globals().strCurrentRcptNo, "CB020043");
+}
+
+// The slip carries the server's date and time as they are once the receipt is stored. Here
+// the server's clock moves on by a day and two hours while the fee row is written (the
+// session's zone changes, from 12 hours behind to 14 ahead): the slip reads the later clock.
+TEST_F(CardcashWindow, TheSlipTakesTheServersDateAndTimeAfterTheCommit)
+{
+    exec(QStringLiteral("SET TIME ZONE 'Etc/GMT+12'"));
+    exec(QStringLiteral("CREATE FUNCTION clock_moves_on() RETURNS trigger LANGUAGE plpgsql AS"
+                        " $$BEGIN PERFORM set_config('TimeZone', 'Etc/GMT-14', false);"
+                        " RETURN NEW; END$$"));
+    exec(QStringLiteral("CREATE TRIGGER clock_moves_on AFTER INSERT ON tpx_cardowner"
+                        " FOR EACH ROW EXECUTE FUNCTION clock_moves_on()"));
+    openDesk();
+    type("txtRecptNo", demoReceipt(2));
+    ASSERT_TRUE(generateButton()->isEnabled());
+    click("cmdGenerate");
+    ASSERT_FALSE(m_printed.empty()) << messageTexts().join('|').toStdString();
+    const QDateTime after = qeb::db::cnnMain().serverNow();
+    exec(QStringLiteral("RESET TIME ZONE"));
+    const QDate stored = scalar("SELECT card_fees_dt FROM tpx_cardowner WHERE govt_rcpt_no = ?",
+                                {demoReceipt(2)})
+                             .toDate();
+    ASSERT_NE(stored, after.date());
+    EXPECT_EQ(printed(lastPrinted(), "lblSlipDate"), after.date().toString("dd-MMM-yyyy"));
+    EXPECT_EQ(printed(lastPrinted(), "Label1"), printed(lastPrinted(), "lblSlipDate"));
+    const QTime slip = QTime::fromString(printed(lastPrinted(), "lblSlipTime"), "hh:mm AP");
+    ASSERT_TRUE(slip.isValid()) << printed(lastPrinted(), "lblSlipTime").toStdString();
+    // Within two minutes of the clock read after the print, across midnight too.
+    const int apart = std::abs(slip.secsTo(after.time()));
+    EXPECT_LE(std::min(apart, 86400 - apart), 120) << printed(lastPrinted(), "lblSlipTime").toStdString();
 }
 
 TEST_F(CardcashWindow, ADroppedConnectionBetweenTwoReceiptsIsOpenedAgain)

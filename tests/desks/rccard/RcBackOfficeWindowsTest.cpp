@@ -443,6 +443,26 @@ TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
     EXPECT_EQ(child("DTofPushed")->text(), "Data Not Pushed");
 }
 
+// A mistyped number is kept as typed and names no vehicle: never the vehicle of its digits,
+// whose activated card would be offered for hand-over.
+TEST_F(BackOfficeWindow, StatusOfAMistypedNumberNamesNoVehicle)
+{
+    auto *status = open(new frmStatus_Delivery);
+    const qint64 handedOver = count("SELECT count(*) FROM tpx_rc_delivery");
+    for (const char *typed : {"105A", "15A"}) {
+        SCOPED_TRACE(typed);
+        const QString kept = QString::fromLatin1(typed).rightJustified(4, QLatin1Char('0'));
+        type("txtregs", "DK000", Qt::Key_Tab);
+        type("txtno", typed, Qt::Key_Tab);
+        EXPECT_EQ(child("txtno")->text(), kept);
+        ASSERT_EQ(status->registration, "DK000 " + kept);
+        click("cmdGenr");
+        EXPECT_EQ(child("DTofPushed")->text(), "Data Not Pushed");
+        EXPECT_EQ(child("txtcashCollection")->text(), QString());
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_rc_delivery"), handedOver);
+}
+
 // The hand-over is recorded for the vehicle looked up, also when the series was changed after
 // the number box was left (which is when the number is taken as the window's registration).
 TEST_F(BackOfficeWindow, HandOverGoesToTheVehicleLookedUpNotTheOneLeftBefore)

@@ -123,6 +123,18 @@ TEST_F(CollectionWindows, LifetimeDeskRefusesWithTheDesksMessages)
     EXPECT_EQ(box("txtregs"), QStringLiteral("DW01  "));
     EXPECT_EQ(box("txtno"), QStringLiteral("0006"));
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
+
+    // A mistyped number is filled as typed and names no vehicle: never vehicle 0001 of its
+    // digit, which would pass and be collected for.
+    lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    m_messages.clear();
+    lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1A"));
+    EXPECT_EQ(box("txtno"), QStringLiteral("001A"));
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle Number does not exists...."));
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    EXPECT_EQ(box("txtAmount"), QString());
 }
 
 TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
@@ -1066,6 +1078,17 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     };
     EXPECT_EQ(list->text(line("MX000004"), 6), QStringLiteral("01.04.2024"));
     EXPECT_EQ(list->text(line("MX000007"), 8), QStringLiteral("CASHIER2"));
+    // A mistyped number is filled as typed and names no vehicle, not the vehicle of its digit.
+    type("txtNo", QStringLiteral("1A"), Qt::Key_Tab);
+    EXPECT_EQ(box("txtNo"), QStringLiteral("001A"));
+    m_messages.clear();
+    click("cmdShow");
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    type("txtNo", QStringLiteral("1"), Qt::Key_Tab);
+    click("cmdShow");
+    ASSERT_EQ(list->topLevelItemCount(), 4);
     // Typing in a registration box empties the list; the receipt box does not.
     child("txtNo")->setText(QStringLiteral("0002"));
     EXPECT_EQ(list->topLevelItemCount(), 0);

@@ -3,7 +3,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "postal/letters/PostalDlLetterGateway.h"
 #include "postal/reprint/PostalReprintStickerGateway.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/postal/StickerWindowFixture.h"
 
 #include <QLabel>
@@ -229,6 +232,103 @@ TEST_F(DlActivationStickerTest, RefusalsAndDeclinesWriteNothing)
         EXPECT_EQ(logged(), 0);
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
     }
+}
+
+// The sheet counts as printed only once the operator says so: when the print again after a No
+// fails, none of its stickers stays logged, and the next run prints them under the same serials.
+TEST_F(DlActivationStickerTest, ASheetWhosePrintAgainFailsAfterANoIsNotLogged)
+{
+    addLicences(12);
+    ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
+    range(12, 5);
+    failPrintsAfter(1);
+    for (bool yes : {true, false})
+        m_messages.answer(yes);
+    click("cmdPrint");
+    EXPECT_EQ(questions(), (QStringList{question(2), kPrint}));
+    EXPECT_EQ(m_printed.size(), 2u);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
+    EXPECT_EQ(logged(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    click("cmdExit");
+
+    // A later sheet: it waits to be printed again, and the first stays logged.
+    qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
+    m_printed.clear();
+    ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
+    range(12, 5);
+    failPrintsAfter(2);
+    for (bool yes : {true, true, true, false})
+        m_messages.answer(yes);
+    click("cmdPrint");
+    ASSERT_EQ(m_printed.size(), 1u);
+    const QString firstSheet = box(0, 1, "Text1");
+    EXPECT_TRUE(firstSheet.startsWith(QStringLiteral("No: %1 ").arg(serial(42))));
+    click("cmdPrint");
+    EXPECT_EQ(m_printed.size(), 3u);
+    EXPECT_EQ(logged(), 12);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 3);
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    click("cmdExit");
+
+    // The next run over the same days takes the three again, numbered on from the log.
+    report::Report::setPrintRecorder(
+        [this](const report::RenderedDocument &doc, const QString &) { m_printed.push_back(doc); });
+    qputenv("QEB_PRINT_DIR", m_printDir.path().toLocal8Bit());
+    ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
+    range(12, 5);
+    m_messages.clear();
+    for (bool yes : {true, true, true})
+        m_messages.answer(yes);
+    click("cmdPrint");
+    EXPECT_EQ(questions(), (QStringList{kOnePage, kOnePage, kPrint}));
+    EXPECT_EQ(logged(), 15);
+    QStringList expected;
+    for (int n = 42; n < 57; ++n)
+        expected << serial(n);
+    EXPECT_EQ(serials(QStringLiteral("ref_no LIKE 'DV07 2023%' AND print_date = ?"), {m_today}),
+              expected);
+}
+
+// While the question waits, a licence of the sheet gets its letter again at another desk by
+// the same clerk: the letter keeps the sticker's serial and replaces its row. When the print
+// again then fails, the sheet leaves the log, but the letter's row stays: it was printed.
+TEST_F(DlActivationStickerTest, AWithdrawnSheetLeavesALetterWrittenUnderItsSerialLogged)
+{
+    addLicences(12);
+    useLetterHeading();
+    ASSERT_NE(openWindow("frmDLActivationAddrToken"), nullptr);
+    range(12, 5);
+    PostalDlLetterGateway::Letter letter;
+    report::Report::setPrintRecorder([this, &letter](const report::RenderedDocument &doc,
+                                                     const QString &) {
+        m_printed.push_back(doc);
+        if (m_printed.size() != 2)
+            return;
+        letter = PostalDlLetterGateway(db::cnnMain(), qeb::test::TestDatabase::dlSchema(),
+                                       QStringLiteral("pelorinkms"))
+                     .log(QStringLiteral("53001"), PostalDlLetterGateway::Mode::Reprint,
+                          PostalDlLetterGateway::Source::Inward, QStringLiteral("CASHIER1"));
+        failEveryPrint();
+    });
+    for (bool yes : {true, false})
+        m_messages.answer(yes);
+    click("cmdPrint");
+    ASSERT_EQ(m_printed.size(), 2u);
+    ASSERT_EQ(letter.refusal, PostalDlLetterGateway::Refusal::None);
+    // The letter kept the serial of its inward number's sticker, the sheet's fourth.
+    EXPECT_TRUE(box(0, 1, "Text8").startsWith(QStringLiteral("No: %1   \nDV07 20239000001\n")
+                                                  .arg(serial(45))))
+        << box(0, 1, "Text8").toStdString();
+    EXPECT_EQ(letter.serial, serial(45));
+    EXPECT_EQ(scalarText(QStringLiteral("SELECT string_agg(slno || '|' || coalesce(flag, '')"
+                                        " || '|' || print_by, ';') FROM tpx_postal_letter"
+                                        " WHERE type = 'DL' AND print_date = ?"
+                                        " AND ref_no LIKE 'DV07 2023%'"),
+                         {m_today}),
+              letter.serial + QStringLiteral("||CASHIER1"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
 }
 
 TEST_F(DlActivationStickerTest, AFailedSheetStopsTheWindowAndLogsNothingOfIt)

@@ -2,6 +2,7 @@
 // The returned-card entry from the keyboard.
 #include "app/Globals.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Messages.h"
 #include "tests/postal/PostalFixture.h"
 #include "tests/support/WidgetHelpers.h"
 
@@ -58,6 +59,14 @@ TEST_F(CardReturnWindowTest, TheBoxesTakeAnyLengthAndSaveReportsAReasonTooLong)
     EXPECT_EQ(child<QLineEdit>("txtregs")->text(), QStringLiteral("DK0221X"));
     EXPECT_EQ(child<QLineEdit>("txtNo")->text(), QStringLiteral("12345"));
     EXPECT_EQ(last(), QStringLiteral("REGN.NO. does not exist ..."));
+    // A mistyped number is looked up as typed, never as the vehicle of its digits (DK022 0301
+    // is on record).
+    typeAndLeave("txtregs", QStringLiteral("dk022"));
+    m_messages.clear();
+    typeAndLeave("txtNo", QStringLiteral("301A"));
+    EXPECT_EQ(child<QLineEdit>("txtNo")->text(), QStringLiteral("301A"));
+    EXPECT_EQ(last(), QStringLiteral("REGN.NO. does not exist ..."));
+    EXPECT_EQ(name(), QString());
 
     const qint64 before = stored();
     choose("OptC");

@@ -275,6 +275,23 @@ TEST_F(ActivationWindowTest, OneSheetAsksTwicePrintsAgainOnNoAndLogsOnce)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Data Found."));
 }
 
+// A sheet whose print once more after a No fails is not logged: no good sheet was printed.
+TEST_F(ActivationWindowTest, ASheetWhosePrintOnceMoreFailsIsNotLogged)
+{
+    ASSERT_NE(openWindow("frmRCActivationAddrToken"), nullptr);
+    failPrintsAfter(1);
+    for (bool yes : {true, true, false})
+        m_messages.answer(yes);
+    click("cmdPrint");
+    EXPECT_EQ(m_printed.size(), 2u);
+    EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_letter WHERE type = 'RC'"
+                                   " AND print_date = ?"),
+                    {m_today}),
+              0);
+    EXPECT_FALSE(printButton()->isEnabled());
+}
+
 TEST_F(ActivationWindowTest, ResetAndExitDiscardOnlyThisWorkstationsRun)
 {
     exec(QStringLiteral("INSERT INTO tpx_postal_sticker_pending (run_kind, usr, workstation, no_rec,"

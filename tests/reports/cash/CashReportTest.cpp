@@ -105,7 +105,8 @@ TEST_F(CashMoney, EachKindOfMoneyCountsOnceInItsSection)
         {"VT", "service_fee", 40, "R2's service fee once, though it has two tax lines"},
         {"VT", "transaction_fee", 25, "R2's transaction fee once"},
         {"VT", "cess", 105, "cess tax and fine"},
-        {"RT", "fee_tax", 300 + 2400 + 1500 + 700, "enforcement tax, tax arrear, misc L and A"},
+        {"RT", "fee_tax", 300 + 2400 + 1500 + 700 + 99,
+         "enforcement tax, tax arrear, misc L and A, and the misc receipt of no tax mode"},
         {"RT", "service_fee", 40 + 40 + 40 + 40, "enforcement service fee with tax goes to tax"},
         {"RF", "fee_tax", 100 + 200 + 100, "enforcement fees and the misc head, postal left out"},
         {"RF", "service_fee", 30 + 40, "enforcement service fee without tax, misc head"},
@@ -174,6 +175,178 @@ TEST_F(CashMoney, ACashierWithoutAUserRowKeepsTheMoneyHeTook)
     }
 }
 
+/// Where one collection's money shows in the preparation.
+struct Share
+{
+    const char *section;
+    const char *user;
+    const char *column; ///< a column or a sum of columns of tpx_daily_rep
+    double expected;
+};
+
+/// A collection of a shape the section rules do not foresee, and where its money lands.
+struct Shape
+{
+    const char *what;
+    const char *sql; ///< %1 is the collection's time
+    double money;    ///< every amount the shape's rows hold
+    QList<Share> shares;
+};
+
+// Every collection of the period counts once, whatever its receipt carries besides it: the
+// preparation's total is the money its sources hold.
+TEST_F(CashFixture, EveryCollectionOfThePeriodCountsOnce)
+{
+    const QDate day(2019, 7, 1);
+    const Shape shapes[] = {
+        {"road tax and its fine on a receipt without a service fee line",
+         "INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S1', %1, 58, 1000, 50, 'SHAPE1')",
+         1050, {{"VT", "SHAPE1", "fee_tax + fine", 1050}}},
+        {"road tax whose service fee line another cashier took",
+         "INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S2', %1, 58, 600, 0, 'SHAPE2');"
+         "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+         " VALUES ('S2', 'Y2', 99, %1, 'SHAPE2B', 40, 0), ('S2X', 'Y2', 99, %1, 'SHAPE2', 30, 0)",
+         670,
+         {{"VT", "SHAPE2", "fee_tax", 600},
+          {"VF", "SHAPE2", "service_fee", 30},
+          {"VF", "SHAPE2B", "service_fee", 40}}},
+        {"additional tax other than cess without a service fee line",
+         "INSERT INTO ard_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S3', %1, '20', 700, 0, 'SHAPE3')",
+         700, {{"VT", "SHAPE3", "fee_tax", 700}}},
+        {"a cashier whose only fees are postal",
+         "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+         " VALUES ('S4', 'Y4', 200, %1, 'SHAPE4', 35, 0)",
+         35, {{"VF", "SHAPE4", "postal_fee", 35}}},
+        {"a fine on a postal fee line, and a fee line of no purpose",
+         "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+         " VALUES ('S5', 'Y5', 20, %1, 'SHAPE5', 100, 0), ('S5', 'Y5', 200, %1, 'SHAPE5', 20, 5),"
+         " ('S5', 'Y5', NULL, %1, 'SHAPE5', 60, 0)",
+         185,
+         {{"VF", "SHAPE5", "fee_tax", 160},
+          {"VF", "SHAPE5", "fine", 5},
+          {"VF", "SHAPE5", "postal_fee", 20}}},
+        {"temporary-registration fees of a cashier without a service fee",
+         "INSERT INTO tempreg.account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+         " VALUES ('S7', 'Y7', 61, %1, 'SHAPE7', 300, 10)",
+         310, {{"TF", "SHAPE7", "fee_tax + fine", 310}}},
+        {"a temporary-registration service fee of a cashier without other fees",
+         "INSERT INTO tempreg.account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+         " VALUES ('S8', 'Y8', 99, %1, 'SHAPE8', 40, 0)",
+         40, {{"TF", "SHAPE8", "service_fee", 40}}},
+        {"temporary-registration road tax without a service fee line",
+         "INSERT INTO tempreg.rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S9', %1, 58, 800, 20, 'SHAPE9')",
+         820, {{"TT", "SHAPE9", "fee_tax + fine", 820}}},
+        {"temporary-registration road tax whose service fee another cashier took",
+         "INSERT INTO tempreg.rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S10', %1, 58, 500, 0, 'SHAPE10');"
+         "INSERT INTO tempreg.account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+         " VALUES ('S10', 'Y10', 99, %1, 'SHAPE10B', 40, 0),"
+         " ('S10X', 'Y10', 99, %1, 'SHAPE10', 30, 0)",
+         570,
+         {{"TT", "SHAPE10", "fee_tax + service_fee", 540},
+          {"TF", "SHAPE10", "service_fee", 30},
+          {"TF", "SHAPE10B", "service_fee", 0}}},
+        {"a permit service fee, with a fine, of a cashier without other permit fees",
+         "INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine, dl_cd)"
+         " VALUES ('S11', %1, 'Y11', 99, 40, 5, 'SHAPE11')",
+         45, {{"PM", "SHAPE11", "service_fee", 40}, {"PM", "SHAPE11", "fine", 5}}},
+        {"a miscellaneous collection of no head (the licence counter's)",
+         "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_dt, arrear_user_cd,"
+         " headno, feeamount, fineamount, sfeeamount, pfeeamount) VALUES"
+         " ('S12', %1, 'SHAPE12', NULL, 100, 5, 40, 0)",
+         145,
+         {{"RF", "SHAPE12", "fee_tax", 100},
+          {"RF", "SHAPE12", "fine", 5},
+          {"RF", "SHAPE12", "service_fee", 40}}},
+        {"the fine and service fee of a postal head",
+         "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_dt, arrear_user_cd,"
+         " headno, feeamount, fineamount, sfeeamount, pfeeamount) VALUES"
+         " ('S13', %1, 'SHAPE13', 49, 30, 5, 40, 0)",
+         75,
+         {{"RF", "SHAPE13", "postal_fee", 30},
+          {"RF", "SHAPE13", "fine", 5},
+          {"RF", "SHAPE13", "service_fee", 40}}},
+        {"a miscellaneous account receipt of no tax mode",
+         "INSERT INTO tpx_misc_account (receipt_no, usr_cd, receipt_dt, amnt, pnlty, service_fee,"
+         " tax_mode) VALUES ('S14', 'SHAPE14', %1, 99, 1, 40, NULL)",
+         140, {{"RT", "SHAPE14", "fee_tax + fine + service_fee", 140}}},
+        {"the fine of a licence service fee",
+         "INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid) VALUES (990015, %1, 'SHAPE15');"
+         "INSERT INTO pelorin.paych (scrutinyno, scrutinyslno) VALUES (990015, 1);"
+         "INSERT INTO pelorin.payfees (scrutinyno, scrutinyslno, fetrcd, fearcd, fefeeamt,"
+         " fecfamt) VALUES (990015, 1, 99, 1, 40, 5)",
+         45, {{"DF", "SHAPE15", "service_fee", 40}, {"DF", "SHAPE15", "fine", 5}}},
+        {"a road-tax receipt of two cashiers carrying fee lines of three, each with a fine",
+         "INSERT INTO rd_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S16', %1, 58, 900, 30, 'SHAPE16'), ('S16', %1, 58, 100, 0, 'SHAPE16B');"
+         "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine) VALUES"
+         " ('S16', 'Y16', 99, %1, 'SHAPE16', 40, 2), ('S16', 'Y16', 100, %1, 'SHAPE16', 20, 1),"
+         " ('S16', 'Y16', 200, %1, 'SHAPE16', 35, 3), ('S16', 'Y16', 20, %1, 'SHAPE16', 300, 10),"
+         " ('S16', 'Y16', 99, %1, 'SHAPE16B', 40, 0), ('S16', 'Y16', 99, %1, 'SHAPE16C', 40, 4)",
+         1525,
+         {{"VT", "SHAPE16", "fee_tax", 900},
+          {"VT", "SHAPE16", "fine", 30 + 2 + 1},
+          {"VT", "SHAPE16", "service_fee", 40},
+          {"VT", "SHAPE16", "transaction_fee", 20},
+          {"VT", "SHAPE16B", "fee_tax + service_fee", 140},
+          {"VF", "SHAPE16", "fee_tax", 300},
+          {"VF", "SHAPE16", "fine", 10 + 3},
+          {"VF", "SHAPE16", "postal_fee", 35},
+          {"VF", "SHAPE16C", "service_fee + fine", 44}}},
+        {"cess and additional tax on one receipt with a service fee line",
+         "INSERT INTO ard_tax (recp_no, recp_dt, pur_cd, tax_amt, fine, deal_cd)"
+         " VALUES ('S17', %1, '151', 100, 5, 'SHAPE17'), ('S17', %1, '20', 200, 10, 'SHAPE17');"
+         "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+         " VALUES ('S17', 'Y17', 99, %1, 'SHAPE17', 40, 0)",
+         355,
+         {{"VT", "SHAPE17", "cess", 105},
+          {"VT", "SHAPE17", "fee_tax + fine", 210},
+          {"VF", "SHAPE17", "service_fee", 40}}},
+    };
+    CashReportGateway gateway(db::cnnMain(), QStringLiteral("CASHIER1"), QStringLiteral("WS1"),
+                              QStringLiteral("pelorin"));
+    const auto prepared = [this] {
+        return scalar(QStringLiteral(
+                          "SELECT coalesce(sum(fee_tax + fine + service_fee + transaction_fee + cess"
+                          " + postal_fee), 0) FROM tpx_daily_rep WHERE prep_usr = 'CASHIER1'"))
+            .toDouble();
+    };
+    gateway.prepare(day, day);
+    ASSERT_EQ(prepared(), 0) << "the day holds no other collection";
+
+    double money = 0;
+    for (const Shape &shape : shapes) {
+        execScript(QString::fromLatin1(shape.sql).arg(QStringLiteral("timestamp '2019-07-01 10:00'")));
+        money += shape.money;
+    }
+    gateway.prepare(day, day);
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        for (const Share &share : shape.shares) {
+            EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT coalesce(sum(%1), 0) FROM tpx_daily_rep"
+                                                   " WHERE sec = ? AND deal_cd = ?"
+                                                   " AND prep_usr = 'CASHIER1'")
+                                        .arg(QLatin1String(share.column)),
+                                    {QString::fromLatin1(share.section),
+                                     QString::fromLatin1(share.user)})
+                                 .toDouble(),
+                             share.expected)
+                << share.section << " " << share.user << " " << share.column;
+        }
+    }
+    EXPECT_DOUBLE_EQ(prepared(), money);
+    // The printed total beside the cess and postal columns is the money taken.
+    const CashReportGateway::Totals totals =
+        gateway.totals(CashReportGateway::ReportType::SectionWise, {});
+    EXPECT_DOUBLE_EQ(totals.total.toDouble() + totals.cess.toDouble()
+                         + totals.postalFee.toDouble(),
+                     money);
+}
+
 TEST_F(CashMoney, TwoWorkstationsKeepTheirOwnPreparations)
 {
     db::Connection second(QStringLiteral("second"));
@@ -184,14 +357,26 @@ TEST_F(CashMoney, TwoWorkstationsKeepTheirOwnPreparations)
     mine.prepare(kDay, kDay);
     theirs.prepare(kDay.addDays(1), kDay.addDays(1));
     using Type = CashReportGateway::ReportType;
-    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 9500);
+    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 9599);
     EXPECT_EQ(theirs.totals(Type::UserWise, {}).feeTax, QStringLiteral("5000"));
     // A new preparation replaces only its own rows; an exit empties only its own.
     mine.prepare(kDay, kDay);
     theirs.discard();
-    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 9500);
+    EXPECT_EQ(mine.totals(Type::UserWise, {}).feeTax.toDouble(), 9599);
     EXPECT_EQ(theirs.totals(Type::UserWise, {}).feeTax, QStringLiteral("0"));
     second.close();
+}
+
+// An office whose table keeps the section in one character: the connect makes room for the
+// two-letter codes, so a preparation writes them.
+TEST_F(CashMoney, ANarrowerSectionColumnIsWidenedAtConnect)
+{
+    m_db.adminExec(QStringLiteral("ALTER TABLE tpx_daily_rep ALTER COLUMN sec TYPE varchar(1)"));
+    runConnectUpkeep();
+    CashReportGateway gateway(db::cnnMain(), QStringLiteral("CASHIER1"), QStringLiteral("WS1"),
+                              QString());
+    ASSERT_NO_THROW(gateway.prepare(kDay, kDay));
+    EXPECT_DOUBLE_EQ(sum("VF", "fee_tax"), 300 + 1 + 150);
 }
 
 TEST_F(CashMoney, AFailingSourceLeavesThePreviousPreparation)

@@ -76,6 +76,28 @@ struct Head
 
 TEST_F(HeadMapping, EachCollectionLandsUnderItsHead)
 {
+    // Collections under purposes that have no account-head row.
+    execScript(QStringLiteral(
+                   "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_dt, headno,"
+                   " feeamount, fineamount, sfeeamount, cancel) VALUES"
+                   " ('H6', %1, 7, 500, 0, 0, NULL), ('H7', %1, NULL, 60, 5, 0, NULL);"
+                   "INSERT INTO pelorin.trans (trcd, trarcd) VALUES (22, 1);"
+                   "INSERT INTO pelorin.payfees (scrutinyno, scrutinyslno, fetrcd, fearcd,"
+                   " fefeeamt, fecfamt) VALUES (9101, 1, 22, 1, 80, 0);"
+                   "INSERT INTO tempreg.account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd,"
+                   " fees, fine) VALUES ('H8', 'X8', 424, %1, 'CASHIER1', 90, 9);"
+                   // A fee line of no purpose.
+                   "INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees, fine)"
+                   " VALUES ('H9', 'X9', NULL, %1, 'CASHIER1', 33, 0);"
+                   // Codes the head table holds twice, with the same or another text.
+                   "INSERT INTO action_head (pur_cd, a_head) VALUES ('20', 'RENEWAL OF RC.'),"
+                   " ('505', 'ZZ. HEAD FIVE, A SECOND ROW')")
+                   .arg(QStringLiteral("timestamp '2020-03-10 16:45'")));
+    // "50" alone is purpose 50's code, whose head the demo has: a collection of no head
+    // number is not that head's money.
+    const QString purpose50 =
+        scalar(QStringLiteral("SELECT a_head FROM action_head WHERE pur_cd = '50'")).toString();
+    ASSERT_FALSE(purpose50.isEmpty());
     const Head table[] = {
         {Source::Qeb, "MISC. HEAD FIVE (TOKEN)", {"200", "10", "210"}, "'50' + head 5"},
         {Source::Qeb, "ARREAR OF ROAD TAX", {"400", "30", "430"},
@@ -87,13 +109,24 @@ TEST_F(HeadMapping, EachCollectionLandsUnderItsHead)
         {Source::Dorum, "RENEWAL OF RC.", {"300", "10", "310"}, "purpose 20"},
         {Source::Dorum, "CHANGE OF ADDRESS", {"0", "0", "0"},
          "the fitness head is there without fitness fees"},
+        // A purpose without an account-head row has a line under its code.
+        {Source::Dorum, "424", {"77", "0", "77"}, "purpose 424 has no head"},
+        {Source::Qeb, "507", {"500", "0", "500"}, "'50' + head 7 has no head"},
+        {Source::Qeb, "MISC. COLLECTION (NO HEAD)", {"60", "5", "65"},
+         "a collection of no head number"},
+        {Source::Dorum, "NO PURPOSE CODE", {"33", "0", "33"}, "a fee line of no purpose"},
+        {Source::Pelorin, "6022", {"80", "0", "80"}, "'60' + code 22 has no head"},
+        {Source::TempReg, "424", {"90", "9", "99"}, "no temporary head for purpose 424"},
     };
     for (const Head &h : table) {
         SCOPED_TRACE(h.why);
         EXPECT_EQ(heads(h.source).value(QString::fromLatin1(h.head)), h.amounts);
     }
-    // A purpose without a head adds to nothing; every total is the sum of its rows.
-    for (const Source source : {Source::Dorum, Source::Pelorin, Source::Qeb}) {
+    EXPECT_FALSE(heads(Source::Qeb).contains(purpose50));
+    EXPECT_FALSE(heads(Source::Qeb).contains(QStringLiteral("ZZ. HEAD FIVE, A SECOND ROW")))
+        << "a head held twice prints once, under its first text";
+    // Every total is the sum of its rows, a purpose without a head included.
+    for (const Source source : {Source::Dorum, Source::Pelorin, Source::Qeb, Source::TempReg}) {
         double fees = 0, fine = 0, total = 0;
         for (const QStringList &row : heads(source)) {
             fees += row.at(0).toDouble();
@@ -103,11 +136,16 @@ TEST_F(HeadMapping, EachCollectionLandsUnderItsHead)
         EXPECT_EQ(totals(source), (QStringList{QString::number(fees), QString::number(fine),
                                                QString::number(total)}));
     }
-    EXPECT_EQ(totals(Source::Dorum).at(0), QStringLiteral("300"));
+    // Purpose 20 and head 5 count once though their codes have two head rows.
+    EXPECT_EQ(totals(Source::Dorum).at(0), QStringLiteral("410"));
+    EXPECT_EQ(totals(Source::Qeb), (QStringList{QStringLiteral("1200"), QStringLiteral("45"),
+                                                QStringLiteral("1245")}));
+    EXPECT_EQ(totals(Source::TempReg), (QStringList{QStringLiteral("90"), QStringLiteral("9"),
+                                                    QStringLiteral("99")}));
 }
 
-// A collection whose head has no account-head row is left out of the statement: every
-// miscellaneous head the demo collects has one, so its day's statement adds up.
+// A collection whose head has no account-head row prints under its code: every
+// miscellaneous head the demo collects has its row, so its lines carry the head texts.
 TEST_F(HeadMapping, EveryMiscellaneousHeadOfTheDemoHasItsAccountHead)
 {
     EXPECT_EQ(scalar(QStringLiteral(

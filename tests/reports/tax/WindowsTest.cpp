@@ -453,6 +453,54 @@ TEST_F(Windows, TaxStatusAnswersEachCheck)
     EXPECT_EQ(child("txtRegNo")->selectedText(), QStringLiteral("DQ12  0002"));
 }
 
+// A paid receipt whose other columns are empty shows them empty in each check: no blank, no 0
+// in their place, and no error that would hide the receipt.
+TEST_F(Windows, TaxStatusShowsAnEmptyColumnAsAnEmptyBox)
+{
+    open(new frmTaxStatus);
+    auto *window = static_cast<frmTaxStatus *>(m_window.get());
+    const struct
+    {
+        const char *option;
+        const char *regn;
+        const char *receipt;
+        const char *empty; ///< the statement that empties the receipt's other columns
+        const char *shown; ///< the receipt number shown then
+    } cases[] = {
+        {"optArrTax", "DQ12  0001", "TQ120001",
+         "UPDATE tpx_tax_arrear SET receipt_dt = NULL, amount = NULL, service_fee = NULL,"
+         " usr_cd = NULL WHERE receipt_no = 'TQ120001'", "TQ120001"},
+        // A row of the miscellaneous account is a paid receipt, its number empty or not.
+        {"optAddArrTax", "DQ12  0001", "AQ120001",
+         "UPDATE tpx_misc_account SET receipt_no = NULL, receipt_dt = NULL, amnt = NULL,"
+         " service_fee = NULL, usr_cd = NULL WHERE receipt_no = 'AQ120001'", ""},
+        {"optLifeTime", "DQ12  0005", "LQ120003",
+         "UPDATE tpx_misc_account SET receipt_dt = NULL, amnt = NULL, service_fee = NULL,"
+         " usr_cd = NULL WHERE receipt_no = 'LQ120003'", "LQ120003"},
+    };
+    const auto show = [this](const char *option, const char *regn) {
+        auto *button = child<QRadioButton>(option);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        type("txtRegNo", QString::fromLatin1(regn), Qt::Key_unknown);
+        click("cmdShow");
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        // The boxes hold the receipt's values first, so the empty ones must be put there.
+        show(c.option, c.regn);
+        ASSERT_EQ(text("txtRcptNo"), QLatin1String(c.receipt));
+        ASSERT_FALSE(text("txtServiceFee").isEmpty());
+        exec(QString::fromLatin1(c.empty));
+        m_messages.clear();
+        show(c.option, c.regn);
+        EXPECT_EQ(messageTexts(), QStringList());
+        EXPECT_EQ(window->extent(), frmTaxStatus::Extent::Receipt);
+        EXPECT_EQ(text("txtRcptNo"), QLatin1String(c.shown));
+        for (const char *box : {"txtRcptDt", "txtAmount", "txtServiceFee", "txtUserName"})
+            EXPECT_EQ(text(box), QString()) << box;
+    }
+}
+
 // The status, the receipt checks and the lifetime-tax query put each text into its box or
 // label as stored, blanks around it included.
 TEST_F(Windows, LookUpsShowTextsAsStored)
@@ -507,16 +555,17 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
         // What the paper shows: the stored text behind the printed mark.
         {"frmArTaxRcptChk", true, "gatq120001", "", {{"txtrecno", "TQ120001"}}},
         {"frmArTaxRcptChk", true, "GACB0200000042", "", {{"txtrecno", "CB0200000042"}}},
-        // The cancelled receipt: a blank for the receipt and the cashier, 0 amounts, the
-        // period kept.
         // A short number is the vehicle's number, filled with zeros.
         {"frmArTaxRcptChk", false, "dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
         // Blanks typed around the series do not count.
         {"frmArTaxRcptChk", false, " dq12|4", "", {{"txtRegnNo", "DQ12  0004"}}},
         {"frmArTaxRcptChk", false, "dq12|9", "There Is No Such Record.", {}},
+        // The cancelled receipt: a blank for the receipt and the cashier, 0 amounts, its
+        // empty date an empty box, the period kept.
         {"frmArTaxRcptChk", false, "dq12|0004", "",
          {{"txtrecno", " "}, {"txtCashierCD", " "}, {"txtamount", "0"}, {"txtpenalty", "0"},
-          {"txtservicefee", "0"}, {"txtto", "31-Dec-1998"}, {"txtRegnNo", "DQ12  0004"}}},
+          {"txtservicefee", "0"}, {"txtrecdate", ""}, {"txtto", "31-Dec-1998"},
+          {"txtRegnNo", "DQ12  0004"}}},
         {"frmArTaxRcptChk", false, "|4", "Input Regn. no. series.", {}},
         {"frmArTaxRcptChk", false, "DQ12|", "Input Regn. no. digits.", {}},
         {"frmRcptChkDifOTLTT", true, "", "Input Arrear Tax receipt no.", {}},

@@ -575,6 +575,31 @@ TEST_F(TotalVehicleFixture, DetailOfARowListsTheRowsItsStatusCounted)
     EXPECT_EQ(m_previews.back().document.pageSize.width() > m_previews.back().document.pageSize.height(), true);
 }
 
+// The detail names the price range with the bounds as typed, leading zeros and all, as the
+// summary names it.
+TEST_F(TotalVehicleFixture, TheDetailNamesThePriceRangeAsTheSummaryDoes)
+{
+    choose("optAll");
+    choose("optClass");
+    tickPrice(true);
+    enter("txtfrm", QStringLiteral("0500"));
+    enter("txtto", QStringLiteral("00600"));
+    click("cmdRptGen");
+    ASSERT_EQ(listed().join(QLatin1Char(',')), QStringLiteral("MOTOR CAR|1"))
+        << messageTexts().join(QLatin1Char('|')).toStdString();
+    const QString range = QStringLiteral("Price Range From 0500 to 00600");
+    QTreeWidgetItem *row = m_list->topLevelItem(0);
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
+                      m_list->visualItemRect(row).center());
+    click("cmdPrintDetail");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_TRUE(printed("lblQueryCriteria").contains(range))
+        << printed("lblQueryCriteria").toStdString();
+    click("cmdRptGen");
+    ASSERT_EQ(m_previews.size(), 2u);
+    EXPECT_EQ(printed("lblRepName"), QStringLiteral("Vehicle Class wise, ") + range);
+}
+
 // Every row's detail lists the very rows the row counted, whatever the grouping, with or
 // without a price range: over all rows of a grouping each counted vehicle row once.
 TEST_F(TotalVehicle, EachRowsDetailListsTheRowsTheRowCounted)

@@ -237,7 +237,9 @@ TEST_F(RecordChecksTest, LookupsDescribeAReceiptLine)
     EXPECT_EQ(check.getRegnOrChassisNo("DP20  0004"), QStringLiteral("CHP2000004"));
 }
 
-TEST_F(RecordChecksTest, PrepareDlDeletesTheCashiersDays)
+// The licence system writes the licence-fee rows and nothing here does: its preparation
+// leaves every one of them for the day total to count.
+TEST_F(RecordChecksTest, PrepareDlLeavesTheLicenceSystemsRows)
 {
     insert("dl_fee_data", {{"recp_no", "L1"}, {"deal_cd", "P20DL"}, {"recp_dt", QDateTime(QDate(2020, 5, 4), QTime(23, 30))}});
     insert("dl_fee_data", {{"recp_no", "L2"}, {"deal_cd", "P20DL"}, {"recp_dt", QDate(2020, 5, 5)}});
@@ -246,7 +248,7 @@ TEST_F(RecordChecksTest, PrepareDlDeletesTheCashiersDays)
     clsCheck().PrepareDL("P20DL", "04-May-2020", "04/05/2020");
     EXPECT_EQ(scalar("SELECT string_agg(recp_no, ',' ORDER BY recp_no) FROM dl_fee_data"
                      " WHERE recp_no LIKE 'L_'").toString(),
-              QStringLiteral("L2,L3,L4"));
+              QStringLiteral("L1,L2,L3,L4"));
 }
 
 } // namespace

@@ -238,8 +238,15 @@ TEST_F(RegistrationCertificates, SurrenderCancellationReleaseAndPrints)
                                QStringLiteral("SCRAP"), QStringLiteral("DTO"), QStringLiteral("CLERK1"),
                                QStringLiteral("03-Jul-2024"))));
     EXPECT_EQ(column(r.getRCCancelDetails(car), QStringLiteral("file_ref_no")).contains(QStringLiteral("F/3")), true);
-    EXPECT_FALSE((r.UpdateRCCancel(car, QStringLiteral("someday"), {}, {}, {}, {}, QStringLiteral("CLERK1"),
-                               QStringLiteral("03-Jul-2024"))).done());
+    // Its dates are dates: an empty one or one that is none is refused, nothing written.
+    const QStringList cancellations = column(r.getRCCancelDetails(car), QStringLiteral("file_ref_no"));
+    EXPECT_TRUE(test::refusedAs(r.UpdateRCCancel(car, QStringLiteral("someday"), {}, {}, {}, {}, QStringLiteral("CLERK1"),
+                                                 QStringLiteral("03-Jul-2024")),
+                                vehiclerecord::Refusal::Failed, QStringLiteral("someday is not a date.")));
+    EXPECT_TRUE(test::refusedAs(r.UpdateRCCancel(car, QStringLiteral("03-Jul-2024"), {}, {}, {}, {}, QStringLiteral("CLERK1"),
+                                                 QString()),
+                                vehiclerecord::Refusal::Failed, QStringLiteral("A date is missing.")));
+    EXPECT_EQ(column(r.getRCCancelDetails(car), QStringLiteral("file_ref_no")), cancellations);
     cnn().exec(QStringLiteral("INSERT INTO noc (regn_no, noc_no) VALUES ('DR18A 0005', 'N19')"));
     EXPECT_TRUE(test::doneWith(r.UpdateNOCCancel(QStringLiteral("DR18A 0005"), QStringLiteral("N18"), QStringLiteral("08/11/1997"),
                                 QStringLiteral("04/07/2024"), QStringLiteral("F/4"), QStringLiteral("RTO"),
@@ -253,6 +260,8 @@ TEST_F(RegistrationCertificates, SurrenderCancellationReleaseAndPrints)
     // The print log: purpose 19 without a receipt, the given purpose with one.
     EXPECT_TRUE(test::doneWith(r.updtRCPrntDtls(car, 19, QStringLiteral("05-Jul-2024"), QStringLiteral("CLERK1"), QStringLiteral("RG180403"))));
     EXPECT_TRUE(test::doneWith(r.updtRCPrntDtls(car, 29, QStringLiteral("05-Jul-2024"), QStringLiteral("CLERK1"), QStringLiteral("RG180404"))));
+    EXPECT_TRUE(test::refusedAs(r.updtRCPrntDtls(car, 19, QString(), QStringLiteral("CLERK1"), QStringLiteral("RG180405")),
+                                vehiclerecord::Refusal::Failed, QStringLiteral("A date is missing.")));
     EXPECT_EQ(column(r.getRCPrntDtls(car), QStringLiteral("recp_no")), QStringList{"RG180403"});
     EXPECT_EQ(column(r.getRCPrntDtls(car, QStringLiteral("ANY"), 29), QStringLiteral("recp_no")), QStringList{"RG180404"});
     EXPECT_EQ(r.getRCPrntDtls(car, QStringLiteral("ANY")).recordCount(), 0);

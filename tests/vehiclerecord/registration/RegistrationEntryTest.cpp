@@ -357,10 +357,19 @@ TEST_F(RegistrationEntryVerify, RefusalsWriteNothing)
         {"missing step",
          [&] { return reg().updateOwnerDetVerify(kProvisional, QStringLiteral("RG189999"), true, {}, QStringLiteral("CLERK1"), {}); },
          Refusal::NotFound, QStringLiteral("Error: No verification step for receipt RG189999, vehicle 0124101010, purpose 19.")},
-        {"step already approved",
+        // Approving again would allot the vehicle another number; so would an approval after a
+        // refusal written over the first one.
+        {"step already approved, approved again",
          [&] {
-             return reg().updateOwnerDetVerify(QStringLiteral("DR18E 0005"), QStringLiteral("RG180905"), false, {},
+             return reg().updateOwnerDetVerify(QStringLiteral("DR18E 0005"), QStringLiteral("RG180905"), true, {},
                                                QStringLiteral("CLERK1"), {});
+         },
+         Refusal::AlreadyApproved,
+         QStringLiteral("Error: The step for receipt RG180905, vehicle DR18E 0005, purpose 19 is already approved.")},
+        {"step already approved, refused",
+         [&] {
+             return reg().updateOwnerDetVerify(QStringLiteral("DR18E 0005"), QStringLiteral("RG180905"), false,
+                                               QStringLiteral("LATE"), QStringLiteral("CLERK2"), {});
          },
          Refusal::AlreadyApproved,
          QStringLiteral("Error: The step for receipt RG180905, vehicle DR18E 0005, purpose 19 is already approved.")},

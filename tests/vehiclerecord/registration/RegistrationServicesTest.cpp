@@ -75,10 +75,12 @@ struct Walk
     bool pendingKept;        ///< the particulars outlive the approval
     QString appliedSql;      ///< what approval writes, by vehicle
     QStringList applied;     ///< empty: as before the entry
+    bool approvalApplies = true; ///< the approval changes the record, so it is taken once
 };
 
 /// One walk per service: entry, a second save, refusal to the entering user, a decision "N",
-/// the approval, and a second approval refused.
+/// the approval, then a second approval and a later refusal: refused where the approval
+/// applied the service, written over it where the approval applies nothing.
 TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
 {
     using R = vehiclerecord::clsRegistration;
@@ -203,7 +205,7 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
          " to_char(deal_dt, 'DD-MM-YYYY')) FROM dup_certificate WHERE rcpt_no = ?",
          {"DR18S 0006|LOST|FIR10|10-11-2010|KELMORE PS|CLERK1|18-11-2010"}, true,
          // Neither decision changes the vehicle.
-         "SELECT md5(o::text) FROM owner o WHERE regn_no = ? AND ? <> ''", {}},
+         "SELECT md5(o::text) FROM owner o WHERE regn_no = ? AND ? <> ''", {}, false},
     };
     for (const Walk &w : walks) {
         SCOPED_TRACE(w.name);
@@ -237,10 +239,26 @@ TEST_F(RegistrationServices, EachServiceFromEntryToApproval)
         EXPECT_EQ(rows(w.pendingSql, {w.receipt}), w.pendingKept ? w.pending : QStringList{});
         EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|Y|CLERK2|").arg(w.purpose)));
         const QString approved = everything();
-        const vehiclerecord::Outcome again = w.decide(reg(), QStringLiteral("CLERK3"), QStringLiteral("Y"));
-        EXPECT_EQ(again.refusal, vehiclerecord::Refusal::AlreadyApproved);
-        EXPECT_TRUE(again.detail.endsWith(QLatin1String("is already approved."))) << again.detail.toStdString();
-        EXPECT_EQ(everything(), approved);
+        const QStringList appliedRows = rows(w.appliedSql, {w.vehicle, w.vehicle});
+        const QStringList pendingRows = rows(w.pendingSql, {w.receipt});
+        // A service the approval applied stays approved: a second approval would apply it
+        // twice, and a refusal would mark it "not approved" with the record changed, open to
+        // an approval that applies it again.
+        for (const QString &flag : {QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("Y")}) {
+            SCOPED_TRACE(flag.toStdString());
+            const vehiclerecord::Outcome again = w.decide(reg(), QStringLiteral("CLERK3"), flag);
+            if (w.approvalApplies) {
+                EXPECT_EQ(again.refusal, vehiclerecord::Refusal::AlreadyApproved);
+                EXPECT_TRUE(again.detail.endsWith(QLatin1String("is already approved."))) << again.detail.toStdString();
+                EXPECT_EQ(everything(), approved);
+            } else {
+                // A decision over one that applied nothing is recorded as any other.
+                EXPECT_TRUE(test::doneWith(again));
+                EXPECT_TRUE(step(w.receipt).first().startsWith(w.vehicle + QStringLiteral("|%1|%2|CLERK3|").arg(w.purpose).arg(flag)));
+                EXPECT_EQ(rows(w.appliedSql, {w.vehicle, w.vehicle}), appliedRows);
+                EXPECT_EQ(rows(w.pendingSql, {w.receipt}), pendingRows);
+            }
+        }
     }
 }
 
@@ -279,9 +297,9 @@ TEST_F(RegistrationServices, RefusalsWriteNothing)
         {"step already approved",
          [&] { return r.updateNOC("RG183103", "DR18S 0003", {"A", "", "B", "", "", "", "KL"}, "CLERK3", kDecided, true, "Y", {}, false); },
          Refusal::AlreadyApproved, "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
-        {"decision recorded on an approved step",
-         [&] { return r.updtTransVerifyDet("RG183103", "DR18S 0003", "1", "CLERK3", kDecided, "N", {}); },
-         Refusal::AlreadyApproved, "Error: The step for receipt RG183103, vehicle DR18S 0003, purpose 1 is already approved."},
+        {"decision recorded on a missing step",
+         [&] { return r.updtTransVerifyDet("RG183999", "DR18S 0003", "1", "CLERK3", kDecided, "N", {}); },
+         Refusal::NotFound, "Error: No verification step for receipt RG183999, vehicle DR18S 0003, purpose 1."},
         {"purpose that is not a number",
          [&] { return r.updtTransVerifyDet("RG183911", "DR18S 0002", "54 OR 1=1", "CLERK2", kDecided, "Y", {}); },
          Refusal::Invalid, "Error: The purpose \"54 OR 1=1\" is not a number."},

@@ -284,6 +284,16 @@ TEST_F(RegistrationTemporary, TrailerDatesThatAreNoDatesAreRefused)
         if (c.field)
             c.field->clear();
     }
+    // The receipt date dates the trailer and its fees: an empty one is refused.
+    for (const QString &receiptDay : {QString(), QStringLiteral("  ")}) {
+        EXPECT_TRUE(test::refusedAs(r.updateNewTrailer(false, false, QStringLiteral("DR18L 0007"), QStringLiteral("DR18A 0006"),
+                                                       2024, 4, receiptDay, QStringLiteral("TRCH-D"), QStringLiteral("N"), {},
+                                                       104, 0, 9000, 3000, QStringLiteral("N"), QStringLiteral("REGCASH1"),
+                                                       500, 95, QStringLiteral("C"), 10, QStringLiteral("DRB")),
+                                    vehiclerecord::Refusal::Invalid, QStringLiteral("Error:The receipt date is empty.")));
+        EXPECT_TRUE(written(QStringLiteral("DR18L 0007")).isEmpty());
+        EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'DRB'")), 1001);
+    }
     // Empty dates are stored empty; dates as dates.
     EXPECT_TRUE(test::doneWith(trailer(QStringLiteral("DR18L 0007"), {})));
     EXPECT_EQ(written(QStringLiteral("DR18L 0007")),

@@ -63,14 +63,18 @@ TEST_F(RegistrationTotals, DayTextsOfACashierAndOfTheOffice)
     EXPECT_TRUE(office.contains(QStringLiteral("FITNESS:            Rs. %1\r\n").arg(fit)));
     EXPECT_TRUE(office.endsWith(QStringLiteral("Total revenue collected:   Rs. %1").arg(acc + fit + goods + pass + dl + tax)));
 
-    // The cashier's day: cash is fees, fitness, permits, licence fees (prepared away) and the
-    // tax paid in cash.
+    // The cashier's day: cash is fees, fitness, permits, the licence fees of the day (250) and
+    // the tax paid in cash.
     EXPECT_EQ(reg().getDayTotal(kDay, kUser),
               QStringLiteral("TODAY (18-Nov-1997) COLLECTION / CANCELLED AMOUNT BY USER : REGCASH1\r\n")
                   + QString(57, QLatin1Char('=')) + QStringLiteral("\r\n\r\n")
                   + QStringLiteral("Cash\t\tDraft\t\tCheque\t\tCancelled\r\n===\t\t===\t\t=====\t\t======\r\n\r\n"
-                                   "4690/-\t\t3000/-\t\t500/-\t\t300/-\r\n\r\n"));
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM dl_fee_data WHERE deal_cd = 'REGCASH1'")), 0);
+                                   "4940/-\t\t3000/-\t\t500/-\t\t300/-\r\n\r\n"));
+    // The licence system's rows stay: the day's revenue still counts them.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM dl_fee_data WHERE deal_cd = 'REGCASH1'")), 1);
+    const QString after = reg().getTotalAccount(kDay, kUser);
+    EXPECT_TRUE(after.contains(QStringLiteral("DRIVING LICENSE:    Rs. 250\r\n"))) << after.toStdString();
+    EXPECT_TRUE(after.endsWith(QStringLiteral("Total revenue collected:   Rs. 9540"))) << after.toStdString();
 
     // A cashier without receipts: zeros; the name trimmed and in upper case.
     EXPECT_EQ(reg().getDayTotal(QStringLiteral("18/11/1997"), QStringLiteral(" abcd ")),

@@ -32,6 +32,19 @@ TEST_F(RegistrationVerification, JoinedParticularsDropOnlyLeadingEmptyElements)
 TEST_F(RegistrationVerification, RestartedStepAndRecordedDecision)
 {
     auto &r = reg();
+    // A recorded decision applies nothing, so it is written over an approved step too; the
+    // certificate the approval made stays.
+    const QStringList certificates =
+        rows(QStringLiteral("SELECT concat_ws('|', appl_no, noc_no) FROM noc WHERE regn_no = 'DR18S 0003' ORDER BY 1"));
+    EXPECT_TRUE(test::doneWith(r.updtTransVerifyDet(QStringLiteral("RG183103"), QStringLiteral("DR18S 0003"), QStringLiteral("1"),
+                                   QStringLiteral("CLERK3"), QStringLiteral("20/11/1997"), QStringLiteral("N"),
+                                   QStringLiteral("LATE"))));
+    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, verified_flag, verified_by, to_char(verified_on, 'DD-MM-YYYY'),"
+                                  " reason_verify) FROM verify_dtls WHERE rcpt_no = 'RG183103'")),
+              QStringList{"DR18S 0003|N|CLERK3|20-11-1997|LATE"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', appl_no, noc_no) FROM noc WHERE regn_no = 'DR18S 0003' ORDER BY 1")),
+              certificates);
+
     // The approved certificate step of RG183103 becomes pending again, under the receipt number.
     EXPECT_TRUE(test::doneWith(r.updateTempAprove(QStringLiteral("RG183103"), 1, QStringLiteral("AGAIN"), QStringLiteral("CLERK1"),
                                  QStringLiteral("20/11/1997"))));
@@ -177,7 +190,7 @@ TEST_F(RegistrationBatch, FitnessAndOldCasesTakeOnlyTheFlag)
                               " ('DR18S 0001', 'RG183153', 905, NULL), ('DR18S 0002', 'RG183154', 906, NULL)"));
     const auto flags = [&] {
         return rows(QStringLiteral("SELECT rcpt_no || '/' || coalesce(verified_flag, '-') || '/' || coalesce(verified_by, '-')"
-                                   " FROM verify_dtls WHERE rcpt_no BETWEEN 'RG183151' AND 'RG183154' ORDER BY 1"));
+                                   " FROM verify_dtls WHERE rcpt_no BETWEEN 'RG183151' AND 'RG183159' ORDER BY 1"));
     };
     // Nothing to approve: committed, nothing written.
     EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, false, true, {}, {}, {}, QStringLiteral("CLERK2"), {}, 11, 0, 0)));
@@ -196,6 +209,18 @@ TEST_F(RegistrationBatch, FitnessAndOldCasesTakeOnlyTheFlag)
     EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, false, false, receipts, vehicles, {0, 905, 906}, QStringLiteral("CLERK2"),
                                  QStringLiteral("R"), 0, 0, 2)));
     EXPECT_EQ(flags(), (QStringList{"RG183151/Y/-", "RG183152/Y/-", "RG183153/Y/-", "RG183154/Y/-"}));
+
+    // The flag alone applies nothing: a batch holding an approved step approves it again and
+    // the rest of the batch with it.
+    cnn().exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd) VALUES ('DR18S 0003', 'RG183155', 11),"
+                              " ('DR18S 0003', 'RG183156', 905)"));
+    EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, false, true, {{}, QStringLiteral("RG183151"), QStringLiteral("RG183155")},
+                                 {}, {}, QStringLiteral("CLERK2"), {}, 11, 0, 2)));
+    EXPECT_TRUE(test::doneWith(r.ApproveManyTrans(false, false, false, {{}, QStringLiteral("RG183153"), QStringLiteral("RG183156")},
+                                 {{}, QStringLiteral("DR18S 0001"), QStringLiteral("DR18S 0003")}, {0, 905, 905},
+                                 QStringLiteral("CLERK2"), QStringLiteral("R"), 0, 0, 2)));
+    EXPECT_EQ(flags(), (QStringList{"RG183151/Y/-", "RG183152/Y/-", "RG183153/Y/-", "RG183154/Y/-", "RG183155/Y/-",
+                                    "RG183156/Y/-"}));
 }
 
 } // namespace

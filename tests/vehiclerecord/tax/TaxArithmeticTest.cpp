@@ -6,6 +6,9 @@
 
 #include <QLocale>
 
+#include <limits>
+#include <stdexcept>
+
 using namespace qeb::vehiclerecord;
 
 namespace {
@@ -109,6 +112,29 @@ TEST(TaxRates, CeilingAndFloorGoThroughHalfEvenRounding)
         EXPECT_EQ(ClsTaxSlab::Ceiling(amount), up) << amount;
         EXPECT_EQ(ClsTaxSlab::Floor(amount), down) << amount;
     }
+}
+
+// What no double or whole number can hold is an overflow raised to the caller, never a value.
+TEST(TaxRates, ResultsBeyondRangeRaiseAnOverflow)
+{
+    const double huge = std::numeric_limits<double>::max();
+    EXPECT_THROW(ClsTaxSlab::GetRateAsOfMode(huge, QStringLiteral("Y"), QStringLiteral("M")),
+                 std::overflow_error);
+    EXPECT_THROW(ClsTaxSlab::GetRateAsOfMode(-huge, QStringLiteral("H"), QStringLiteral("Q")),
+                 std::overflow_error);
+    EXPECT_DOUBLE_EQ(ClsTaxSlab::GetRateAsOfMode(huge, QStringLiteral("M"), QStringLiteral("Y")),
+                     huge / 12);
+    const double beyond[] = {1e19, -1e19, 9223372036854775808.0,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double amount : beyond) {
+        EXPECT_THROW(ClsTaxSlab::Ceiling(amount), std::overflow_error) << amount;
+        EXPECT_THROW(ClsTaxSlab::Floor(amount), std::overflow_error) << amount;
+    }
+    // The largest whole numbers held either way.
+    EXPECT_EQ(ClsTaxSlab::Ceiling(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(ClsTaxSlab::Floor(9223372036854774784.0), 9223372036854774784LL);
 }
 
 TEST(TaxResults, FixedWidthTexts)

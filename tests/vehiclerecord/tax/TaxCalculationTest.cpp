@@ -186,6 +186,22 @@ TEST_F(TaxCalculation, SlabComponents)
         {"component out of range adds not even its minimum", {{"flat_rate", 1000}},
          {{{"tax_on", 1}, {"l_range", 6000}, {"u_range", 9000}, {"flat_rate", 50}, {"min_tax", 200}}},
          [](TaxVehicle &v) { v.unladenWt = 2100; }, slabText(1000)},
+        // An empty lower bound skips no row, but a measure is never "not below" it: no block.
+        {"component with an empty lower bound counts no block", {{"flat_rate", 1000}},
+         {{{"tax_on", 1}, {"l_range", QVariant()}, {"u_range", 5000}, {"no_of_unit", 500},
+           {"flat_rate", 50}}},
+         [](TaxVehicle &v) { v.unladenWt = 2100; }, slabText(1000)},
+        {"component with an empty lower bound and no unit counts no block", {{"flat_rate", 1000}},
+         {{{"tax_on", 1}, {"l_range", QVariant()}, {"u_range", 5000}, {"flat_rate", 50}}},
+         [](TaxVehicle &v) { v.unladenWt = 2100; }, slabText(1000)},
+        {"component with an empty lower bound adds its minimum", {{"flat_rate", 1000}},
+         {{{"tax_on", 1}, {"l_range", QVariant()}, {"u_range", 5000}, {"no_of_unit", 500},
+           {"flat_rate", 50}, {"min_tax", 200}}},
+         [](TaxVehicle &v) { v.unladenWt = 2100; }, slabText(1200)},
+        {"component with an empty upper bound counts its blocks", {{"flat_rate", 1000}},
+         {{{"tax_on", 1}, {"l_range", 1001}, {"u_range", QVariant()}, {"no_of_unit", 500},
+           {"flat_rate", 50}}},
+         [](TaxVehicle &v) { v.unladenWt = 2100; }, slabText(1150)},
         {"component with no block adds its minimum", {{"flat_rate", 1000}},
          {{{"tax_on", 1}, {"u_range", 5000}, {"no_of_unit", 500}, {"flat_rate", 50}, {"min_tax", 200}}},
          [](TaxVehicle &) {}, slabText(1200)},
@@ -255,6 +271,50 @@ TEST_F(TaxCalculation, SlabComponents)
                                                 {"tr_amt_type", "Rs."}, {"tr_amount", 100}});
         TaxVehicle v = vehicle(family);
         c.particulars(v);
+        EXPECT_EQ(engine()
+                      .GetTaxSlabAmt(v, QStringLiteral("Y"), QStringLiteral("01-Apr-2021"),
+                                     QStringLiteral("31-Mar-2022"))
+                      .text(),
+                  c.expected);
+    }
+}
+
+// An age band's amount is a flat amount unless its type reads "%"; an empty type is no text to
+// compare, so the comparison is not met and the amount is the percentage.
+TEST_F(TaxCalculation, AnAgeBandsEmptyAmountTypeReadsAsAPercentage)
+{
+    const struct
+    {
+        const char *name;
+        QVariant amountType;
+        QVariant trailerAmountType;
+        bool trailer;
+        QString expected;
+    } cases[] = {
+        {"an empty type: 50 percent of 1000", QVariant(), QStringLiteral("Rs."), false,
+         slabText(500)},
+        {"a blank type is a type other than \"%\": 50 flat", QStringLiteral("  "),
+         QStringLiteral("Rs."), false, slabText(50)},
+        {"a \"%\" type padded with blanks", QStringLiteral(" % "), QStringLiteral("Rs."), false,
+         slabText(500)},
+        {"an empty trailer type: 10 percent of 1000 on top", QStringLiteral("Rs."), QVariant(),
+         true, slabText(150)},
+        {"an empty trailer type without a trailer", QStringLiteral("Rs."), QVariant(), false,
+         slabText(50)},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString family = QStringLiteral("A%1").arg(++n);
+        slab(family, 1, {{"flat_rate", 1000}});
+        insert(QStringLiteral("tax_slab_age"),
+               {{"vch_type", family}, {"slab_code", 1}, {"age_from", 9.5}, {"age_to", 10.5},
+                {"amt_type", c.amountType}, {"amount", 50}, {"tr_amt_type", c.trailerAmountType},
+                {"tr_amount", 10}});
+        TaxVehicle v = vehicle(family);
+        v.regDate = QStringLiteral("01-Apr-2011");
+        if (c.trailer)
+            v.trailers = {"0>?<0>?<0"};
         EXPECT_EQ(engine()
                       .GetTaxSlabAmt(v, QStringLiteral("Y"), QStringLiteral("01-Apr-2021"),
                                      QStringLiteral("31-Mar-2022"))

@@ -264,6 +264,28 @@ TEST_F(TaxReceipts, PostingEdges)
               QStringList{"CH7"});
 }
 
+// An instrument without a date and a line with nothing to pay are left out before the rest of
+// them is read: fields they lack or cannot give do not fail the posting.
+TEST_F(TaxReceipts, LinesLeftOutAreReadNoFurther)
+{
+    const QStringList lines = {
+        taxLine(kA, 58, "Y", "01-Apr-2024", "31-Mar-2025", 1200),
+        taxLine(kB, 58, "Y", "01-Apr-2024", "31-Mar-2025", 0, 0, "0", 0, "maybe"),
+    };
+    const QStringList drafts = {"D>?<DD9>?<", "Q>?<CH8>?<>?<70", "D>?<DD7>?<  >?<70>?<SB01",
+                                "D>?<DD10>?<05/06/2024>?<400>?<SB01>?<MAIN"};
+    const TaxPosting posted = post(lines, QStringLiteral("D"), drafts);
+    ASSERT_EQ(posted.refusal, Refusal::None) << posted.detail.toStdString();
+    EXPECT_EQ(posted.text(), padded("TX190001") + "," + padded("TX190002"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT draft_cd || ':' || draft_num FROM tax_draft"
+                                  " WHERE deal_cd = 'CASHIER1' ORDER BY draft_cd")),
+              QStringList{"12:DD10"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT recp_no || ':' || draft_cd FROM rd_taxpaid"
+                                  " WHERE regn_no LIKE 'TP19%'")),
+              QStringList{"TX190001:,12,"});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax WHERE r_reg_no = ?"), {kB}), 0);
+}
+
 TEST_F(TaxReceipts, TheWorkingListStaysNumberedWithoutGaps)
 {
     for (int i = 1; i <= 4; ++i)
