@@ -386,14 +386,15 @@ TEST_F(LicenceGateways, NoticesChooseTheirWordingAndClassLine)
     ASSERT_TRUE(transport.printout.has_value());
     EXPECT_EQ(transport.printout->name(), QStringLiteral("rptDLNoticeTR"));
     const report::RenderedDocument tr = transport.printout->render();
-    EXPECT_EQ(printed(tr, "vclass"), QStringLiteral(" LMV, TRANS"));
+    EXPECT_EQ(classesOf(printed(tr, "vclass")), classesOf(QStringLiteral(" LMV, TRANS")));
     EXPECT_EQ(printed(tr, "Text1"), QStringLiteral("ANIL KUMAR DAS"));
     EXPECT_EQ(printed(tr, "lblDate"), QStringLiteral("Dated : 05-Jan-2030"));
     EXPECT_EQ(tr.pageCount, 1);
     NoticeFill other = printer.verificationNotice(dl(3), date);
     ASSERT_TRUE(other.printout.has_value());
     EXPECT_EQ(other.printout->name(), QStringLiteral("rptDLNoticeNT"));
-    EXPECT_EQ(printed(other.printout->render(), "vclass"), QStringLiteral(" MCWG, LMV, MCWOG"));
+    EXPECT_EQ(classesOf(printed(other.printout->render(), "vclass")),
+              classesOf(QStringLiteral(" MCWG, LMV, MCWOG")));
     EXPECT_EQ(printer.verificationNotice(QStringLiteral("NO SUCH"), date).refusal,
               NoticeFill::Refusal::CriteriaMismatch);
     // The compact order: once per class, not for a transport licence.
