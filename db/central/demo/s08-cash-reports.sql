@@ -101,8 +101,6 @@ INSERT INTO tpx_atax_difference (receipt_no, reg_no, atax_amnt, arrear_paid, rec
 VALUES ('QD000001', 'DK000 0009', 600, 150, current_date - 4, 'CASHIER2');
 INSERT INTO tpx_reg_tax_arrear (receipt_no, reg_no, receipt_dt)
 VALUES ('QR000001', 'DK000 0010', current_date - 30);
--- As the program's upkeep adds it at connect.
-ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS pfeeamount numeric(12,2);
 INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_regn_no, arrear_dt, arrear_user_cd,
     headno, head, remarks, arrear_amount, feeamount, fineamount, sfeeamount, pfeeamount, cancel)
 VALUES

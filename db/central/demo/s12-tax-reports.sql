@@ -103,9 +103,6 @@ INSERT INTO tpx_misc_account (receipt_no, usr_cd, reg_no, name, receipt_dt, prd_
     ('LQ120002', 'CASHIER1', 'DQ12X0006', 'SHORT KEY SIX', DATE '1999-09-01', DATE '1995-06-10', DATE '1999-09-01', 750.30, NULL, 40, 'L'),
     ('LQ120003', 'CASHIER2', 'DQ12  0005', 'LIFETIME FIVE', DATE '1999-09-02', DATE '1995-05-10', DATE '1999-09-02', 600, 0, 40, 'L');
 
--- As the program's upkeep adds it at connect.
-ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS pfeeamount numeric(12,2);
-
 -- Miscellaneous receipts, 5 to 7 July 1999: a postal fee inside MQ120001,
 -- cancelled receipts MQ120004, MQ120006 and MQ120007, one without head.
 INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_regn_no, arrear_user_cd, arrear_dt, headno, head, dept_cd,

@@ -48,8 +48,6 @@ INSERT INTO tpx_misc_account (receipt_no, usr_cd, reg_no, receipt_dt, amnt, pnlt
 SELECT 'M' || g.rcpt, 'CASHIER2', g.regn, g.recp_day, 1500, 0, 40,
        CASE WHEN g.i % 2 = 0 THEN 'L' ELSE 'A' END
 FROM s08_gen g WHERE g.i % 20 = 2;
--- As the program's upkeep adds it at connect.
-ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS pfeeamount numeric(12,2);
 INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_regn_no, arrear_dt, arrear_user_cd,
     headno, head, arrear_amount, feeamount, fineamount, sfeeamount, pfeeamount, cancel)
 SELECT 'C' || g.rcpt, g.regn, g.recp_day, 'CASHIER1', h.headno, h.head, h.fee, h.fee, 0, h.sfee,

@@ -1,7 +1,8 @@
 -- Speed an office may add, and the benchmarks do: the "contains" searches on the register
 -- (chassis, engine, name, first address line) find their rows through trigram indexes.
--- The extension ships with the server, and whoever may create in the database may make it;
--- nothing of the program needs it, and no result changes with it.
+-- The extension ships with the server, and whoever may create in the database may make it
+-- (the program's log-in may not). No result changes with it; without it each of these
+-- searches reads the whole register.
 CREATE EXTENSION IF NOT EXISTS pg_trgm;
 
 CREATE INDEX IF NOT EXISTS owner_chasi_trgm_idx ON owner USING gin (chasi_no gin_trgm_ops);
