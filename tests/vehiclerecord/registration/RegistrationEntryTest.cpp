@@ -198,7 +198,8 @@ TEST_F(RegistrationEntry, ArchivesBeginWithTheOwnerColumnsInTheirOrder)
     };
     const QStringList owner = columns(QStringLiteral("owner"));
     ASSERT_GT(owner.size(), 56);
-    EXPECT_EQ(columns(QStringLiteral("owner_admin")), owner);
+    EXPECT_EQ(columns(QStringLiteral("owner_admin")),
+              owner + QStringList({"reason", "change_by", "change_on", "changed_data"}));
     EXPECT_EQ(columns(QStringLiteral("verify_owner")),
               owner + QStringList({"pur_cd", "verified_by", "verified_on", "reason_verify"}));
 }
