@@ -128,6 +128,10 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
             return Result::ReceiptTextsCollide;
         }
     }
+    // What the rows say is not all: a receipt kept with one of the book's texts was given,
+    // whatever became of the book that gave it.
+    if (next <= to && keptReceiptIn(m_cnn, m_rules.keptReceipts, range))
+        return Result::RangeIssued;
 
     const QVariant maxSlno = m_cnn.scalar(QStringLiteral("SELECT max(slno) FROM %1").arg(books));
     const bool first = maxSlno.isNull();

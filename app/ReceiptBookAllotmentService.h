@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/KeptReceipts.h"
 #include "app/ReceiptBookService.h"
 
 #include <QString>
@@ -34,14 +35,17 @@ struct ReceiptBookMasterRules
     bool endBelowStartRefused = false;
     Numbers numbers = Numbers::AsTyped;
     Surrender surrender = Surrender::CloseAtCurrentNumber;
+    /// Where the desks keep the receipts they number from these books.
+    QList<KeptReceipts> keptReceipts;
 };
 
 /// The one allotment and surrender of the cashiers' receipt books. A book
 /// is refused when any number of its range may have been given under its book number, when
 /// one of its receipt texts could equal one of another book's (ReceiptText::canMeet; every
 /// stored book, closed ones too, with all it may have given in the widths of
-/// ReceiptBook::textRanges), when its current number lies below its start (the book would
-/// give numbers no check weighed) or, by the rules, its end below its start; the
+/// ReceiptBook::textRanges), when a kept receipt already carries one of its texts (whatever
+/// became of the book that gave it), when its current number lies below its start (the book
+/// would give numbers no check weighed) or, by the rules, its end below its start; the
 /// checks and the serial number run under one lock,
 /// so two administrators never create equal serials, two running books of
 /// one cashier or two overlapping ranges.
@@ -69,7 +73,8 @@ public:
         RunningBook,
         StartIssued,         ///< the start lies in a stored range of the same book number
         EndIssued,           ///< the end does
-        RangeIssued, ///< the range meets numbers a book of the same book number may have given
+        RangeIssued, ///< the range meets numbers a book of the same book number may have given,
+                     ///< or a text a kept receipt carries
         ReceiptTextsCollide, ///< a receipt text could equal one of another book
         NothingSurrendered,  ///< a surrender found no book
         Allotted,            ///< saved; the table held rows before

@@ -206,6 +206,32 @@ ReceiptText::Range ReceiptText::Range::ofRegistrationBook(const QString &prefix,
     return {prefix.trimmed(), start, end, 0};
 }
 
+bool ReceiptText::Range::holds(const QString &text) const
+{
+    // The text is read as the range of its last digit alone after the rest of it: the two
+    // meet only where the range writes that very text.
+    const QString kept = text.trimmed();
+    if (kept.isEmpty() || !isAsciiDigits(kept.right(1)))
+        return false;
+    const qint64 last = kept.right(1).toLongLong();
+    return canMeet(*this, Range{kept.chopped(1), last, last, 1});
+}
+
+QList<ReceiptText::Range::Span> ReceiptText::Range::spans() const
+{
+    QList<Span> spans;
+    if (end < start)
+        return spans;
+    // Within a part every number has the part's digits, so its texts are of one length and
+    // their order is that of the numbers.
+    for (const Range &part : partsOfOneWidth(*this)) {
+        const QString first = bookPart + digitsInWidth(QString::number(part.start), part.width);
+        spans.append({first.size(), first,
+                      bookPart + digitsInWidth(QString::number(part.end), part.width)});
+    }
+    return spans;
+}
+
 bool ReceiptText::canMeet(const Range &a, const Range &b)
 {
     const QList<Range> aParts = partsOfOneWidth(a);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +87,21 @@ public:
         /// Digits of every number, a larger number in its own digits; 0: plain digits, as many
         /// as each has.
         int width = 0;
+
+        /// Whether @p text (trimmed) is one of the range's texts.
+        bool holds(const QString &text) const;
+
+        /// The range's texts of one length, from the first to the last: every text of that
+        /// length that starts with the book part and goes on in digits alone, and lies between
+        /// the two in the order of the characters' codes, is one of the range's.
+        struct Span
+        {
+            qsizetype length = 0;
+            QString first;
+            QString last;
+        };
+        /// The spans that hold every text of the range, shortest texts first.
+        QList<Span> spans() const;
     };
 
     /// Whether a receipt text of one range can equal one of the other ("A1" of width 3 and

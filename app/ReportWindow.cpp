@@ -201,6 +201,7 @@ ReportForm::ReportForm(ReportDeclaration declaration, QWidget *parent)
     setWindowTitle(m_declaration.caption);
     setEnterMovesFocus(m_declaration.enterMovesFocus);
     setEnterClicksFocusedButton(m_declaration.enterClicksFocusedButton);
+    setEnterMovesOnAfterClick(m_declaration.enterMovesOnAfterClick);
     setFocusHighlight(m_declaration.focusHighlight);
     setDescribedSize(m_declaration.widthTwips, m_declaration.heightTwips);
     if (m_declaration.background)

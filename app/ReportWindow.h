@@ -491,6 +491,9 @@ struct ReportDeclaration
     bool enterMovesFocus = true;
     /// Enter on a focused button presses it; false: it moves on from a button as from a box.
     bool enterClicksFocusedButton = true;
+    /// Enter on a focused button presses it and then moves on from it, as a window that sends
+    /// a Tab for Enter and lets the key reach the button (ui::Form::setEnterMovesOnAfterClick()).
+    bool enterMovesOnAfterClick = false;
     /// The focused text box is coloured and its text selected.
     bool focusHighlight = true;
     /// The window's back colour; none: the platform's.

@@ -25,7 +25,11 @@ SchemaCatalogue SchemaCatalogue::read(db::Connection &cnn, const QStringList &ta
     // pg_catalog directly: the information_schema views cost far more than the few rows.
     const db::Recordset rs = cnn.query(
         QStringLiteral("SELECT current_schema() AS cur, n.nspname, c.relname, a.attname,"
-                       " t.typname, a.atttypmod, a.attnotnull"
+                       " t.typname, a.atttypmod, a.attnotnull,"
+                       " pg_catalog.pg_has_role(c.relowner, 'USAGE') AS owned,"
+                       " (SELECT string_agg(i.relname, ',') FROM pg_catalog.pg_index x"
+                       "  JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid"
+                       "  WHERE x.indrelid = c.oid) AS indexes"
                        " FROM pg_catalog.pg_class c"
                        " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
                        " JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid"
@@ -57,6 +61,9 @@ SchemaCatalogue SchemaCatalogue::read(db::Connection &cnn, const QStringList &ta
         const QString schema = row.at(1).toString();
         const QString table = row.at(2).toString();
         catalogue.m_tables.insert(key(schema, table), true);
+        catalogue.m_owned.insert(key(schema, table), row.at(7).toBool());
+        catalogue.m_indexes.insert(key(schema, table),
+                                   row.at(8).toString().split(QLatin1Char(','), Qt::SkipEmptyParts));
         catalogue.m_columns.insert(key(schema, table, row.at(3).toString()), type);
     }
     return catalogue;
@@ -75,6 +82,16 @@ std::optional<ColumnType> SchemaCatalogue::column(const QString &schema, const Q
     if (it == m_columns.constEnd())
         return std::nullopt;
     return *it;
+}
+
+bool SchemaCatalogue::owned(const QString &schema, const QString &table) const
+{
+    return m_owned.value(key(schema.isEmpty() ? m_current : schema.toLower(), table), false);
+}
+
+bool SchemaCatalogue::hasIndex(const QString &schema, const QString &table, const QString &index) const
+{
+    return m_indexes.value(key(schema.isEmpty() ? m_current : schema.toLower(), table)).contains(index);
 }
 
 QString SchemaCatalogue::key(const QString &schema, const QString &table, const QString &column)

@@ -29,8 +29,9 @@ struct ColumnType
 };
 
 /**
- * @brief The columns of a few tables, read from the server's own catalogue in one query, so
- * the upkeep decides what to create or re-type without probing table by table.
+ * @brief The columns of a few tables, with their indexes and whether the connection's role
+ * owns them, read from the server's own catalogue in one query, so the upkeep decides what to
+ * create or re-type without probing table by table.
  */
 class SchemaCatalogue
 {
@@ -44,6 +45,11 @@ public:
     bool hasTable(const QString &schema, const QString &table) const;
     std::optional<ColumnType> column(const QString &schema, const QString &table,
                                      const QString &name) const;
+    /// Whether the connection's role owns the table (is a member of its owner), so that it may
+    /// add an index to it.
+    bool owned(const QString &schema, const QString &table) const;
+    /// Whether the table has an index named @p index (lower case).
+    bool hasIndex(const QString &schema, const QString &table, const QString &index) const;
 
 private:
     static QString key(const QString &schema, const QString &table, const QString &column = {});
@@ -51,6 +57,8 @@ private:
     QString m_current;
     QHash<QString, ColumnType> m_columns;
     QHash<QString, bool> m_tables;
+    QHash<QString, bool> m_owned;
+    QHash<QString, QStringList> m_indexes;
 };
 
 /// The characters text column @p table.@p column holds, as the catalogue declares it; @p schema

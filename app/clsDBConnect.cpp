@@ -5,6 +5,7 @@
 #include "app/RecordsetHelpers.h"
 
 #include "app/Globals.h"
+#include "app/KeptReceipts.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/SchemaCatalogue.h"
@@ -99,8 +100,8 @@ void clsDBConnect::CONNECT()
     std::optional<SchemaCatalogue> catalogue;
     try {
         // One look at the catalogue serves every part on a database that is up to date.
-        catalogue = SchemaCatalogue::read(cnn, masterDataTables() + ownTables() + scratchTables(),
-                                          schema);
+        catalogue = SchemaCatalogue::read(
+            cnn, masterDataTables() + ownTables() + scratchTables() + keptReceiptTables(), schema);
     } catch (const std::exception &) {
         // Then each part looks its own tables up: a part whose look-up fails stops no other,
         // and the own tables are made whatever befell the master data.
@@ -109,9 +110,11 @@ void clsDBConnect::CONNECT()
         results << updateMasterData(cnn, *catalogue) << checkDbObjects(cnn, schema, *catalogue);
         // Apart from the numbered steps, which end at their first failure.
         results << createScratchTables(cnn, *catalogue);
+        results << createKeptReceiptIndexes(cnn, *catalogue, schema);
     } else {
         results << updateMasterData(cnn) << checkDbObjects(cnn, schema);
         results << createScratchTables(cnn);
+        results << createKeptReceiptIndexes(cnn, schema);
     }
     for (const UpkeepResult &result : results) {
         if (result.ok)

@@ -85,7 +85,8 @@ private:
 QString inputsHash(Data data, const QString &today)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    QStringList folders{QStringLiteral("db/central/schema"), QStringLiteral("db/central/demo")};
+    QStringList folders{QStringLiteral("db/central/schema"), QStringLiteral("db/central/demo"),
+                        QStringLiteral("db/central/speed")};
     if (data == Data::Scale)
         folders << QStringLiteral("db/central/scale");
     QStringList files{QStringLiteral("scripts/load-central.sh"),
@@ -274,7 +275,8 @@ bool BenchServer::ensureTemplate(const QString &name, Data data)
     std::fprintf(stderr, "making the benchmark database %s in %s (once for its inputs)\n",
                  qPrintable(name), qPrintable(m_folder));
     const QString making = name + QStringLiteral("_making");
-    if (!run(QStringLiteral("scripts/load-central.sh"), {m_folder, making}))
+    // With the indexes an office adds for speed, as the figures are meant to be read.
+    if (!run(QStringLiteral("scripts/load-central.sh"), {m_folder, making, QStringLiteral("--speed")}))
         return false;
     if (data == Data::Scale) {
         db::ConnectionParams target;

@@ -16,14 +16,14 @@ namespace qeb::bench {
 
 /// The data a benchmark's database starts from.
 enum class Data {
-    Demo,  ///< the central schema and the demo data
+    Demo,  ///< the central schema, the demo data and the speed an office may add
     Scale, ///< the same with the generated scale data of scaleVehicles() vehicles
 };
 
 /// The benchmarks' PostgreSQL server, kept between runs in one folder (QEB_BENCH_DATA, else
 /// benchdb/ in the build folder) with a prepared database of each kind of data as a template.
-/// A template is made again only when what it is made of changed: the central schema, the demo
-/// and scale files, the loading script, the number of vehicles or the day (the data is dated
+/// A template is made again only when what it is made of changed: the central schema, the demo,
+/// speed and scale files, the loading script, the number of vehicles or the day (the data is dated
 /// from today). Each benchmark works on its own copy of it and on a twin copy for the raw
 /// client; both are dropped when the object goes, and the last benchmark to end stops the
 /// server.

@@ -9,7 +9,9 @@
 //   build/bench/bench_connect
 // Counters: "statements" is what one logon sends after opening; "ddl" and "rows_written"
 // are what the server saw of schema changes and row writes during the measured rounds
-// (both 0 on an up-to-date database).
+// (both 0 on an up-to-date database). BM_CheckOfTheLogIn opens the logon's connection with
+// the check of its log-in and, alternately, without it: its time is the checked opening,
+// "unchecked_ms" the other and "check_ms" the check's own share of a logon.
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OfficeHeading.h"
@@ -21,6 +23,7 @@
 #include "platform/db/Connections.h"
 #include "shell/LogonService.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QVersionNumber>
 #include <benchmark/benchmark.h>
@@ -120,9 +123,39 @@ void BM_UpkeepOnOpenConnection(benchmark::State &state)
     state.counters["statements"] = double(paired.statements());
 }
 
+void BM_CheckOfTheLogIn(benchmark::State &state)
+{
+    db::Connection cnn(QStringLiteral("bench_check"));
+    const auto open = [&](db::LogIn logIn) {
+        QElapsedTimer clock;
+        clock.start();
+        if (cnn.open(g_server->params(), bench::BenchServer::user(),
+                     bench::BenchServer::password(), db::SearchPath::Server, logIn)
+            != db::OpenStatus::Opened)
+            throw std::runtime_error("cannot connect");
+        const qint64 spent = clock.nsecsElapsed();
+        cnn.close();
+        return spent;
+    };
+    qint64 checked = 0;
+    qint64 unchecked = 0;
+    for (auto _ : state) {
+        const qint64 without = open(db::LogIn::Any);
+        const qint64 with = open(db::LogIn::Ordinary);
+        state.SetIterationTime(double(with) / 1e9);
+        unchecked += without;
+        checked += with;
+    }
+    const double rounds = double(state.iterations());
+    state.counters["unchecked_ms"] = double(unchecked) / 1e6 / rounds;
+    state.counters["check_ms"] = double(checked - unchecked) / 1e6 / rounds;
+}
+
 BENCHMARK(BM_Logon)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)
     ->ReportAggregatesOnly(true);
 QEB_PAIRED_BENCHMARK(BM_UpkeepOnOpenConnection, 50, 9);
+BENCHMARK(BM_CheckOfTheLogIn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)
+    ->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 

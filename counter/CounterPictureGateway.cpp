@@ -88,11 +88,23 @@ qint64 CounterPictureGateway::save(qint16 id, const QString &path)
 
 std::optional<QByteArray> CounterPictureGateway::load(qint16 id)
 {
+    const std::optional<qint64> length = storedLength(id);
+    if (!length)
+        return std::nullopt;
+    return read(id, *length);
+}
+
+std::optional<qint64> CounterPictureGateway::storedLength(qint16 id)
+{
     const db::Recordset row =
         m_cnn.query(QStringLiteral("SELECT filelen FROM aimgae WHERE imgid = ?"), {id});
     if (row.isEmpty())
         return std::nullopt;
-    const qint64 length = row.integer(QStringLiteral("filelen"));
+    return row.integer(QStringLiteral("filelen"));
+}
+
+QByteArray CounterPictureGateway::read(qint16 id, qint64 length)
+{
     QByteArray picture;
     picture.reserve(length);
     qint64 from = 1;

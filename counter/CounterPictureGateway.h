@@ -44,6 +44,11 @@ public:
     /// The picture kept under @p id, read a chunk at a time; nullopt without a row.
     std::optional<QByteArray> load(qint16 id);
 
+    /// The length in bytes of the picture kept under @p id; nullopt without a row.
+    std::optional<qint64> storedLength(qint16 id);
+    /// The @p length bytes of the picture kept under @p id, read a chunk at a time.
+    QByteArray read(qint16 id, qint64 length);
+
 private:
     db::Connection &m_cnn;
 };

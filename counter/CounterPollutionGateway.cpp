@@ -77,8 +77,7 @@ CounterPollutionGateway::List CounterPollutionGateway::readFile(const QString &p
         if (row.plate.trimmed().isEmpty())
             continue;
         row.line = csv.lineOf(i);
-        row.testDateText = csv.value(i, dateColumn);
-        row.testDate = testDateOf(row.testDateText);
+        row.testDate = testDateOf(csv.value(i, dateColumn));
         if (!row.testDate.isValid()) {
             throw std::runtime_error(
                 QStringLiteral("Line %1: the test date of %2 is empty or not a date.")

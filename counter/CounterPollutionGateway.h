@@ -20,9 +20,8 @@ public:
     struct Row
     {
         int line = 0;         ///< the file's line the row starts on
-        QString plate;        ///< V_Plate as read
-        QString testDateText; ///< TestDate as read
-        QDate testDate;
+        QString plate;  ///< V_Plate as read
+        QDate testDate; ///< TestDate read as a date
     };
 
     /// What a file holds.

@@ -115,13 +115,15 @@ void PictureStoreWindow::get()
     app::guardedQuietly(
         [this] {
             const qint16 id = CounterPictureGateway::idOf(m_txtId->text());
-            const auto picture = CounterPictureGateway(db::cnnMain()).load(id);
-            if (!picture)
+            CounterPictureGateway pictures(db::cnnMain());
+            const std::optional<qint64> length = pictures.storedLength(id);
+            if (!length)
                 return;
+            // Busy from the row found until the picture shows.
             ui::BusyCursor busy;
             QPixmap pixmap;
             // Loaded from memory: the program's folder need not be writable.
-            if (pixmap.loadFromData(*picture))
+            if (pixmap.loadFromData(pictures.read(id, *length)))
                 m_Image1->setPixmap(pixmap);
         },
         "Showing the stored picture");

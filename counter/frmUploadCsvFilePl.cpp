@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/ReportWindow.h"
+#include "app/ValueText.h"
 #include "counter/CounterPollutionGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -109,7 +110,7 @@ void frmUploadCsvFilePl::list()
         return;
     const QVector<int> unrecorded = CounterPollutionGateway(db::cnnMain()).unrecorded(file.rows);
     for (const int i : unrecorded)
-        m_lvwShowReport->addRow({file.rows[i].plate, file.rows[i].testDateText});
+        m_lvwShowReport->addRow({file.rows[i].plate, app::storedText(file.rows[i].testDate)});
     if (unrecorded.isEmpty()) {
         ui::Messages::information(QStringLiteral(
             "For This File All Registration Number Has Been Already Uploaded To Database"));

@@ -4,6 +4,10 @@
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace qeb::enquiry {
 
 EnquirySmartCardStatusGateway::Status EnquirySmartCardStatusGateway::status(const QString &regnNo)
@@ -55,10 +59,19 @@ EnquirySmartCardStatusGateway::Status EnquirySmartCardStatusGateway::status(cons
 
 QString EnquirySmartCardStatusGateway::purposeText(const QString &code)
 {
-    // The code is compared as the text it is, so a code that is no number finds nothing; of
-    // a code's rows (one per class) the first the database gives.
+    // The code column holds numbers, and the code is read as the number it writes ("09",
+    // " 9" and "9.0" find purpose 9); a text that is no number finds nothing. Of a code's
+    // rows (one per class) the first the database gives.
+    static const QRegularExpression kNumber(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString number = code.trimmed();
+    if (!kNumber.match(number).hasMatch())
+        return {};
+    const double value = number.toDouble();
+    if (!std::isfinite(value))
+        return {};
     return app::storedText(m_cnn.scalar(
-        QStringLiteral("SELECT a_desc FROM action WHERE a_code::text = ? LIMIT 1"), {code}));
+        QStringLiteral("SELECT a_desc FROM action WHERE a_code = ? LIMIT 1"), {value}));
 }
 
 } // namespace qeb::enquiry

@@ -41,7 +41,8 @@ public:
 
     /// The status of @p regnNo, compared exactly as given.
     Status status(const QString &regnNo);
-    /// The text of the first action row of @p code; empty when there is none.
+    /// The text of the first action row of the number @p code writes (blanks around it and
+    /// leading zeros allowed); empty when there is none or @p code is no number.
     QString purposeText(const QString &code);
 
 private:

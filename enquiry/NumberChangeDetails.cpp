@@ -11,6 +11,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/TextBoxes.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -52,8 +53,7 @@ NumberChangeForm::NumberChangeForm(Kind kind, QWidget *parent)
     setWindowTitle(reassign ? QStringLiteral("Re - Assignment Details")
                             : QStringLiteral("Replacement Details"));
     setStyleSheet(QStringLiteral(
-        "QDialog, QGroupBox { background: rgb(106, 166, 154); font-family: Verdana;"
-        " font-size: 9.75pt; font-weight: bold; }"
+        "QDialog, QGroupBox { background: rgb(106, 166, 154); }"
         " QRadioButton { color: rgb(255, 255, 192); }"
         " QGroupBox#FrameNumber { color: rgb(192, 255, 192); }"
         " QTreeWidget { color: rgb(128, 0, 64); background: palette(tooltip-base); }"));
@@ -70,7 +70,8 @@ NumberChangeForm::NumberChangeForm(Kind kind, QWidget *parent)
                                   QStringLiteral("FrameNumber"));
     m_txtRegAssign = ui::named(new QLineEdit(numberFrame), QStringLiteral("txtRegAssign"));
     m_txtRegAssign->setMaxLength(10);
-    ui::makeUpperCase(m_txtRegAssign);
+    // Typed letters become capitals; pasted text keeps its case.
+    ui::makeTypedLettersCapital(m_txtRegAssign);
     (new QHBoxLayout(numberFrame))->addWidget(m_txtRegAssign);
     m_list = ui::named(new ui::ReportListView(this), QStringLiteral("ListView1"));
     const QVector<Column> &columns = reassign ? kReassignColumns : kReplaceColumns;
@@ -99,6 +100,15 @@ NumberChangeForm::NumberChangeForm(Kind kind, QWidget *parent)
         ui::chainTabOrder({m_option1, m_option2, m_txtRegAssign, m_list, m_cmdExit});
     else
         ui::chainTabOrder({m_option1, m_option2, m_txtRegAssign, m_cmdExit, m_list});
+
+    // The window's text, in every control of it: under the window's style sheet a control
+    // does not take its parent's font, so each is given it.
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    setFont(font);
+    for (QWidget *control : findChildren<QWidget *>())
+        control->setFont(font);
 
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {
         if (control == m_txtRegAssign)

@@ -144,7 +144,11 @@ OwnerPatternSearchForm::OwnerPatternSearchForm(Design design, QWidget *parent)
 
     auto *entry = ui::named(new QGroupBox(m_design.entryCaption, this), QStringLiteral("Frame1"));
     m_box = ui::named(new QLineEdit(entry), m_design.boxName);
-    ui::makeUpperCase(m_box);
+    // The search reads the text in capitals either way.
+    if (m_design.enterSearches)
+        ui::makeTypedLettersCapital(m_box);
+    else
+        ui::makeUpperCase(m_box);
     // What is typed goes after the search text, also after Tab.
     setFocusStyle(m_box, FocusStyle::Plain);
     (new QHBoxLayout(entry))->addWidget(m_box);

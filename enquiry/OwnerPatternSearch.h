@@ -75,7 +75,10 @@ public:
         QVector<int> twips;
         QString notFound;
         QString notFoundTitle;
-        bool enterSearches = true; ///< Enter in the box moves on (and so searches)
+        /// The box handles its keys: Enter moves on (and so searches) and typed letters become
+        /// capitals, pasted text keeping its case. False: the box is upper case, whatever
+        /// comes into it, and Enter does nothing.
+        bool enterSearches = true;
         bool counts = false;       ///< the count box txtTot under the list
         bool focusButton = false;  ///< the focus starts on the out-of-sight cmdupdate
     };

@@ -47,9 +47,11 @@ app::ReportDeclaration frmActivationStatus::declaration()
     d.actions = {generate};
     d.exitCaption = QStringLiteral("&Exit");
     // Esc closes from any control; Enter moves on once the box's date passes, and presses a
-    // focused button, as the key the window's Tab leaves in place does.
+    // focused button, as the key the window's Tab leaves in place does, the Tab then moving on
+    // from it.
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
+    d.enterMovesOnAfterClick = true;
     return d;
 }
 

@@ -42,7 +42,8 @@ frmNOCinf::frmNOCinf(QWidget *parent)
     setWindowTitle(QStringLiteral("NOC Information"));
 
     m_txtReg = ui::named(new QLineEdit(this), QStringLiteral("txtReg"));
-    ui::makeUpperCase(m_txtReg);
+    // Typed letters become capitals; pasted text keeps its case.
+    ui::makeTypedLettersCapital(m_txtReg);
     m_cmdShow = ui::addButton(this, QStringLiteral("cmdShow"), QStringLiteral("&SHOW"));
 
     const QString valueStyle = QStringLiteral("QLabel { color: blue; background: #F0F0F0; }");

@@ -80,9 +80,10 @@ app::ReportDeclaration frmSmartCardReport::declaration()
     d.actions = {show};
     d.exitCaption = QStringLiteral("&Exit");
     // Esc closes the window and Enter moves on, as the window's Tab does; on a focused button
-    // the key goes on and presses it.
+    // the key goes on and presses it, and the Tab moves on from it.
     d.escape = app::ReportEscape::Closes;
     d.enterMovesFocus = true;
+    d.enterMovesOnAfterClick = true;
     return d;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Loads the central schema (and, unless --no-demo, the demo data) into a new
-# database owned by the server's superuser, whose tables the application role owns
-# (db/central/grants.sql says who may do what).
-#   scripts/load-central.sh DIR DBNAME [--no-demo]
+# Loads the central schema (and, unless --no-demo, the demo data; with --speed, the
+# speed an office may add) into a new database owned by the server's superuser, whose
+# tables the application role owns (db/central/grants.sql says who may do what).
+#   scripts/load-central.sh DIR DBNAME [--no-demo] [--speed]
 # DIR is a cluster made by scripts/pg.sh. The application role and its
 # password come from QEB_DB_USER / QEB_DB_PASSWORD (default qeb / qeb); the
 # licence system's log-in, whose name is the licence schema, from
@@ -10,7 +10,15 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-dir=$1; db=$2; demo=${3:-}
+dir=$1; db=$2; shift 2
+demo=yes; speed=no
+for option; do
+    case $option in
+    --no-demo) demo=no ;;
+    --speed) speed=yes ;;
+    *) echo "$0: unknown option $option" >&2; exit 2 ;;
+    esac
+done
 # A server folder that pg.sh refuses stops the loading here.
 server_env=$("$here/pg.sh" env "$dir")
 eval "$server_env"
@@ -71,10 +79,13 @@ psql_admin -d "$db" -v u="$user" <<'SQL'
 SELECT format('GRANT CREATE ON SCHEMA public TO %I', :'u') \gexec
 SQL
 
+shopt -s nullglob
 files=("$root"/db/central/schema/*.sql)
-if [[ $demo != --no-demo ]]; then
-    shopt -s nullglob
+if [[ $demo == yes ]]; then
     files+=("$root"/db/central/demo/*.sql)
+fi
+if [[ $speed == yes ]]; then
+    files+=("$root"/db/central/speed/*.sql)
 fi
 args=(-c "SET ROLE \"$user\"")
 for f in "${files[@]}"; do [[ -f $f ]] && args+=(-f "$f"); done

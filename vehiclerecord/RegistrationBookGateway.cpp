@@ -3,6 +3,7 @@
 #include "vehiclerecord/RegistrationBookGateway.h"
 
 #include "vehiclerecord/common/RegistrationSql.h"
+#include "app/KeptReceipts.h"
 #include "app/Today.h"
 #include "app/ReceiptText.h"
 #include "platform/db/Connection.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace qeb::vehiclerecord {
@@ -109,7 +111,34 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
                                         .arg(range.bookPart, other));
         }
     }
+    // A receipt kept with one of the numbers was given, whatever became of the book row that
+    // gave it.
+    if (const std::optional<QString> kept = app::keptReceiptIn(m_cnn, app::registrationBookReceipts(), range))
+        return Outcome::refused(Refusal::RangeIssued,
+                                QStringLiteral("The receipt numbers %1 to %2 of %3 could repeat numbers given before:"
+                                               " the receipt %4 was given already.")
+                                    .arg(from)
+                                    .arg(to)
+                                    .arg(bookName(prefix), *kept));
     return Outcome::doneWith();
+}
+
+std::optional<QString> RegistrationBookGateway::resetRecorded(const QString &skipped, const QString &user)
+{
+    const app::KeptReceipts skips = app::registrationSkippedNumbers();
+    db::Params values;
+    QStringList texts{skipped};
+    if (QString withoutBlanks = skipped; withoutBlanks.remove(QLatin1Char(' ')) != skipped)
+        texts << withoutBlanks;
+    const QString isSkipped = app::keptTextIsOneOf(skips, texts, values);
+    const db::Recordset found =
+        m_cnn.query(QStringLiteral("SELECT btrim(%1) AS skipped FROM %2 WHERE %3 AND a_reg_no = 'SKIPPED'"
+                                   " AND reason = 'SKIPPED' AND deal_cd = ? ORDER BY 1 DESC LIMIT 1")
+                        .arg(skips.column, skips.table, isSkipped),
+                    values << user);
+    if (found.eof())
+        return std::nullopt;
+    return found.text(QStringLiteral("skipped"));
 }
 
 Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp, const QStringList &usersExp,
@@ -216,6 +245,18 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
                                             .arg(current)
                                             .arg(bookName(bookNo))
                                             .arg(qint64(fromBook)));
+            // At its first number the book gave none, unless a reset moved it there, from below
+            // or (the old master) back from above: the reset recorded the number before the
+            // first as skipped, the old master with the prefix's blanks removed.
+            if (const std::optional<QString> skipped =
+                    resetRecorded(app::ReceiptText::ofRegistrationBook(bookNo, current - 1).text(), user))
+                return Outcome::refused(Refusal::RangeIssued,
+                                        QStringLiteral("A reset moved %1 to its first number %2 (%3 is recorded as"
+                                                       " skipped), so it may have given numbers before the reset:"
+                                                       " the book can be expired, not deleted.")
+                                            .arg(bookName(bookNo))
+                                            .arg(current)
+                                            .arg(*skipped));
             m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
             break;
         case BookAction::Expire:

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -35,8 +37,10 @@ BookAction bookActionOf(const QString &transType);
  * overlapping books. A receipt number is the book's trimmed prefix followed by the number
  * without leading zeros: a book is refused when any of its numbers may have been given before
  * under its prefix (a book counts every number up to its last one or the one before its
- * current one, whichever is higher, from 0: the number it started at is not kept), or when its
- * texts can equal another book's ("A1" + "42" and "A" + "142").
+ * current one, whichever is higher, from 0: the number it started at is not kept), when a kept
+ * receipt already carries one of its texts (app::keptReceiptIn: the receipts tell what books
+ * gave after their rows were deleted or moved on), or when its texts can equal another book's
+ * ("A1" + "42" and "A" + "142").
  */
 class RegistrationBookGateway : private SqlGateway
 {
@@ -55,8 +59,8 @@ public:
     /// were given before, or read like another book's, is refused as a new book would be; a
     /// reset goes only forwards (RangeIssued below the current number, Invalid past one after
     /// the last number), and a reset to the current number changes nothing. A book that may
-    /// have given numbers (its current number past or below its first) is not deleted
-    /// (RangeIssued).
+    /// have given numbers (its current number past or below its first, or moved to its first by
+    /// a reset, which recorded the number before it as skipped) is not deleted (RangeIssued).
     Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
                        const QString &user, double newToBook = 0);
     /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.
@@ -70,6 +74,9 @@ public:
 private:
     /// Why numbers @p from to @p to cannot be given under @p prefix; done when they can.
     Outcome rangeRefusal(const QString &prefix, qint64 from, qint64 to);
+    /// The number a reset of @p user's book recorded as skipped when it is @p skipped, as this
+    /// master writes it or with the prefix's blanks removed; nothing when none is recorded.
+    std::optional<QString> resetRecorded(const QString &skipped, const QString &user);
 };
 
 } // namespace qeb::vehiclerecord

@@ -12,6 +12,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace qeb::vehiclerecord {
@@ -21,6 +23,9 @@ using namespace regsql;
 namespace {
 
 constexpr int kNewRegnPurpose = 19;
+/// The purposes whose approval applies the service: no-objection certificate, renewal,
+/// conversion, transfer, change of address, new registration.
+constexpr int kApplyingPurposes[] = {1, 20, 49, 39, 54, kNewRegnPurpose};
 const QString kSeparator = QStringLiteral("#@#");
 
 /// The condition selecting a step's rows, its values appended to @p params.
@@ -70,6 +75,11 @@ Outcome prefixed(const Outcome &refusal, const QString &prefix)
 RegistrationVerificationGateway::RegistrationVerificationGateway(db::Connection &connection)
     : SqlGateway(connection)
 {
+}
+
+bool RegistrationVerificationGateway::approvalApplies(int purCd)
+{
+    return std::find(std::begin(kApplyingPurposes), std::end(kApplyingPurposes), purCd) != std::end(kApplyingPurposes);
 }
 
 QString RegistrationVerificationGateway::serviceKey(const QString &rcptNo, int purCd)
@@ -184,6 +194,15 @@ Outcome RegistrationVerificationGateway::updateTempAprove(const QString &recpNo,
 {
     try {
         db::Transaction tx(m_cnn);
+        // Locked as an entry of the receipt's service locks it: the two follow each other.
+        db::lockKey(m_cnn, serviceKey(recpNo, purCd));
+        if (approvalApplies(purCd)) {
+            // Restarted, an applied service could be entered and approved again, and applied a
+            // second time. Looked for under the step's lock, which the decisions take too.
+            const Outcome approved = lockStepForDecision(ServiceStep{recpNo, {}, purCd, false, true});
+            if (approved.refusal == Refusal::AlreadyApproved)
+                return prefixed(approved);
+        }
         m_cnn.exec(QStringLiteral("DELETE FROM temp_aprove WHERE recp_no = ? AND pur_cd = ?"), {recpNo, purCd});
         m_cnn.exec(QStringLiteral("INSERT INTO temp_aprove (recp_no, pur_cd, desp, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?)"),
                    {recpNo, purCd, desp, usrName, dayOrNull(opDt)});
@@ -214,8 +233,11 @@ Outcome RegistrationVerificationGateway::updtTransVerifyDet(const QString &rcptN
     try {
         db::Transaction tx(m_cnn);
         const ServiceStep step{rcptNo, regnNo, purpose};
-        // The decision applies nothing, so it is written over an approval as over any other.
-        const Outcome refusal = lockStepForDecision(step, OnApproved::DecideAgain);
+        // The decision applies nothing, so it is written over an approval as over any other,
+        // but for one that takes back the approval of a service its approval applied: the
+        // service's own verification would then apply it a second time.
+        const bool takesBack = verifyFlag != QLatin1String("Y") && approvalApplies(purpose);
+        const Outcome refusal = lockStepForDecision(step, takesBack ? OnApproved::Refuse : OnApproved::DecideAgain);
         if (!refusal.done())
             return prefixed(refusal);
         recordStepDecision(step, verifyFlag, verifyComments, verifiedBy, verifiedOn);

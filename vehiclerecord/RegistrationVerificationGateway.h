@@ -57,12 +57,19 @@ public:
     /// A service's particulars as its pending row keeps them: the elements joined by "#@#",
     /// empty elements before the first filled one leaving no trace.
     static QString joinServiceRecord(const QStringList &record);
+    /// Whether approving a step of @p purCd applies its service (changes the vehicle record,
+    /// issues the certificate or gives the number): a transfer (39), a change of address, a
+    /// no-objection certificate, a renewal, a conversion, a new registration. Such an approval
+    /// is never taken back: the service's own verification would then apply it again.
+    static bool approvalApplies(int purCd);
     /// Makes the receipt's purpose pending again under @p desp, its step restarted with the
-    /// receipt number as vehicle; no fee line is marked.
+    /// receipt number as vehicle; no fee line is marked. Refused over the approval of a service
+    /// whose approval applies it.
     Outcome updateTempAprove(const QString &recpNo, int purCd, const QString &desp,
                              const QString &usrName, const QString &opDt);
     db::Recordset getTempAproveDtl(const QString &rcptNo, int purCd);
-    /// Records a decision on an existing step, applying nothing.
+    /// Records a decision on an existing step, applying nothing. A flag other than "Y" over the
+    /// approval of a service whose approval applies it is refused.
     Outcome updtTransVerifyDet(const QString &rcptNo, const QString &regnNo, const QString &purCd,
                                const QString &verifiedBy, const QString &verifiedOn,
                                const QString &verifyFlag, const QString &verifyComments);
@@ -100,8 +107,8 @@ public:
     enum class OnApproved {
         Refuse,     ///< refused: the approval applied the service, and a decision over it
                     ///< would say otherwise of the record or apply the service twice
-        DecideAgain ///< overwritten: a decision recorded alone, or one on a step whose
-                    ///< approval applies nothing
+        DecideAgain ///< overwritten: a decision on a step whose approval applies nothing, or
+                    ///< an approval recorded alone
     };
     /// Locks a step for a decision: refused NotFound, or AlreadyApproved as @p onApproved says;
     /// done when it may be decided. The refusal's detail has no prefix.

@@ -52,6 +52,7 @@ app::ReceiptBookMasterRules DlReceiptBookGateway::rules() const
                          : app::ReceiptBookMasterRules::Numbers::AsTyped;
     rules.surrender = desk ? app::ReceiptBookMasterRules::Surrender::CloseAtCurrentNumber
                            : app::ReceiptBookMasterRules::Surrender::StatusOnly;
+    rules.keptReceipts = app::licenceBookReceipts(m_schema);
     return rules;
 }
 

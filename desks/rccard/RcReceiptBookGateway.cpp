@@ -16,6 +16,7 @@ app::ReceiptBookMasterRules RcReceiptBookGateway::rules()
     rules.issuedByColumn = QStringLiteral("usr_id");
     rules.cashierTable = QStringLiteral("tpx_carduser_master");
     rules.numbers = app::ReceiptBookMasterRules::Numbers::AllAsValues;
+    rules.keptReceipts = app::cardBookReceipts();
     return rules;
 }
 

@@ -153,199 +153,293 @@ struct Outcome
     std::shared_ptr<const FieldNames> fields;
 };
 
-/// Whether the log-in may do more than the program's own. Refused: a log-in that is, or is a
-/// member of (directly or through others, inheriting or not, so it could become), a role with
-/// an attribute beyond logging in, or one of the server's predefined roles (named pg_...:
-/// reading or writing every table, files or programs on the server, other sessions' statements
-/// and settings, signals, checkpoints, the database's ownership). Refused too: a log-in that
-/// holds, itself or through a role it could become, a right that another log-in that could
-/// plant something in its way lacks. Such a log-in (the program's own role among them) may
-/// create in the database (or, owning it, may let itself) or in one of its schemas, or owns a
-/// schema, a table or a function there, or may put triggers on a table there, itself or
-/// through a role it could become; what it planted would run with the stronger log-in's
-/// rights. A session's temporary tables and functions count for nothing: no other session sees
-/// them.
-/// The rights weighed are those on every kind of object that carries rights but the office's own
-/// tables and views (every one outside the catalogue and the information schema) and the sequences
-/// of their columns: the schemas that hold none of those, and the use of those that hold more than
-/// those and functions (what an operator, a type or a cast there runs may stand in any schema); the
-/// functions, also together with the use of their schema (everybody may run a function at first,
-/// but only who may use its schema reaches it); the server catalogue's and the information schema's
-/// tables and their columns; the other sequences; types and domains, languages, foreign-data
-/// wrappers; foreign servers, with the user mapping each role would use there; tablespaces,
-/// databases, large objects and parameters. A right is held as the object's rights (or their
-/// defaults) give it, to the public or to a role whose rights the holder has; a planter that may
-/// become a superuser holds them all. What the public holds counts for nothing. Of the functions,
-/// only those whose rights differ from the defaults or whose schema's owner or rights name a role
-/// the log-in could become are weighed, and of the catalogue's tables and the large objects those
-/// whose owner or rights name such a role: on the others the log-in holds nothing that the public
-/// has not.
-/// It asks about the session's user, the one that logged in: a setting of the role or the
-/// database may start the session as a weaker role, which the session can leave again. It
-/// names only the server's catalogue, its functions and operators by their schema, so nothing
-/// another log-in could create takes part in it.
+/// The text of @p sql with every comparison written `==` or `<>` naming the catalogue's own
+/// operator, so that no look-alike operator another log-in created takes part in it.
+QString catalogueOperators(const char *sql)
+{
+    return QString::fromLatin1(sql)
+        .replace(QLatin1String(" == "), QLatin1String(" OPERATOR(pg_catalog.=) "))
+        .replace(QLatin1String(" <> "), QLatin1String(" OPERATOR(pg_catalog.<>) "));
+}
+
+/// Whether the log-in may do more than the program's own, asked about the session's user (a
+/// setting of the role or the database may start the session as a weaker role, which the
+/// session can leave again), and about every role it may become (inheriting or not: planted
+/// code may SET ROLE, and rights of several such roles combine, as a schema's use is weighed
+/// when a statement is read and a function's when it runs).
+///
+/// Refused: a log-in that may become a role with an attribute beyond logging in, or one of
+/// the server's predefined roles (named pg_...). Refused too: a log-in that may do something
+/// that a possible planter may not. A possible planter is a log-in that may become a role that
+/// owns an object in the database (a session's temporary objects aside, as they are seen by no
+/// other session; a user mapping or default rights are no object one can plant with), or may
+/// create in the database or one of its schemas, or put a trigger on a table there; what it
+/// planted would run with the stronger log-in's rights. One that may become a superuser gains
+/// nothing and is left aside.
+///
+/// Compared are the rights, grant options included, on every object that carries rights but
+/// those the planters own (the roles they may become): the database (but connecting, which no
+/// statement uses; of another database only what may be passed on), schemas (creating there
+/// and passing on its use; a schema that holds things, all of them the planters' or of an
+/// extension of theirs, is theirs too), relations and their columns, functions, types,
+/// languages, foreign-data wrappers and servers, tablespaces, large objects and parameters.
+/// An object in a schema counts only for whoever may reach it: by the schema's use, or through
+/// what names it and one may use (a view's or rule's query, a column's default, a check, a
+/// trigger, a policy, an index, a domain's check, a cast, an operator, a function's body).
+/// Those ways are followed only into the schemas some planter may not use; elsewhere every
+/// planter reaches what the log-in does. The user mapping one would use on a foreign server
+/// (its own, else the public one) counts for whoever may use the server or one of its foreign
+/// tables.
+///
+/// The statement names only the server's catalogue, its functions and operators by their
+/// schema, so nothing another log-in could create takes part in it.
 const Statement &rightsCheck()
 {
-    // Whether the rights acl give the privilege p to the role r, or to a role whose rights r
-    // has, or to the public.
-    const auto grants = [](const char *acl, const char *p, const char *r) {
-        return QStringLiteral("EXISTS (SELECT FROM pg_catalog.aclexplode(%1) a"
-                              " WHERE a.privilege_type OPERATOR(pg_catalog.=) %2"
-                              " AND (a.grantee OPERATOR(pg_catalog.=) 0::pg_catalog.oid"
-                              " OR pg_catalog.pg_has_role(%3, a.grantee, 'USAGE')))")
-            .arg(QLatin1String(acl), QLatin1String(p), QLatin1String(r));
-    };
-    // Whether the role r holds the right x: its privilege, the use of the schema it needs,
-    // and for a user mapping, the server's use as the role the mapping is for (a role's own
-    // mapping goes before the public's).
-    const auto holds = [&grants](const char *r) {
-        return grants("x.acl", "x.privilege", r)
-               + QStringLiteral(" AND (x.via IS NULL OR %1)"
-                                " AND (x.who IS NULL OR x.who OPERATOR(pg_catalog.=) %2"
-                                " OR x.who OPERATOR(pg_catalog.=) 0::pg_catalog.oid"
-                                " AND NOT EXISTS (SELECT FROM pg_catalog.pg_user_mappings u"
-                                " WHERE u.srvid OPERATOR(pg_catalog.=) x.obj"
-                                " AND u.umuser OPERATOR(pg_catalog.=) %2))")
-                     .arg(grants("x.via", "'USAGE'", r), QLatin1String(r));
-    };
-    // Whether the owner or the rights of an object name a role the log-in could become.
-    const auto named = [](const char *owner, const char *acl) {
-        return QStringLiteral("(%1 OPERATOR(pg_catalog.=) ANY (o.oids)"
-                              " OR EXISTS (SELECT FROM pg_catalog.aclexplode(%2) a"
-                              " WHERE a.grantee OPERATOR(pg_catalog.=) ANY (o.oids)))")
-            .arg(QLatin1String(owner), QLatin1String(acl));
-    };
-    static const Statement check(QStringLiteral(
-        "WITH mine AS MATERIALIZED (SELECT r.* FROM pg_catalog.pg_roles r"
-        " WHERE pg_catalog.pg_has_role(session_user, r.oid, 'MEMBER')),"
-        " ours AS MATERIALIZED (SELECT pg_catalog.array_agg(m.oid) AS oids FROM mine m),"
-        // Every schema, with whether it holds no table or view of the office, and whether it
-        // holds more than those and functions (statistics and default rights aside): an
-        // operator, a type or a domain there, or a cast from or to one of its types, runs a
-        // function of any schema for whoever may use this one.
-        " schemas AS MATERIALIZED (SELECT n.oid,"
-        " COALESCE(n.nspacl, pg_catalog.acldefault('n', n.nspowner)) AS acl,"
-        " n.nspname OPERATOR(pg_catalog.=) ANY ('{pg_catalog,information_schema}')"
-        " OR NOT EXISTS (SELECT FROM pg_catalog.pg_class c"
-        " WHERE c.relnamespace OPERATOR(pg_catalog.=) n.oid"
-        " AND c.relkind OPERATOR(pg_catalog.=) ANY ('{r,p,v,m,f}')) AS bare,"
-        " EXISTS (SELECT FROM pg_catalog.pg_depend d"
-        " WHERE d.refclassid OPERATOR(pg_catalog.=) 'pg_catalog.pg_namespace'::pg_catalog.regclass"
-        " AND d.refobjid OPERATOR(pg_catalog.=) n.oid AND d.classid OPERATOR(pg_catalog.<>) ALL"
-        " ('{pg_catalog.pg_class,pg_catalog.pg_proc,pg_catalog.pg_statistic_ext,"
-        "pg_catalog.pg_default_acl}'::pg_catalog.regclass[]))"
-        " OR EXISTS (SELECT FROM pg_catalog.pg_cast k, pg_catalog.pg_type t"
-        " WHERE t.typnamespace OPERATOR(pg_catalog.=) n.oid"
-        " AND t.oid OPERATOR(pg_catalog.=) ANY (ARRAY[k.castsource, k.casttarget])) AS reaching,"
-        " %1 AS named FROM pg_catalog.pg_namespace n, ours o"
-        " WHERE NOT pg_catalog.pg_is_other_temp_schema(n.oid)),"
-        " catalogue AS (SELECT c.* FROM pg_catalog.pg_class c, pg_catalog.pg_namespace n"
-        " WHERE c.relnamespace OPERATOR(pg_catalog.=) n.oid"
-        " AND n.nspname OPERATOR(pg_catalog.=) ANY ('{pg_catalog,information_schema}')"
-        " AND c.relkind OPERATOR(pg_catalog.=) ANY ('{r,p,v,m,f}')),"
-        // Each object weighed: its kind, the object, its rights (or their defaults), the rights
-        // of the schema a function needs as well, and the role a user mapping is for.
-        // A schema of the office's tables counts for its use only where that reaches more.
-        " objects AS MATERIALIZED (SELECT CASE WHEN s.bare THEN 'schema' ELSE 'schema use'"
-        " END::pg_catalog.text AS kind, s.oid AS obj, s.acl,"
-        " NULL::pg_catalog.aclitem[] AS via, NULL::pg_catalog.oid AS who"
-        " FROM schemas s WHERE s.bare OR s.reaching"
-        " UNION ALL SELECT 'function', f.oid,"
-        " COALESCE(f.proacl, pg_catalog.acldefault('f', f.proowner)), v.via, NULL"
-        " FROM pg_catalog.pg_proc f, schemas s,"
-        " LATERAL (VALUES (NULL::pg_catalog.aclitem[]), (s.acl)) v(via)"
-        " WHERE s.oid OPERATOR(pg_catalog.=) f.pronamespace"
-        " AND (f.proacl IS NOT NULL OR v.via IS NOT NULL AND s.named)"
-        " UNION ALL SELECT 'table', c.oid,"
-        " COALESCE(c.relacl, pg_catalog.acldefault('r', c.relowner)), NULL, NULL"
-        " FROM catalogue c, ours o WHERE %2"
-        " UNION ALL SELECT 'column', c.oid, pg_catalog.array_cat(a.attacl,"
-        " COALESCE(c.relacl, pg_catalog.acldefault('r', c.relowner))), NULL, NULL"
-        " FROM catalogue c, LATERAL (SELECT a.attacl FROM pg_catalog.pg_attribute a"
-        " WHERE a.attrelid OPERATOR(pg_catalog.=) c.oid AND a.attnum OPERATOR(pg_catalog.>) 0"
-        " AND a.attacl IS NOT NULL AND NOT a.attisdropped OFFSET 0) a"
-        // Every sequence but those of a table's column.
-        " UNION ALL SELECT 'sequence', c.oid,"
-        " COALESCE(c.relacl, pg_catalog.acldefault('s', c.relowner)), NULL, NULL"
-        " FROM pg_catalog.pg_class c WHERE c.relkind OPERATOR(pg_catalog.=) 'S'"
-        " AND NOT pg_catalog.pg_is_other_temp_schema(c.relnamespace)"
-        " AND NOT EXISTS (SELECT FROM pg_catalog.pg_depend d"
-        " WHERE d.classid OPERATOR(pg_catalog.=) 'pg_catalog.pg_class'::pg_catalog.regclass"
-        " AND d.objid OPERATOR(pg_catalog.=) c.oid"
-        " AND d.refclassid OPERATOR(pg_catalog.=) 'pg_catalog.pg_class'::pg_catalog.regclass"
-        " AND d.refobjsubid OPERATOR(pg_catalog.>) 0)"
-        // By default the public may use every type.
-        " UNION ALL SELECT 'type', t.oid, t.typacl, NULL, NULL FROM pg_catalog.pg_type t"
-        " WHERE t.typacl IS NOT NULL"
-        " UNION ALL SELECT 'language', l.oid,"
-        " COALESCE(l.lanacl, pg_catalog.acldefault('l', l.lanowner)), NULL, NULL"
-        " FROM pg_catalog.pg_language l"
-        " UNION ALL SELECT 'wrapper', w.oid,"
-        " COALESCE(w.fdwacl, pg_catalog.acldefault('F', w.fdwowner)), NULL, NULL"
-        " FROM pg_catalog.pg_foreign_data_wrapper w"
-        " UNION ALL SELECT 'server', s.oid,"
-        " COALESCE(s.srvacl, pg_catalog.acldefault('S', s.srvowner)), NULL, NULL"
-        " FROM pg_catalog.pg_foreign_server s"
-        " UNION ALL SELECT 'mapping', s.oid,"
-        " COALESCE(s.srvacl, pg_catalog.acldefault('S', s.srvowner)), NULL, u.umuser"
-        " FROM pg_catalog.pg_foreign_server s, pg_catalog.pg_user_mappings u"
-        " WHERE u.srvid OPERATOR(pg_catalog.=) s.oid"
-        " UNION ALL SELECT 'tablespace', t.oid,"
-        " COALESCE(t.spcacl, pg_catalog.acldefault('t', t.spcowner)), NULL, NULL"
-        " FROM pg_catalog.pg_tablespace t"
-        " UNION ALL SELECT 'database', d.oid,"
-        " COALESCE(d.datacl, pg_catalog.acldefault('d', d.datdba)), NULL, NULL"
-        " FROM pg_catalog.pg_database d"
-        " UNION ALL SELECT 'large object', l.oid,"
-        " COALESCE(l.lomacl, pg_catalog.acldefault('L', l.lomowner)), NULL, NULL"
-        " FROM pg_catalog.pg_largeobject_metadata l, ours o WHERE %3"
-        " UNION ALL SELECT 'parameter', NULL, COALESCE(p.paracl, '{}'), NULL, NULL"
-        " FROM pg_catalog.pg_parameter_acl p),"
-        " rights AS (SELECT x.*, v.privilege FROM objects x, (VALUES ('schema', 'USAGE'),"
-        " ('schema', 'CREATE'), ('schema use', 'USAGE'), ('function', 'EXECUTE'),"
-        " ('table', 'SELECT'), ('table', 'INSERT'), ('table', 'UPDATE'), ('table', 'DELETE'),"
-        " ('table', 'TRUNCATE'), ('table', 'REFERENCES'), ('table', 'TRIGGER'),"
-        " ('column', 'SELECT'), ('column', 'INSERT'), ('column', 'UPDATE'),"
-        " ('column', 'REFERENCES'), ('sequence', 'USAGE'), ('sequence', 'SELECT'),"
-        " ('sequence', 'UPDATE'), ('type', 'USAGE'), ('language', 'USAGE'), ('wrapper', 'USAGE'),"
-        " ('server', 'USAGE'), ('mapping', 'USAGE'), ('tablespace', 'CREATE'),"
-        " ('database', 'CREATE'), ('database', 'CONNECT'), ('database', 'TEMPORARY'),"
-        " ('large object', 'SELECT'), ('large object', 'UPDATE'), ('parameter', 'SET'),"
-        " ('parameter', 'ALTER SYSTEM'))"
-        " v(kind, privilege) WHERE v.kind OPERATOR(pg_catalog.=) x.kind),"
-        // What the log-in holds, itself or as a role it could become, and the public does not.
-        " held AS MATERIALIZED (SELECT x.* FROM rights x WHERE NOT (%4)"
-        " AND EXISTS (SELECT FROM mine m WHERE %5)),"
-        " planters AS MATERIALIZED (SELECT p.oid FROM pg_catalog.pg_roles p WHERE p.rolcanlogin"
-        " AND EXISTS (SELECT FROM pg_catalog.pg_roles o"
-        " WHERE pg_catalog.pg_has_role(p.oid, o.oid, 'MEMBER')"
-        " AND (pg_catalog.has_database_privilege(o.oid, pg_catalog.current_database(),"
-        " 'CREATE, CREATE WITH GRANT OPTION')"
-        " OR EXISTS (SELECT FROM pg_catalog.pg_namespace n"
-        " WHERE NOT pg_catalog.starts_with(n.nspname::pg_catalog.text, 'pg_')"
-        " AND (n.nspowner OPERATOR(pg_catalog.=) o.oid"
-        " OR pg_catalog.has_schema_privilege(o.oid, n.oid, 'CREATE')))"
-        " OR EXISTS (SELECT FROM pg_catalog.pg_class c"
+    static const Statement check(catalogueOperators(
+        "WITH RECURSIVE"
+        " k AS (SELECT 'pg_catalog.pg_class'::pg_catalog.regclass::pg_catalog.oid AS rel,"
+        " 'pg_catalog.pg_proc'::pg_catalog.regclass::pg_catalog.oid AS fun,"
+        " 'pg_catalog.pg_type'::pg_catalog.regclass::pg_catalog.oid AS typ,"
+        " 'pg_catalog.pg_operator'::pg_catalog.regclass::pg_catalog.oid AS opr,"
+        " 'pg_catalog.pg_namespace'::pg_catalog.regclass::pg_catalog.oid AS nsp,"
+        " 'pg_catalog.pg_extension'::pg_catalog.regclass::pg_catalog.oid AS ext,"
+        " 'pg_catalog.pg_authid'::pg_catalog.regclass::pg_catalog.oid AS aut,"
+        " 'pg_catalog.pg_cast'::pg_catalog.regclass::pg_catalog.oid AS cst,"
+        " 'pg_catalog.pg_database'::pg_catalog.regclass::pg_catalog.oid AS db,"
+        " 'pg_catalog'::pg_catalog.regnamespace::pg_catalog.oid AS cat,"
+        " d.oid AS here, d.datdba AS dba"
+        " FROM pg_catalog.pg_database d WHERE d.datname == pg_catalog.current_database()),"
+        // Every role, with whether it may do more than log in (an attribute, or one of the
+        // server's predefined roles).
+        " roles AS MATERIALIZED (SELECT r.oid, r.rolname, r.rolcanlogin OR r.rolname =="
+        " session_user AS login,"
+        " r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication OR r.rolbypassrls"
+        " OR pg_catalog.starts_with(r.rolname::pg_catalog.text, 'pg_') AS strong, r.rolsuper"
+        " FROM pg_catalog.pg_roles r),"
+        // Every log-in, and the session's user, with each role it may become, itself too (the
+        // database's owner may become pg_database_owner as well).
+        " become(who, role) AS (SELECT r.oid, r.oid FROM roles r WHERE r.login"
+        " UNION SELECT b.who, m.roleid FROM become b, pg_catalog.pg_auth_members m"
+        " WHERE m.member == b.role),"
+        " may AS MATERIALIZED (SELECT b.who, pg_catalog.array_cat(pg_catalog.array_agg(b.role),"
+        " CASE WHEN pg_catalog.bool_or(b.role == k.dba) THEN (SELECT pg_catalog.array_agg(r.oid)"
+        " FROM roles r WHERE r.rolname == 'pg_database_owner') END) AS roles,"
+        " pg_catalog.bool_or(r.rolsuper) AS super,"
+        " pg_catalog.bool_or(r.strong OR b.role == k.dba) AS strong"
+        " FROM become b, roles r, k WHERE r.oid == b.role GROUP BY b.who, k.dba),"
+        " me AS (SELECT m.* FROM may m, roles r WHERE r.oid == m.who AND r.rolname =="
+        " session_user),"
+        // The roles that own an object here (but a session's temporary objects, seen by no
+        // other session, and user mappings and default rights, which run nothing), or may
+        // create here or in a schema here, or put a trigger on a table here (0: everybody).
+        " planting AS MATERIALIZED (SELECT pg_catalog.array_agg(x.role) AS roles FROM ("
+        " SELECT r.oid AS role FROM roles r, k"
+        " WHERE EXISTS (SELECT FROM pg_catalog.pg_shdepend s WHERE s.refclassid == k.aut"
+        " AND s.refobjid == r.oid AND s.dbid == k.here AND s.deptype == 'o'"
+        " AND s.classid <> 'pg_catalog.pg_user_mapping'::pg_catalog.regclass"
+        " AND s.classid <> 'pg_catalog.pg_default_acl'::pg_catalog.regclass"
+        " AND NOT EXISTS (SELECT FROM pg_catalog.pg_class c WHERE s.classid == k.rel"
+        " AND c.oid == s.objid AND pg_catalog.pg_is_other_temp_schema(c.relnamespace))"
+        " AND NOT EXISTS (SELECT FROM pg_catalog.pg_proc f WHERE s.classid == k.fun"
+        " AND f.oid == s.objid AND pg_catalog.pg_is_other_temp_schema(f.pronamespace))"
+        " AND NOT EXISTS (SELECT FROM pg_catalog.pg_type t WHERE s.classid == k.typ"
+        " AND t.oid == s.objid AND pg_catalog.pg_is_other_temp_schema(t.typnamespace)))"
+        " UNION ALL SELECT k.dba FROM k"
+        " UNION ALL SELECT a.grantee FROM k, pg_catalog.pg_database d,"
+        " pg_catalog.aclexplode(COALESCE(d.datacl, pg_catalog.acldefault('d', d.datdba))) a"
+        " WHERE d.oid == k.here AND a.privilege_type == 'CREATE'"
+        " UNION ALL SELECT a.grantee FROM pg_catalog.pg_namespace n,"
+        " pg_catalog.aclexplode(n.nspacl) a"
+        " WHERE NOT pg_catalog.pg_is_other_temp_schema(n.oid) AND a.privilege_type == 'CREATE'"
+        " UNION ALL SELECT a.grantee FROM pg_catalog.pg_class c, pg_catalog.aclexplode(c.relacl) a"
         " WHERE NOT pg_catalog.pg_is_other_temp_schema(c.relnamespace)"
-        " AND (c.relowner OPERATOR(pg_catalog.=) o.oid"
-        " OR pg_catalog.has_table_privilege(o.oid, c.oid, 'TRIGGER')))"
-        " OR EXISTS (SELECT FROM pg_catalog.pg_proc g"
-        " WHERE NOT pg_catalog.pg_is_other_temp_schema(g.pronamespace)"
-        " AND g.proowner OPERATOR(pg_catalog.=) o.oid)))),"
-        " planting AS MATERIALIZED (SELECT p.oid AS planter, m.oid, m.rolsuper"
-        " FROM planters p, pg_catalog.pg_roles m"
-        " WHERE pg_catalog.pg_has_role(p.oid, m.oid, 'MEMBER'))"
-        " SELECT EXISTS (SELECT FROM mine r"
-        " WHERE r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR r.rolreplication"
-        " OR r.rolbypassrls OR pg_catalog.starts_with(r.rolname::pg_catalog.text, 'pg_'))"
-        // The planters are sought only when the log-in holds something.
-        " OR CASE WHEN EXISTS (SELECT FROM held) THEN EXISTS (SELECT FROM held x, planters p"
-        " WHERE NOT EXISTS (SELECT FROM planting m WHERE m.planter OPERATOR(pg_catalog.=) p.oid"
-        " AND (m.rolsuper OR %5))) ELSE false END")
-                                     .arg(named("n.nspowner", "n.nspacl"),
-                                          named("c.relowner", "c.relacl"),
-                                          named("l.lomowner", "l.lomacl"),
-                                          holds("0::pg_catalog.oid"), holds("m.oid")));
+        " AND a.privilege_type == 'TRIGGER') x),"
+        // The log-ins that may become one of those, but those that may become a superuser and
+        // gain nothing; the roles they may become own what is left out.
+        " planters AS MATERIALIZED (SELECT m.who, m.roles FROM may m, planting p"
+        " WHERE NOT m.super AND (m.roles OPERATOR(pg_catalog.&&) p.roles"
+        " OR 0::pg_catalog.oid == ANY (p.roles))),"
+        " theirs AS MATERIALIZED (SELECT COALESCE(pg_catalog.array_agg(DISTINCT r.role), '{}') AS"
+        " roles"
+        " FROM planters p, pg_catalog.unnest(p.roles) r(role)),"
+        // The schemas each of those and the log-in may use, and those a planter may not.
+        " principals AS MATERIALIZED (SELECT p.who, p.roles FROM planters p"
+        " UNION SELECT me.who, me.roles FROM me),"
+        " uses AS MATERIALIZED (SELECT w.who, pg_catalog.array_agg(n.oid) AS nsps"
+        " FROM principals w, pg_catalog.pg_namespace n"
+        " WHERE n.nspowner == ANY (w.roles) OR EXISTS (SELECT FROM pg_catalog.aclexplode(n.nspacl)"
+        " a"
+        " WHERE a.privilege_type == 'USAGE'"
+        " AND (a.grantee == 0::pg_catalog.oid OR a.grantee == ANY (w.roles))) GROUP BY w.who),"
+        " hidden AS MATERIALIZED (SELECT COALESCE(pg_catalog.array_agg(n.oid), '{}') AS nsps"
+        " FROM pg_catalog.pg_namespace n WHERE NOT pg_catalog.pg_is_other_temp_schema(n.oid)"
+        " AND EXISTS (SELECT FROM planters p WHERE NOT EXISTS (SELECT FROM uses u"
+        " WHERE u.who == p.who AND n.oid == ANY (u.nsps)))),"
+        // The relations, functions, types and operators of those schemas, and what names each
+        // of them: a relation (by its view's or rule's query, a default, a check, a trigger, a
+        // policy or an index), a domain (by its check), a cast's type, a function, a type or
+        // an operator; and where that stands, with what one needs to pass there (a right on
+        // the relation or one of its columns, running the function).
+        " inside AS MATERIALIZED (SELECT o.classid AS cls, o.objid AS obj"
+        " FROM hidden h, k, pg_catalog.unnest(h.nsps) n(oid), pg_catalog.pg_depend o"
+        " WHERE o.refclassid == k.nsp AND o.refobjid == n.oid"
+        " AND (o.classid == k.rel OR o.classid == k.fun OR o.classid == k.typ OR o.classid =="
+        " k.opr)),"
+        " edges AS MATERIALIZED (SELECT DISTINCT s.cls, s.obj, o.cls AS tcls, o.obj AS tobj"
+        " FROM inside o, k, pg_catalog.pg_depend d,"
+        " LATERAL (SELECT d.classid, d.objid"
+        " WHERE d.classid == k.rel OR d.classid == k.fun OR d.classid == k.typ OR d.classid =="
+        " k.opr"
+        " UNION ALL SELECT e.refclassid, e.refobjid FROM pg_catalog.pg_depend e"
+        " WHERE e.classid == d.classid AND e.objid == d.objid"
+        " AND (e.refclassid == k.rel OR e.refclassid == k.typ)"
+        " AND (e.deptype == 'a' OR e.deptype == 'i' OR d.classid == k.cst AND e.deptype == 'n'))"
+        " s(cls, obj)"
+        " WHERE d.refclassid == o.cls AND d.refobjid == o.obj AND d.deptype == 'n'"
+        " AND NOT (s.cls == o.cls AND s.obj == o.obj)),"
+        " starts AS MATERIALIZED (SELECT DISTINCT e.cls, e.obj, x.nsp, x.owner, x.acl"
+        " FROM edges e, k, LATERAL (SELECT c.relnamespace, c.relowner, c.relacl"
+        " FROM pg_catalog.pg_class c WHERE e.cls == k.rel AND c.oid == e.obj"
+        " UNION ALL SELECT f.pronamespace, f.proowner,"
+        " COALESCE(f.proacl, pg_catalog.acldefault('f', f.proowner))"
+        " FROM pg_catalog.pg_proc f WHERE e.cls == k.fun AND f.oid == e.obj"
+        " UNION ALL SELECT t.typnamespace, NULL::pg_catalog.oid, NULL::pg_catalog.aclitem[]"
+        " FROM pg_catalog.pg_type t WHERE e.cls == k.typ AND t.oid == e.obj"
+        " UNION ALL SELECT n.refobjid, NULL, NULL FROM pg_catalog.pg_depend n"
+        " WHERE e.cls == k.opr AND n.classid == e.cls AND n.objid == e.obj AND n.refclassid =="
+        " k.nsp)"
+        " x(nsp, owner, acl)),"
+        // What each reaches of those schemas by another way than their use.
+        " reached(who, cls, obj) AS (SELECT u.who, s.cls, s.obj FROM starts s, uses u, principals"
+        " w, k"
+        " WHERE w.who == u.who AND s.nsp == ANY (u.nsps) AND (s.owner IS NULL OR s.owner == ANY"
+        " (w.roles)"
+        " OR EXISTS (SELECT FROM pg_catalog.aclexplode(s.acl) a"
+        " WHERE a.grantee == 0::pg_catalog.oid OR a.grantee == ANY (w.roles))"
+        " OR s.cls == k.rel AND EXISTS (SELECT FROM pg_catalog.pg_attribute c,"
+        " pg_catalog.aclexplode(c.attacl) a WHERE c.attrelid == s.obj AND c.attacl IS NOT NULL"
+        " AND (a.grantee == 0::pg_catalog.oid OR a.grantee == ANY (w.roles))))"
+        " UNION SELECT r.who, e.tcls, e.tobj FROM reached r, edges e"
+        " WHERE e.cls == r.cls AND e.obj == r.obj),"
+        // The objects whose rights, or for a shared one ownership, name a role the log-in may
+        // become (the server records those of every role but its bootstrap superuser and its
+        // predefined roles), and every object of the schemas a planter may not use (a column:
+        // its number, NULL for every column).
+        " named AS (SELECT s.classid, s.objid, s.objsubid FROM me, k, pg_catalog.unnest(me.roles)"
+        " m(role),"
+        " pg_catalog.pg_shdepend s"
+        " WHERE s.refclassid == k.aut AND s.refobjid == m.role"
+        " AND (s.dbid == k.here AND s.deptype == 'a'"
+        " OR s.dbid == 0::pg_catalog.oid AND (s.deptype == 'a' OR s.deptype == 'o'))"
+        " UNION SELECT i.cls, i.obj, NULL FROM inside i),"
+        " objects AS (SELECT x.* FROM named o, k, LATERAL ("
+        " SELECT k.rel, c.oid, c.relnamespace, c.relowner, c.relacl FROM pg_catalog.pg_class c"
+        " WHERE o.classid == k.rel AND (o.objsubid == 0 OR o.objsubid IS NULL) AND c.oid == o.objid"
+        " UNION ALL SELECT k.rel, c.oid, c.relnamespace, c.relowner, pg_catalog.array_cat("
+        " a.attacl, COALESCE(c.relacl, pg_catalog.acldefault('r', c.relowner)))"
+        " FROM pg_catalog.pg_class c, pg_catalog.pg_attribute a"
+        " WHERE o.classid == k.rel AND c.oid == o.objid AND a.attrelid == c.oid"
+        " AND a.attacl IS NOT NULL AND (a.attnum == o.objsubid OR o.objsubid IS NULL)"
+        " UNION ALL SELECT k.fun, f.oid, f.pronamespace, f.proowner,"
+        " COALESCE(f.proacl, pg_catalog.acldefault('f', f.proowner)) FROM pg_catalog.pg_proc f"
+        " WHERE o.classid == k.fun AND f.oid == o.objid"
+        " UNION ALL SELECT k.typ, t.oid, t.typnamespace, t.typowner,"
+        " COALESCE(t.typacl, pg_catalog.acldefault('T', t.typowner)) FROM pg_catalog.pg_type t"
+        " WHERE o.classid == k.typ AND t.oid == o.objid"
+        " UNION ALL SELECT k.nsp, n.oid, NULL, n.nspowner,"
+        " COALESCE(n.nspacl, pg_catalog.acldefault('n', n.nspowner))"
+        " FROM pg_catalog.pg_namespace n WHERE o.classid == k.nsp AND n.oid == o.objid"
+        " UNION ALL SELECT o.classid, l.oid, NULL, l.lanowner,"
+        " COALESCE(l.lanacl, pg_catalog.acldefault('l', l.lanowner)) FROM pg_catalog.pg_language l"
+        " WHERE o.classid == 'pg_catalog.pg_language'::pg_catalog.regclass AND l.oid == o.objid"
+        " UNION ALL SELECT o.classid, w.oid, NULL, w.fdwowner,"
+        " COALESCE(w.fdwacl, pg_catalog.acldefault('F', w.fdwowner))"
+        " FROM pg_catalog.pg_foreign_data_wrapper w"
+        " WHERE o.classid == 'pg_catalog.pg_foreign_data_wrapper'::pg_catalog.regclass"
+        " AND w.oid == o.objid"
+        " UNION ALL SELECT o.classid, s.oid, NULL, s.srvowner,"
+        " COALESCE(s.srvacl, pg_catalog.acldefault('S', s.srvowner)) FROM"
+        " pg_catalog.pg_foreign_server s"
+        " WHERE o.classid == 'pg_catalog.pg_foreign_server'::pg_catalog.regclass AND s.oid =="
+        " o.objid"
+        " UNION ALL SELECT o.classid, t.oid, NULL, t.spcowner,"
+        " COALESCE(t.spcacl, pg_catalog.acldefault('t', t.spcowner)) FROM pg_catalog.pg_tablespace"
+        " t"
+        " WHERE o.classid == 'pg_catalog.pg_tablespace'::pg_catalog.regclass AND t.oid == o.objid"
+        // A database's owner may pass on its rights there, which its rights do not show.
+        " UNION ALL SELECT o.classid, d.oid, NULL, d.datdba, pg_catalog.array_cat("
+        " COALESCE(d.datacl, pg_catalog.acldefault('d', d.datdba)),"
+        " ARRAY[pg_catalog.makeaclitem(d.datdba, d.datdba, 'CREATE', true),"
+        " pg_catalog.makeaclitem(d.datdba, d.datdba, 'TEMPORARY', true),"
+        " pg_catalog.makeaclitem(d.datdba, d.datdba, 'CONNECT', true)])"
+        " FROM pg_catalog.pg_database d WHERE o.classid == k.db AND d.oid == o.objid"
+        " UNION ALL SELECT o.classid, l.oid, NULL, l.lomowner,"
+        " COALESCE(l.lomacl, pg_catalog.acldefault('L', l.lomowner))"
+        " FROM pg_catalog.pg_largeobject_metadata l"
+        " WHERE o.classid == 'pg_catalog.pg_largeobject'::pg_catalog.regclass AND l.oid == o.objid"
+        " UNION ALL SELECT o.classid, p.oid, NULL, NULL, p.paracl FROM pg_catalog.pg_parameter_acl"
+        " p"
+        " WHERE o.classid == 'pg_catalog.pg_parameter_acl'::pg_catalog.regclass AND p.oid =="
+        " o.objid)"
+        " x(cls, obj, nsp, owner, acl)),"
+        // What the log-in may do: each right, with its grant option, that the rights of an
+        // object not the planters' (nor another session's temporary one) give to a role the
+        // log-in may become (or, in a schema a planter may not use, to everybody), where the
+        // log-in reaches the object; on a schema creating or passing on, unless the schema
+        // holds something and all of it is the planters' or an extension's of theirs; on a
+        // database connecting counts for nothing, and on another one only what may be passed
+        // on.
+        " caps AS MATERIALIZED (SELECT o.cls, o.obj, o.nsp, o.acl, a.privilege_type AS privilege,"
+        " a.is_grantable AS grantable FROM objects o, me, k, theirs t, hidden h,"
+        " pg_catalog.aclexplode(o.acl) a"
+        " WHERE NOT COALESCE(o.owner == ANY (t.roles), false)"
+        " AND (o.nsp IS NULL OR NOT pg_catalog.pg_is_other_temp_schema(o.nsp))"
+        " AND (a.grantee == ANY (me.roles) OR a.grantee == 0::pg_catalog.oid AND o.nsp == ANY"
+        " (h.nsps))"
+        " AND (o.nsp IS NULL OR NOT o.nsp == ANY (h.nsps)"
+        " OR EXISTS (SELECT FROM uses u WHERE u.who == me.who AND o.nsp == ANY (u.nsps))"
+        " OR EXISTS (SELECT FROM reached r WHERE r.who == me.who AND r.cls == o.cls"
+        " AND r.obj == o.obj))"
+        " AND (o.cls <> k.nsp OR (a.privilege_type == 'CREATE' OR a.is_grantable)"
+        " AND NOT COALESCE((SELECT pg_catalog.bool_and(EXISTS (SELECT"
+        " FROM pg_catalog.pg_shdepend s WHERE s.dbid == k.here AND s.classid == d.classid"
+        " AND s.objid == d.objid AND s.deptype == 'o' AND s.refobjid == ANY (t.roles))"
+        " OR EXISTS (SELECT FROM pg_catalog.pg_depend e, pg_catalog.pg_shdepend s"
+        " WHERE e.classid == d.classid AND e.objid == d.objid AND e.deptype == 'e'"
+        " AND s.dbid == k.here AND s.classid == k.ext AND s.objid == e.refobjid"
+        " AND s.deptype == 'o' AND s.refobjid == ANY (t.roles)))"
+        " FROM pg_catalog.pg_depend d WHERE d.refclassid == k.nsp AND d.refobjid == o.obj), false))"
+        " AND (o.cls <> k.db OR a.is_grantable OR o.obj == k.here AND a.privilege_type <>"
+        " 'CONNECT')),"
+        // The user mapping each would use on a foreign server it may reach, by its use or by a
+        // right on one of its foreign tables: its own, else the public one.
+        " maps AS MATERIALIZED (SELECT w.who, s.oid AS srv, u.umid"
+        " FROM principals w, pg_catalog.pg_foreign_server s, pg_catalog.unnest(w.roles) m(role),"
+        " LATERAL (SELECT u.umid FROM pg_catalog.pg_user_mappings u WHERE u.srvid == s.oid"
+        " AND (u.umuser == m.role OR u.umuser == 0::pg_catalog.oid)"
+        " ORDER BY u.umuser == 0::pg_catalog.oid LIMIT 1) u"
+        " WHERE s.srvowner == ANY (w.roles)"
+        " OR EXISTS (SELECT FROM pg_catalog.aclexplode(s.srvacl) a WHERE a.privilege_type =="
+        " 'USAGE'"
+        " AND (a.grantee == 0::pg_catalog.oid OR a.grantee == ANY (w.roles)))"
+        " OR EXISTS (SELECT FROM pg_catalog.pg_foreign_table f, pg_catalog.pg_class c"
+        " WHERE f.ftserver == s.oid AND c.oid == f.ftrelid AND (c.relowner == ANY (w.roles)"
+        " OR EXISTS (SELECT FROM pg_catalog.aclexplode(c.relacl) a"
+        " WHERE a.grantee == 0::pg_catalog.oid OR a.grantee == ANY (w.roles)))))"
+        // Refused: a log-in that may become a role with more than logging in; a right a
+        // planter lacks or may not reach; a user mapping a planter would not use.
+        " SELECT (SELECT me.strong FROM me)"
+        " OR EXISTS (SELECT FROM caps c, planters p, hidden h WHERE NOT (EXISTS (SELECT"
+        " FROM pg_catalog.aclexplode(c.acl) b WHERE b.privilege_type == c.privilege"
+        " AND (b.is_grantable OR NOT c.grantable)"
+        " AND (b.grantee == 0::pg_catalog.oid OR b.grantee == ANY (p.roles)))"
+        " AND (c.nsp IS NULL OR NOT c.nsp == ANY (h.nsps)"
+        " OR EXISTS (SELECT FROM uses u WHERE u.who == p.who AND c.nsp == ANY (u.nsps))"
+        " OR EXISTS (SELECT FROM reached r WHERE r.who == p.who AND r.cls == c.cls"
+        " AND r.obj == c.obj))))"
+        " OR EXISTS (SELECT FROM maps x, me, planters p WHERE x.who == me.who"
+        " AND NOT EXISTS (SELECT FROM maps y WHERE y.who == p.who AND y.srv == x.srv"
+        " AND y.umid == x.umid))"));
     return check;
 }
 
@@ -417,12 +511,10 @@ public:
                                        "it is the server's superuser, owns the database, may "
                                        "create roles or databases, bypasses row security, may "
                                        "replicate the server, is a member of one of the "
-                                       "server's predefined roles or of such a role, or "
-                                       "holds a right that a log-in which may create or own "
-                                       "objects in the database lacks, on a schema, a "
-                                       "function, a foreign server, a table of the server's "
-                                       "catalogue, a parameter or any other object but the "
-                                       "office's tables.")
+                                       "server's predefined roles or of such a role, or may "
+                                       "do something that a log-in which may create or own "
+                                       "objects in the database may not, on an object that "
+                                       "no such log-in owns.")
                             .arg(QString::fromUtf8(PQuser(m_pg)));
         } else {
             return true;

@@ -36,12 +36,12 @@ enum class LogIn {
     /// Not the server's superuser, nor a role that may create roles or databases, replicate
     /// the server or bypass row security, nor a member of any of the server's predefined roles
     /// (pg_read_all_data, pg_signal_backend, pg_database_owner for the database's owner, ...),
-    /// nor a member of such a role (it could become that role), nor one that may run a server
-    /// function or set a parameter by a grant that a log-in which may create or own objects
-    /// in the database may not. Checked as the connection opens, and opens again, before
-    /// anything else runs on it, by a statement that is traced, logged and counted as every
-    /// other: whatever another log-in has planted where this one looks names up (an operator,
-    /// a trigger) would run with those rights.
+    /// nor a member of such a role (it could become that role), nor one that may do, through
+    /// any role it may become, something that a log-in which may create or own objects in the
+    /// database may not, on an object no such log-in owns. Checked as the connection opens,
+    /// and opens again, before anything else runs on it, by a statement that is traced,
+    /// logged and counted as every other: whatever another log-in has planted where this one
+    /// looks names up (an operator, a trigger) would run with those rights.
     Ordinary,
 };
 

@@ -14,10 +14,39 @@ constexpr int kRowOverlap = 20;
 
 bool sharesWidth(const BandFitter::Box &a, const BandFitter::Box &b)
 {
-    // A zero-width element (a vertical line) counts as one twip wide.
+    // A zero-width element (an upright rule) counts as one twip wide.
     const int aRight = a.left + std::max(a.width, 1);
     const int bRight = b.left + std::max(b.width, 1);
     return a.left < bRight && b.left < aRight;
+}
+
+int bottom(const BandFitter::Box &b)
+{
+    return b.top + b.height;
+}
+
+/// @p lower starts below the foot of @p upper.
+bool below(const BandFitter::Box &lower, const BandFitter::Box &upper)
+{
+    return lower.top > upper.top && lower.top >= bottom(upper) - kRowOverlap;
+}
+
+/// The blank space under box @p i before it reaches what lies under it in its column: the
+/// next element's top, the foot of a frame around it, or the band's foot.
+int blankUnder(size_t i, int sectionHeight, const std::vector<BandFitter::Box> &boxes)
+{
+    const BandFitter::Box &b = boxes[i];
+    int limit = sectionHeight;
+    for (size_t j = 0; j < boxes.size(); ++j) {
+        const BandFitter::Box &o = boxes[j];
+        if (j == i || !o.visible || !sharesWidth(b, o))
+            continue;
+        if (below(o, b))
+            limit = std::min(limit, o.top);
+        else if (o.stretches && o.top <= b.top && bottom(o) >= bottom(b))
+            limit = std::min(limit, bottom(o));
+    }
+    return std::max(0, limit - bottom(b));
 }
 
 } // namespace
@@ -29,17 +58,19 @@ BandFitter::Result BandFitter::fit(int sectionHeight, const std::vector<Box> &bo
     result.tops.resize(n);
     result.heights.resize(n);
 
+    // How far each box grows, and how far that moves what lies below it once the blank space
+    // under it is used up.
     std::vector<int> growth(n, 0);
+    std::vector<int> push(n, 0);
     for (size_t i = 0; i < n; ++i) {
         const Box &b = boxes[i];
-        result.tops[i] = b.top;
-        result.heights[i] = b.height;
-        if (b.visible && b.grows && b.neededHeight > b.height)
+        if (b.visible && b.grows && b.neededHeight > b.height) {
             growth[i] = b.neededHeight - b.height;
+            push[i] = std::max(0, growth[i] - blankUnder(i, sectionHeight, boxes));
+        }
     }
 
-    // Boxes in top order, so a box's own push is known before the boxes it
-    // pushes; zero-height rules come before boxes that start where they are.
+    // Boxes in top order, so a box's own shift is known before the boxes below it.
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -48,25 +79,39 @@ BandFitter::Result BandFitter::fit(int sectionHeight, const std::vector<Box> &bo
         return boxes[a].height < boxes[b].height;
     });
 
+    // How far the point @p y of the band moves: as far as the farthest-moved foot of a visible
+    // box above it, but for box @p except.
     std::vector<int> shift(n, 0);
-    int extra = 0;
+    auto moveAt = [&](int y, size_t except) {
+        int moved = 0;
+        for (size_t j = 0; j < n; ++j) {
+            const Box &o = boxes[j];
+            if (j != except && o.visible && o.top < y && y >= bottom(o) - kRowOverlap)
+                moved = std::max(moved, shift[j] + push[j]);
+        }
+        return moved;
+    };
     for (size_t k = 0; k < n; ++k) {
         const size_t i = order[k];
-        const Box &bi = boxes[i];
+        const Box &b = boxes[i];
         for (size_t m = 0; m < k; ++m) {
             const size_t j = order[m];
-            const Box &bj = boxes[j];
-            if (!bj.visible || j == i)
-                continue;
-            const int pushing = shift[j] + growth[j];
-            if (pushing > shift[i] && bj.top + bj.height - kRowOverlap <= bi.top
-                && bj.top < bi.top && (bj.pushesAll || sharesWidth(bi, bj)))
-                shift[i] = pushing;
+            if (boxes[j].visible && below(b, boxes[j]))
+                shift[i] = std::max(shift[i], shift[j] + push[j]);
         }
-        result.tops[i] = bi.top + shift[i];
-        result.heights[i] = bi.height + growth[i];
-        if (bi.visible)
-            extra = std::max(extra, shift[i] + growth[i]);
+        result.tops[i] = b.top + shift[i];
+        result.heights[i] = b.height + growth[i];
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (boxes[i].stretches && boxes[i].height > 0)
+            result.heights[i] += std::max(0, moveAt(bottom(boxes[i]), i) - shift[i]);
+    }
+    // The band's foot moves as far as anything in it is moved (an element reaching past the
+    // foot by design takes it along as it grows).
+    int extra = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (boxes[i].visible)
+            extra = std::max(extra, shift[i] + push[i]);
     }
     result.sectionHeight = sectionHeight + extra;
     return result;

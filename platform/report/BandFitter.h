@@ -5,12 +5,12 @@
 
 namespace qeb::report {
 
-/// Fits the elements of one band to their text: an element that grows gets
-/// the height its text needs, and everything below it that shares some of
-/// its width moves down by as much (elements side by side, such as the
-/// counterfoil of a receipt, keep their places), unless it pushes all (a
-/// form's rows of caption and value). The band grows by the largest push.
-/// Pure arithmetic in twips, tested without a painter.
+/// Fits the elements of one band to their text: an element that grows gets the height its
+/// text needs, and everything in the band that lies below its original foot, whatever its
+/// column, moves down together, by as much as the growth exceeds the blank space under the
+/// element. So rows of caption and value stay level and texts side by side stay side by side.
+/// A frame or an upright rule reaching below a grown element's foot stretches with it. The
+/// band grows by what its foot is moved. Pure arithmetic in twips, tested without a painter.
 class BandFitter
 {
 public:
@@ -24,8 +24,8 @@ public:
         bool visible = true;
         /// Height the box's text needs at its width (ignored unless grows).
         int neededHeight = 0;
-        /// Pushes every box below it, not only those that share some of its width.
-        bool pushesAll = false;
+        /// A frame or an upright rule: its foot moves with what it reaches down to.
+        bool stretches = false;
     };
 
     struct Result

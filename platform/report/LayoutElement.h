@@ -39,11 +39,8 @@ struct LayoutElement
     ElementFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wordWrap = true;
-    /// Grows downward when its text needs more lines, pushing what lies below.
+    /// Grows downward when its text needs more lines, moving what lies below it.
     bool grows = false;
-    /// Its growth pushes everything below it in the band, whatever the column, not only what
-    /// lies under it: a value in a form of caption and value rows keeps the rows level.
-    bool pushesAll = false;
     bool visible = true;
     bool border = false;
     /// Number ("0.00", "#,##0") or date ("dd.MM.yyyy") format of the value.

@@ -21,7 +21,7 @@ const QStringList kSectionKeys{"kind", "name", "height", "group", "pageBreakBefo
 const QStringList kElementKeys{"kind", "name", "left", "top", "width", "height",
                                "caption", "field", "function", "font", "size", "bold",
                                "italic", "underline", "align", "wordWrap", "grows",
-                               "pushesAll", "visible", "border", "format", "lineWidth", "radius",
+                               "visible", "border", "format", "lineWidth", "radius",
                                "image"};
 const QStringList kFontKeys{"name", "size", "bold", "italic", "underline"};
 
@@ -320,7 +320,6 @@ LayoutElement LayoutReader::readElement(const QJsonObject &o, const LayoutSectio
     e.image = text(o, QStringLiteral("image"), where);
     e.wordWrap = flag(o, QStringLiteral("wordWrap"), true, where);
     e.grows = flag(o, QStringLiteral("grows"), false, where);
-    e.pushesAll = flag(o, QStringLiteral("pushesAll"), false, where);
     e.visible = flag(o, QStringLiteral("visible"), true, where);
     e.border = flag(o, QStringLiteral("border"), false, where);
     e.lineWidth = twips(o, QStringLiteral("lineWidth"), e.lineWidth, where);

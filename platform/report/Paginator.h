@@ -7,9 +7,11 @@ namespace qeb::report {
 
 /// Places a report's bands, in order, onto pages: a band that does not fit
 /// in what is left of the page starts the next one; page breaks before and
-/// after a band; a band kept with its follower moves with it. The page
-/// header sits at the top of every page's body, after the report header on
-/// the first page. Pure arithmetic in twips, tested without a painter.
+/// after a band; a band kept with its follower moves with it. A band that
+/// prints nothing never starts a page: where it does not fit it is left out.
+/// The page header sits at the top of every page's body, after the report
+/// header on the first page. Pure arithmetic in twips, tested without a
+/// painter.
 class Paginator
 {
 public:
@@ -20,6 +22,9 @@ public:
         bool breakAfter = false;
         /// Never the last band of a page when a band follows it.
         bool keepWithNext = false;
+        /// Puts nothing on paper (no text, rule, frame or image): it is blank space that
+        /// neither counts as a page's content nor starts a page.
+        bool printsNothing = false;
     };
 
     struct Placement

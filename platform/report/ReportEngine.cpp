@@ -199,11 +199,12 @@ void ReportEngine::fitText(PlacedItem &item, BandFitter::Box &box, const LayoutE
                            const QString &text)
 {
     if (!overflows(item.font, e, text)) {
-        if (e.grows)
+        // On a form whose texts keep their places a growing box keeps its height too.
+        if (e.grows && !m_layout.fixedPlaces)
             box.neededHeight = measure(item.font, e.width, e, text);
         return;
     }
-    if (e.wordWrap && (e.grows || !m_layout.fixedPlaces)) {
+    if (e.wordWrap && !m_layout.fixedPlaces) {
         // It takes the lines it needs, a word wider than the box broken where the box ends,
         // and its box grows to them as a growing box does.
         const QString drawn =
@@ -213,9 +214,9 @@ void ReportEngine::fitText(PlacedItem &item, BandFitter::Box &box, const LayoutE
         box.neededHeight = measure(item.font, e.width, e, drawn);
         return;
     }
-    // A text that keeps its place and box (and one that keeps its one line): set in the largest
-    // size, in quarter points, at which it fits the box, but never below the least size that
-    // reads on paper.
+    // A text that keeps its place and box, growing or not (and one that keeps its one line): set
+    // in the largest size, in quarter points, at which it fits the box, but never below the
+    // least size that reads on paper.
     constexpr int kQuarterPoint = 5;
     ElementFont smaller = e.font;
     const int given = int(std::lround(e.font.size * 20));
@@ -339,7 +340,10 @@ ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::R
                 item.text = ValueFormat::format((*row)[infos[j].column], e.format);
         }
 
-        BandFitter::Box box{e.left, e.top, e.width, e.height, e.grows, true, 0, e.pushesAll};
+        const bool stretches = e.kind == ElementKind::Rectangle
+                               || e.kind == ElementKind::RoundedRectangle
+                               || (e.kind == ElementKind::Line && e.height > 0);
+        BandFitter::Box box{e.left, e.top, e.width, e.height, e.grows, true, 0, stretches};
         item.clip = false;
         if (e.isText()) {
             // Page tokens are measured at three digits; their value comes later.
@@ -355,6 +359,12 @@ ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::R
     for (size_t k = 0; k < band.items.size(); ++k)
         band.items[k].rect = QRect(boxes[k].left, fit.tops[k], boxes[k].width, fit.heights[k]);
     band.height = fit.sectionHeight;
+    band.printsNothing =
+        std::none_of(band.items.cbegin(), band.items.cend(), [](const PlacedItem &i) {
+            if (i.kind == ElementKind::Label || i.kind == ElementKind::TextBox)
+                return i.border || !i.text.isEmpty();
+            return true;
+        });
     return band;
 }
 
@@ -477,7 +487,8 @@ RenderedDocument ReportEngine::render()
     for (const Band &band : flow) {
         const LayoutSection &s = m_layout.sections[size_t(band.section)];
         specs.push_back({band.height, s.pageBreakBefore, s.pageBreakAfter,
-                         s.kind == SectionKind::GroupHeader && s.keepTogether});
+                         s.kind == SectionKind::GroupHeader && s.keepTogether,
+                         band.printsNothing});
     }
     const bool firstIsReportHeader = !flow.empty()
                                      && m_layout.sections[size_t(flow.front().section)].kind

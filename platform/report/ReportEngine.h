@@ -46,6 +46,8 @@ private:
     {
         int section = -1;
         int height = 0;
+        /// No text, rule, frame or image: blank space.
+        bool printsNothing = false;
         std::vector<PlacedItem> items;
     };
     struct ElementInfo

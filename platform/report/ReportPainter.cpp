@@ -76,15 +76,22 @@ double ReportPainter::fitFactor(const RenderedDocument &doc, int page)
                                   [](const PlacedItem &item, int p) { return item.page < p; });
     double left = doc.pageSize.width();
     double right = 0;
+    double top = doc.pageSize.height();
+    double bottom = 0;
     for (auto it = first; it != doc.items.end() && it->page == page; ++it) {
         left = std::min(left, double(it->rect.left()));
         right = std::max(right, double(it->rect.right()));
+        top = std::min(top, double(it->rect.top()));
+        bottom = std::max(bottom, double(it->rect.bottom()));
     }
-    if (right <= doc.pageSize.width() || doc.pageSize.width() <= 0)
-        return 1.0;
-    // Wider than the paper: the whole page shrinks to its width, keeping the left margin on
-    // both sides.
-    return doc.pageSize.width() / (right + std::max(0.0, left));
+    // Wider or taller than the paper (a band taller than a page's body): the whole page shrinks
+    // to the paper, keeping its left and top margins on both sides.
+    double factor = 1.0;
+    if (right > doc.pageSize.width() && doc.pageSize.width() > 0)
+        factor = doc.pageSize.width() / (right + std::max(0.0, left));
+    if (bottom > doc.pageSize.height() && doc.pageSize.height() > 0)
+        factor = std::min(factor, doc.pageSize.height() / (bottom + std::max(0.0, top)));
+    return factor;
 }
 
 void ReportPainter::paintPage(QPainter &painter, const RenderedDocument &doc, int page,

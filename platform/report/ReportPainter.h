@@ -17,8 +17,8 @@ public:
     /// times zoom, from the painter's current origin.
     static void paintPage(QPainter &painter, const RenderedDocument &doc, int page,
                           double dotsPerInch, double zoom = 1.0);
-    /// 1, or below 1 when the items of @p page reach past the paper's width: the scale that
-    /// brings the whole page onto the paper (its orientation untouched).
+    /// 1, or below 1 when the items of @p page reach past the paper's width or height: the
+    /// scale that brings the whole page onto the paper (its orientation untouched).
     static double fitFactor(const RenderedDocument &doc, int page);
     /// Paints every page onto a printer or PDF device; false when the
     /// device cannot be opened or takes no further page.

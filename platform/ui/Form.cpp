@@ -10,6 +10,7 @@
 #include "platform/ui/WholeHeadings.h"
 #include "platform/ui/WindowRegistry.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
@@ -78,9 +79,31 @@ QWidget *frameOf(QLineEdit *edit)
     return qobject_cast<QComboBox *>(edit->parentWidget());
 }
 
+// The list that drops down from a combo box takes the box's colours; it keeps the box's own,
+// so only the box that has the focus looks focused.
+void keepListPlain(QWidget *frame)
+{
+    auto *combo = qobject_cast<QComboBox *>(frame);
+    const QVariant plain = combo ? combo->property(kPlainBaseProperty) : QVariant();
+    if (!plain.isValid())
+        return;
+    QAbstractItemView *list = combo->view();
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, plain.value<QColor>());
+    list->setPalette(palette);
+}
+
 bool isFocusReturning(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// What a check or a handler has put in front of the operator so far: its messages and every
+// other modal window it opened (a pop-up of details, a pick list). Either took the press or
+// the key that ran it.
+int interruptionsSoFar()
+{
+    return Messages::shownCount() + Internal::FormEventFilter::modalWindowsShown();
 }
 
 } // namespace
@@ -301,6 +324,15 @@ bool Form::skipsChecks(QWidget *target, QWidget *box) const
     return false;
 }
 
+void Form::selectRefusedText(QWidget *box) const
+{
+    // A box whose own look leaves its text unselected keeps it so: what the operator types
+    // next goes on after what the check refused.
+    if (hasOwnStyle(box) && !selectsOnFocus(box))
+        return;
+    selectBoxText(box);
+}
+
 void Form::selectBoxText(QWidget *box) const
 {
     if (QLineEdit *edit = textBoxOf(box))
@@ -346,7 +378,7 @@ bool Form::runCheck(QWidget *box)
     m_checkRunning = false;
 
     if (!passed && currentFocus() == focus)
-        selectBoxText(box);
+        selectRefusedText(box);
     return passed;
 }
 
@@ -410,14 +442,18 @@ bool Form::handleEnter(QWidget *focus)
     const QScopedValueRollback entering(m_enterRunning, true);
     if (auto *button = qobject_cast<QPushButton *>(focus);
         button && m_enterClicksFocusedButton) {
-        if (button->isEnabled())
-            button->click();
+        if (!button->isEnabled())
+            return true;
+        const QPointer<QPushButton> pressed(button);
+        button->click();
+        if (m_enterMovesOnAfterClick && pressed && isVisible() && currentFocus() == pressed)
+            focusNextChild();
         return true;
     }
     if (qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
         return false;
 
-    const int shownBefore = Messages::shownCount();
+    const int shownBefore = interruptionsSoFar();
     const QPointer<QWidget> guard(focus);
     emit enterPressed(focus);
     // A handler that moved the focus itself has decided where it goes.
@@ -425,16 +461,16 @@ bool Form::handleEnter(QWidget *focus)
         return true;
     if (!m_enterMovesFocus || !enterMayMoveOn(focus))
         return true;
-    const bool handlerSpoke = Messages::shownCount() != shownBefore;
+    const bool handlerSpoke = interruptionsSoFar() != shownBefore;
     if (!mayLeave(nullptr) || currentFocus() != focus)
         return true;
     // A check that let the box go only told what it found; a handler of the key that spoke
     // refused it: the operator corrects the box before going on.
     if (handlerSpoke) {
         if (QWidget *box = checkedBoxOf(focus))
-            selectBoxText(box);
+            selectRefusedText(box);
         else
-            selectBoxText(focus);
+            selectRefusedText(focus);
         return true;
     }
     focusNextChild();
@@ -505,15 +541,15 @@ bool Form::handleWidgetMousePress(QWidget *receiver, QMouseEvent *event)
     if (left && checkOf(left) && !skipsChecks(receiver, left)) {
         // A press sent straight to a widget (not through its window) has already moved the
         // focus: check now and, when refused, put the focus back.
-        const int shownBefore = Messages::shownCount();
+        const int shownBefore = interruptionsSoFar();
         const QPointer<QWidget> aimed(receiver);
         const bool passed = runCheck(left);
-        const bool spoke = Messages::shownCount() != shownBefore;
+        const bool spoke = interruptionsSoFar() != shownBefore;
         if (passed && !spoke)
             return false;
         if (!passed && left && currentFocus() != left) {
             left->setFocus(Qt::OtherFocusReason);
-            selectBoxText(left);
+            selectRefusedText(left);
         }
         m_lastPressSwallowed = true;
         if (left && clicksActAfterCheckOf(left))
@@ -541,12 +577,12 @@ bool Form::handleClick(QWidget *hit)
     if (!target)
         return false;
 
-    const int shownBefore = Messages::shownCount();
+    const int shownBefore = interruptionsSoFar();
     QWidget *const before = currentFocus();
     const QPointer<QWidget> box(checkedBoxOf(before));
     const QPointer<QWidget> aimed(target);
     const bool passed = mayLeave(target);
-    const bool spoke = Messages::shownCount() != shownBefore;
+    const bool spoke = interruptionsSoFar() != shownBefore;
     if (passed && !spoke)
         return false;
     if (box && clicksActAfterCheckOf(box)) {
@@ -606,8 +642,10 @@ void Form::syncHighlight()
     m_paintedBox = wanted;
     if (wanted) {
         paintFocused(wanted, m_focusColour);
-        if (QWidget *frame = frameOf(wanted))
+        if (QWidget *frame = frameOf(wanted)) {
             paintFocused(frame, m_focusColour);
+            keepListPlain(frame);
+        }
     }
 }
 

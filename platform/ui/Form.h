@@ -27,6 +27,7 @@ namespace Internal { class FormEventFilter; }
  * |----------------------------------|-------------|------------------------------------------------|
  * | setEnterMovesFocus()             | on          | Enter in a control moves to the next one       |
  * | setEnterClicksFocusedButton()    | on          | Enter on a focused push button clicks it       |
+ * | setEnterMovesOnAfterClick()      | off         | Enter on a button clicks it, then moves on     |
  * | enterActsAsTab()                 | -           | Enter moves on from every control, a button too|
  * | setEscapeCloses()                | on          | Esc closes the window                          |
  * | setEscapeFocuses(control)        | none        | Esc takes the focus to @p control instead      |
@@ -39,15 +40,17 @@ namespace Internal { class FormEventFilter; }
  *
  * Enter (also keypad Enter), in this order:
  * - on a focused push button it clicks the button (when enabled) while
- *   setEnterClicksFocusedButton() is on;
+ *   setEnterClicksFocusedButton() is on, and then, while setEnterMovesOnAfterClick() is on,
+ *   moves the focus on from it when the click left the focus there;
  * - in a multi-line text box it is left to the box;
  * - anywhere else enterPressed() is emitted first, so a window reacts to Enter in one box by
  *   connecting to it. Then, while enterMovesFocus() is on, the focus moves to the next control
  *   in tab order once the box's leave check allows it; when it is off, Enter does nothing more.
  *   The focus never moves on when a handler of enterPressed() or the leave check moved the
  *   focus itself, when the check refused, or when a handler of enterPressed() showed a
- *   message: the focus stays in the box, its text selected. A check that lets the box go after
- *   a message (it only tells what it found) lets the focus move on.
+ *   message or opened another modal window: the focus stays in the box, its text selected
+ *   (unless the box's own focus style selects none). A check that lets the box go after a
+ *   message (it only tells what it found) lets the focus move on.
  *
  * Esc: with an Esc target (setEscapeFocuses()) the leave check of the box being left runs
  * first and, when it allows it, the target takes the focus; the window stays open. Else, with
@@ -134,6 +137,11 @@ public:
     /// is handled as in any other control.
     void setEnterClicksFocusedButton(bool on) { m_enterClicksFocusedButton = on; }
 
+    /// For a window that sends a Tab for Enter and lets the key go on to the button: Enter on a
+    /// focused push button clicks it, then moves the focus on as Tab does where the click left
+    /// the focus on the button and the window open (default false).
+    void setEnterMovesOnAfterClick(bool on) { m_enterMovesOnAfterClick = on; }
+
     /// For a window that sees every key first, turns Enter into Tab and drops the key: Enter
     /// moves on from every control, a focused button too, which it never presses.
     void enterActsAsTab()
@@ -184,7 +192,8 @@ public:
         HighlightedSelected ///< coloured and its text selected
     };
     /// @p box (a text box or combo box) takes the focus as @p style says, whatever the
-    /// window's switches; a refusal still selects its text. The box's own event filters see
+    /// window's switches, also after a refusal: a style that selects no text leaves it
+    /// unselected then too, so what is typed next goes after it. The box's own event filters see
     /// the focus come in as usual (an action of ui::onFocusIn() runs), before the style's
     /// selection is made.
     void setFocusStyle(QWidget *box, FocusStyle style);
@@ -194,11 +203,13 @@ public:
      *
      * It runs once per attempt made by the operator: Tab, Shift+Tab, Enter, a mouse click on
      * another control (before a clicked button reacts) or a mnemonic. When it returns false
-     * the attempt is cancelled: the focus stays in the box, its text selected, and a clicked
-     * button does not click (but see setClicksActAfterChecks()). Esc, closing the window, a message box and focus moved by code do
+     * the attempt is cancelled: the focus stays in the box, its text selected (unless the box's
+     * focus style selects none), and a clicked button does not click (but see
+     * setClicksActAfterChecks()). Esc, closing the window, a message box and focus moved by code do
      * not run it. A second call for the same box replaces the check.
      *
-     * The check may show messages and move the focus itself; where it puts the focus, the
+     * The check may show messages (or open another modal window, which counts as its message)
+     * and move the focus itself; where it puts the focus, the
      * focus stays. A check that puts the focus back into its own box refuses: it returns
      * false. A check that throws has its error shown (critical) and counts as refused. What a
      * click on another control does after the check is setClicksActAfterChecks()'s.
@@ -229,7 +240,8 @@ public:
      *
      * Off (the default), the check decides: a refusal holds the click, the focus staying in the
      * box; a check that lets the box go without a word lets the click act; one that lets it go
-     * after a message does not deliver the click (the message box took the press), and the
+     * after a message (or another modal window it opened) does not deliver the click (that
+     * window took the press), and the
      * focus goes on to the control clicked, whose next click acts (an option button not chosen
      * yet is chosen there, its click handling run), unless the check put it elsewhere.
      *
@@ -298,6 +310,8 @@ private:
     bool mayLeave(QWidget *target);
     bool runCheck(QWidget *box);
     void selectBoxText(QWidget *box) const;
+    /// Selects the text of @p box after a refusal, as far as its look selects it.
+    void selectRefusedText(QWidget *box) const;
     void selectText(QLineEdit *edit) const;
 
     QString m_menuCaption;
@@ -305,6 +319,7 @@ private:
     int m_describedHeight = 0;
     bool m_enterMovesFocus = true;
     bool m_enterClicksFocusedButton = true;
+    bool m_enterMovesOnAfterClick = false;
     bool m_escapeCloses = true;
     QPointer<QWidget> m_escapeFocus;
     QPointer<QAbstractButton> m_escapeClick;

@@ -14,7 +14,8 @@ namespace qeb::ui::Internal {
 
 namespace {
 QPointer<FormEventFilter> s_filter;
-}
+int s_modalShown = 0;
+} // namespace
 
 FormEventFilter::FormEventFilter(QObject *parent)
     : QObject(parent)
@@ -34,6 +35,11 @@ void FormEventFilter::detach(Form *form)
 {
     if (s_filter)
         s_filter->m_forms.removeAll(form);
+}
+
+int FormEventFilter::modalWindowsShown()
+{
+    return s_modalShown;
 }
 
 Form *FormEventFilter::formOfWidget(QObject *watched) const
@@ -58,6 +64,15 @@ Form *FormEventFilter::formOfWindow(QObject *watched) const
 bool FormEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        // A modal window takes the input while it is up: the press or key that led to it is
+        // lost to the control it was meant for.
+        if (watched->isWidgetType() && !event->spontaneous()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow() && widget->isModal())
+                ++s_modalShown;
+        }
+        break;
     case QEvent::KeyPress:
         if (Form *form = formOfWidget(watched))
             return form->handleKeyPress(static_cast<QWidget *>(watched),

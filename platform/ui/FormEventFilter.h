@@ -25,6 +25,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    /// How many modal windows (message boxes, pop-ups, pick lists) have been shown since the
+    /// first Form was made.
+    static int modalWindowsShown();
+
 private:
     explicit FormEventFilter(QObject *parent);
 

@@ -52,6 +52,8 @@ ReportListView::ReportListView(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // No column until the window gives its headers: an empty list shows no heading of its own.
+    setColumnCount(0);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
         emit rowChosen(item);
     });

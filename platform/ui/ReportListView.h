@@ -8,7 +8,8 @@
 namespace qeb::ui {
 
 /**
- * @brief A list of rows in columns under headers: whole rows selected, nothing editable.
+ * @brief A list of rows in columns under headers: whole rows selected, nothing editable. It has
+ * no column until its headers are set.
  */
 class ReportListView : public QTreeWidget
 {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace qeb::app {
 namespace {
 
@@ -269,6 +272,45 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         RangeCase{"plain_without_prefix", kRegn, "", 1000, 1999, 0, kRegn, "1", 1, 999, 0, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The runs of a range's texts of one length, first and last: every text of the range lies in
+// one of them, and every text of a run's length that starts with the book part, goes on in
+// digits and lies between its first and last (by character codes) is one of the range's.
+TEST(ReceiptTextRangeSpans, CoverEveryTextOfTheRangeAndNoOther)
+{
+    struct Case
+    {
+        const char *name;
+        Kind kind;
+        const char *book;
+        qint64 start, end;
+        int width;
+        std::vector<std::pair<const char *, const char *>> spans;
+    };
+    const Case cases[] = {
+        {"one_length", kRegn, "AB", 101, 200, 0, {{"AB101", "AB200"}}},
+        {"plain_digits_of_three_lengths", kRegn, "", 5, 100, 0, {{"5", "9"}, {"10", "99"}, {"100", "100"}}},
+        {"prefix_kept_trimmed", kRegn, " A B ", 9, 10, 0, {{"A B9", "A B9"}, {"A B10", "A B10"}}},
+        {"in_the_books_width", kCard, "A1", 1, 100, 3, {{"A1001", "A1100"}}},
+        {"past_the_width_in_own_digits", kCard, "A1", 1, 1500, 3, {{"A1001", "A1999"}, {"A11000", "A11500"}}},
+        {"blanks_of_a_book_number_dropped", kCard, "C 1", 7, 7, 2, {{"C107", "C107"}}},
+        {"end_below_start", kCard, "A1", 10, 9, 2, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReceiptText::Range range = rangeOf(c.kind, c.book, c.start, c.end, c.width);
+        QList<std::pair<QString, QString>> got;
+        for (const ReceiptText::Range::Span &span : range.spans()) {
+            EXPECT_EQ(span.first.size(), span.length);
+            EXPECT_EQ(span.last.size(), span.length);
+            got.append({span.first, span.last});
+        }
+        QList<std::pair<QString, QString>> expected;
+        for (const auto &[first, last] : c.spans)
+            expected.append({QString::fromLatin1(first), QString::fromLatin1(last)});
+        EXPECT_EQ(got, expected);
+    }
+}
 
 } // namespace
 } // namespace qeb::app

@@ -49,11 +49,13 @@ protected:
     }
 
     /// The demo data stands for an office the program has run on: this takes back the
-    /// enforcement steps of the upkeep that the demo did, so that a connect meets the
-    /// structure of a database the program has never seen.
+    /// steps of the upkeep that the demo did (the enforcement tables and columns, the postal
+    /// fee of the collections), so that a connect meets the structure of a database the
+    /// program has never seen.
     void takeBackTheDemosUpkeep()
     {
         m_db.adminExec(QStringLiteral(
+            "ALTER TABLE tpx_arrear_tax_collection DROP COLUMN IF EXISTS pfeeamount;"
             "DROP TABLE IF EXISTS tpx_enf_oth_rto_tax, tpx_receipt_cert_slno;"
             "ALTER TABLE tpx_enf_officer DROP COLUMN IF EXISTS present;"
             "ALTER TABLE tpx_enforcement_trans DROP COLUMN IF EXISTS enf_category,"

@@ -2,6 +2,7 @@
 #include "UpkeepFixture.h"
 
 #include "app/FeeHeads.h"
+#include "app/KeptReceipts.h"
 #include "app/MenuMasterRows.h"
 
 using namespace qeb;
@@ -19,9 +20,13 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
         EXPECT_TRUE(tableExists(table)) << table.toStdString();
     const QStringList ddl = ddlSince(0);
     EXPECT_EQ(ddl.count(QStringLiteral("CREATE TABLE")), 12);
-    // 3 amount columns (pfeeamount is there already), 3 added enforcement columns, 3 columns
-    // that accept nulls again, the cash report's preparation key
-    EXPECT_EQ(ddl.count(QStringLiteral("ALTER TABLE")), 10);
+    // 4 amount columns, 3 added enforcement columns, 3 columns that accept nulls again, the
+    // cash report's preparation key
+    EXPECT_EQ(ddl.count(QStringLiteral("ALTER TABLE")), 11);
+    // The index of the receipt texts of every table the receipt-book masters weigh a book against.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM pg_class WHERE relkind = 'i'"
+                                   " AND relname LIKE '%\\_kept\\_receipt\\_idx'")),
+              keptReceiptTables().size());
     EXPECT_EQ(columnType(QStringLiteral("tpx_daily_rep"), QStringLiteral("prep_usr")),
               QStringLiteral("character varying(50)"));
     EXPECT_EQ(columnType(QStringLiteral("prnacct"), QStringLiteral("stmt_ws")),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/Globals.h"
 #include "app/Today.h"
+#include "counter/CounterPictureGateway.h"
 #include "counter/CounterWindows.h"
 #include "counter/PictureStoreWindow.h"
 #include "counter/frmBlock15YrsVeh.h"
@@ -14,7 +15,9 @@
 #include "tests/counter/CounterFixture.h"
 #include "tests/support/WidgetHelpers.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,12 +100,14 @@ TEST_F(PollutionWindow, ListsAndUploadsTheFile)
     openAs(QStringLiteral("CLERK1"));
     EXPECT_FALSE(child("txtDealCd")->isVisible());
     EXPECT_FALSE(child<QPushButton>("cmdUploadData")->isEnabled());
+    // The test date is listed as the date it was read as, whatever its form in the file.
     m_files.choose(QStringLiteral("list.csv"),
-                   "TestDate,V_Plate\r\n01/03/2026,DK000 0002\r\n01/03/2026,ZZ    9999\r\n");
+                   "TestDate,V_Plate\r\n01/03/2026,DK000 0002\r\n1-3-2026 10:15,ZZ    9999\r\n");
     browse();
     ASSERT_EQ(list()->topLevelItemCount(), 2);
+    EXPECT_EQ(list()->text(0, 1), QStringLiteral("01.03.2026"));
     EXPECT_EQ(list()->text(1, 0), QStringLiteral("ZZ    9999"));
-    EXPECT_EQ(list()->text(1, 1), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(list()->text(1, 1), QStringLiteral("01.03.2026"));
     ASSERT_TRUE(child<QPushButton>("cmdUploadData")->isEnabled());
 
     const qint64 before = complaints();
@@ -262,18 +267,39 @@ TEST_F(PictureWindow, SavesAPictureAndShowsItAgain)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("saved"));
     EXPECT_EQ(count(QStringLiteral("SELECT filelen FROM aimgae WHERE imgid = 12")), bytes.size());
 
+    // The busy pointer shows from the row found, before its chunks are read.
+    QStringList chunksRead;
+    QStringList readBusy;
+    cnn().setTracer([&](const QString &sql, const db::Params &) {
+        if (!sql.contains(QLatin1String("aimgae")))
+            return;
+        (sql.contains(QLatin1String("substring")) ? chunksRead : readBusy)
+            << (QApplication::overrideCursor()
+                        && QApplication::overrideCursor()->shape() == Qt::WaitCursor
+                    ? QStringLiteral("busy")
+                    : QStringLiteral("normal"));
+    });
     type("txtId", QStringLiteral("11.5"), Qt::Key_Tab);
     qeb::test::clickThroughWindow(child<QPushButton>("cmdGet"));
     EXPECT_TRUE(child<QLabel>("Image1")->isVisible());
     EXPECT_FALSE(child<QLabel>("imgPhoto")->isVisible());
     EXPECT_EQ(child<QLabel>("Image1")->pixmap().toImage().pixel(5, 5), image.pixel(5, 5));
+    EXPECT_EQ(chunksRead, QStringList(CounterPictureGateway::chunkSizes(bytes.size()).size(),
+                                      QStringLiteral("busy")));
+    EXPECT_EQ(readBusy, QStringList{QStringLiteral("normal")}) << "the length is read first";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // An id without a picture shows nothing and says nothing.
+    // An id without a picture shows nothing and says nothing, and is never busy.
+    chunksRead.clear();
+    readBusy.clear();
     const int before = m_messages.count();
     type("txtId", QStringLiteral("13"), Qt::Key_Tab);
     qeb::test::clickThroughWindow(child<QPushButton>("cmdGet"));
+    cnn().setTracer({});
     EXPECT_TRUE(child<QLabel>("Image1")->pixmap().isNull());
     EXPECT_EQ(m_messages.count(), before);
+    EXPECT_TRUE(chunksRead.isEmpty());
+    EXPECT_EQ(readBusy, QStringList{QStringLiteral("normal")});
 
     m_files.choose(QStringLiteral("empty.bmp"), {});
     qeb::test::clickThroughWindow(child<QPushButton>("cmdBrowse"));

@@ -206,7 +206,11 @@ TEST_F(Series, CurrentNumberSpecialAndFancyNumbersOfASeries)
     EXPECT_FALSE(m_gateway.hasVehicles(QStringLiteral("DV0")));
     EXPECT_FALSE(m_gateway.hasVehicles(QString()));
 
-    EXPECT_EQ(m_gateway.currentNumber(QStringLiteral("DV01")), QStringLiteral("1234"));
+    // A four-character series takes the first row of the series the database gives,
+    // whatever its letters.
+    const std::optional<QString> dv01 = m_gateway.currentNumber(QStringLiteral("DV01"));
+    ASSERT_TRUE(dv01.has_value());
+    EXPECT_TRUE((QStringList{"1234", "560", "12", "100"}).contains(*dv01)) << dv01->toStdString();
     EXPECT_EQ(m_gateway.currentNumber(QStringLiteral("DV01A")), QStringLiteral("560"));
     EXPECT_EQ(m_gateway.currentNumber(QStringLiteral("DV01AB")), QStringLiteral("12"));
     EXPECT_EQ(m_gateway.currentNumber(QStringLiteral("DV01Z")), std::nullopt);
@@ -333,8 +337,8 @@ TEST_F(History, BlackListNocAndClearances)
 }
 
 // The re-assignment, replacement, black-list and NOC look-ups ask for no order: of two rows
-// the one the database gives first is shown (here the one written first, the later of the
-// two), and the black list comes as the database gives it.
+// either may be the one shown, and the black list holds both in whatever order the database
+// gives them.
 TEST_F(History, RowsComeAsTheDatabaseGivesThem)
 {
     const QString number = dv("DV97", 1);
@@ -366,13 +370,23 @@ TEST_F(History, RowsComeAsTheDatabaseGivesThem)
     for (QString write : writes)
         cnn().exec(write.replace(QStringLiteral(":n"), QLatin1Char('\'') + number + QLatin1Char('\'')));
 
-    EXPECT_EQ(m_gateway.reassignment(true, number).text(QStringLiteral("old_regn_no")), dv("DV96", 1));
-    EXPECT_EQ(m_gateway.replacement(false, number).text(QStringLiteral("new_regn_no")), dv("DV01", 3));
-    EXPECT_EQ(recordColumn(m_gateway.blackList(number), QStringLiteral("complain")),
-              (QStringList{QStringLiteral("LATER"), QStringLiteral("EARLIER")}));
-    EXPECT_EQ(m_gateway.nocApproval(number).text(QStringLiteral("verified_by")), QStringLiteral("LATER"));
-    EXPECT_EQ(m_gateway.feeReceipt(number).text(QStringLiteral("recp_no")), QStringLiteral("R97000002"));
-    EXPECT_EQ(m_gateway.nocCertificate(number).text(QStringLiteral("noc_no")), QStringLiteral("NOC/97/2"));
+    const auto oneOf = [](const QString &shown, const QStringList &rows) {
+        return rows.contains(shown) ? testing::AssertionSuccess()
+                                    : testing::AssertionFailure() << shown.toStdString();
+    };
+    EXPECT_TRUE(oneOf(m_gateway.reassignment(true, number).text(QStringLiteral("old_regn_no")),
+                      {dv("DV96", 1), dv("DV96", 2)}));
+    EXPECT_TRUE(oneOf(m_gateway.replacement(false, number).text(QStringLiteral("new_regn_no")),
+                      {dv("DV01", 3), dv("DV01", 1)}));
+    QStringList complaints = recordColumn(m_gateway.blackList(number), QStringLiteral("complain"));
+    complaints.sort();
+    EXPECT_EQ(complaints, (QStringList{QStringLiteral("EARLIER"), QStringLiteral("LATER")}));
+    EXPECT_TRUE(oneOf(m_gateway.nocApproval(number).text(QStringLiteral("verified_by")),
+                      {QStringLiteral("LATER"), QStringLiteral("EARLIER")}));
+    EXPECT_TRUE(oneOf(m_gateway.feeReceipt(number).text(QStringLiteral("recp_no")),
+                      {QStringLiteral("R97000002"), QStringLiteral("R97000001")}));
+    EXPECT_TRUE(oneOf(m_gateway.nocCertificate(number).text(QStringLiteral("noc_no")),
+                      {QStringLiteral("NOC/97/2"), QStringLiteral("NOC/97/1")}));
     forget();
 }
 

@@ -15,6 +15,8 @@
 #include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -299,6 +302,85 @@ TEST_F(PatternSearch, ChassisEngineAndAddressSearches)
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
     type("txtAdd", QStringLiteral("qxola nagar"));
     EXPECT_EQ(listed(), QStringList{dv("DV01", 2)});
+}
+
+// A search that finds nothing keeps the focus in the box with the text as typed, unselected:
+// the next key goes on after it, by Tab, Enter or a click on the list alike.
+TEST_F(PatternSearch, ARefusedBoxKeepsItsTextUnselected)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<ui::Form *()> make;
+        const char *box;
+        std::function<void(QWidget *)> leave;
+    };
+    const auto byKey = [](Qt::Key key) {
+        return [key](QWidget *window) { QTest::keyClick(window->focusWidget(), key); };
+    };
+    const auto byClickOnTheList = [](QWidget *window) {
+        qeb::test::clickThroughWindow(window->findChild<QWidget *>(QStringLiteral("ListView1")));
+    };
+    const Case cases[] = {
+        {"name, Enter", [] { return new frmNameInfo; }, "txtName", byKey(Qt::Key_Return)},
+        {"name, click", [] { return new frmNameInfo; }, "txtName", byClickOnTheList},
+        {"engine, Tab", [] { return new frmEngineInfo; }, "txtEngNo", byKey(Qt::Key_Tab)},
+        {"address, Enter", [] { return new frmAddressInfo; }, "txtAdd", byKey(Qt::Key_Return)},
+        {"chassis, Tab", [] { return new frmindate; }, "txtchassis_no", byKey(Qt::Key_Tab)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Form *window = open(c.make());
+        m_messages.clear();
+        QLineEdit *box = child(c.box);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("ZQXW"));
+        c.leave(window);
+        ASSERT_EQ(m_messages.count(), 1);
+        ASSERT_EQ(focused(), box);
+        EXPECT_FALSE(box->hasSelectedText());
+        QTest::keyClick(focused(), Qt::Key_V);
+        EXPECT_EQ(box->text(), QStringLiteral("ZQXWV"));
+    }
+}
+
+// Letters typed into the three boxes that handle their keys become capitals; text pasted keeps
+// its case there and is searched in capitals. The chassis box is upper case whatever comes in.
+TEST_F(PatternSearch, PastedTextKeepsItsCaseAndIsSearchedInCapitals)
+{
+    struct Case
+    {
+        std::function<ui::Form *()> make;
+        const char *box;
+        QString pasted;
+        QString shown;
+        QString found;
+    };
+    const Case cases[] = {
+        {[] { return new frmEngineInfo; }, "txtEngNo", QStringLiteral("endv11z"),
+         QStringLiteral("endv11z"), dv("DV01Z", 1)},
+        {[] { return new frmAddressInfo; }, "txtAdd", QStringLiteral("qxola nagar"),
+         QStringLiteral("qxola nagar"), dv("DV01", 2)},
+        {[] { return new frmindate; }, "txtchassis_no", QStringLiteral("chdv1100dup1"),
+         QStringLiteral("CHDV1100DUP1"), dv("DV01", 2)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        open(c.make());
+        QLineEdit *box = child(c.box);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        EXPECT_EQ(box->text(), QStringLiteral("AB"));
+        box->clear();
+        QApplication::clipboard()->setText(c.pasted);
+        // Ctrl+V as the keyboard sends it: the key with a control character for its text.
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(box, &paste);
+        EXPECT_EQ(box->text(), c.shown);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_TRUE(m_messages.messages().isEmpty());
+        EXPECT_TRUE(listed().contains(c.found)) << listed().join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 class Particulars : public OwnerEnquiryFixture

@@ -232,9 +232,10 @@ TEST_F(StatusGateways, SmartCardStatusShowsEveryStageAndTheVerdict)
     EXPECT_EQ(gateway.purposeText(QStringLiteral("X")), QString());
 }
 
-// Lines of one day, and a purpose code's rows, come as the database gives them: here in the
-// order they were written, not by receipt number or class.
-TEST_F(StatusGateways, SmartCardStatusKeepsTheDatabasesOrderWithinADay)
+// Lines come by their day; within a day, and among a purpose code's rows, in no order the
+// program sets: the lines written last of an earlier day come first, and the two of one day
+// are both there in whatever order the database gives them.
+TEST_F(StatusGateways, SmartCardStatusOrdersByTheDayAlone)
 {
     const QString vehicle = ds(77);
     const auto forget = [&] {
@@ -245,19 +246,27 @@ TEST_F(StatusGateways, SmartCardStatusKeepsTheDatabasesOrderWithinADay)
     forget();
     cnn().exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, fees)"
                               " VALUES ('DS000772', ?, 20, current_date - 5, 300),"
-                              " ('DS000771', ?, 20, current_date - 5, 300)"),
-               {vehicle, vehicle});
+                              " ('DS000771', ?, 20, current_date - 5, 300),"
+                              " ('DS000773', ?, 20, current_date - 6, 300)"),
+               {vehicle, vehicle, vehicle});
     cnn().exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd, verified_on,"
                               " verified_flag) VALUES (?, 'DS000772', 20, current_date - 4, 'Y'),"
-                              " (?, 'DS000771', 20, current_date - 4, 'Y')"),
-               {vehicle, vehicle});
+                              " (?, 'DS000771', 20, current_date - 4, 'Y'),"
+                              " (?, 'DS000773', 20, current_date - 6, 'Y')"),
+               {vehicle, vehicle, vehicle});
     cnn().exec(QStringLiteral("INSERT INTO action (a_code, a_desc, a_vhcd) VALUES"
                               " (777, 'SEVENS OF CLASS 7', 7), (777, 'SEVENS OF ANY CLASS', NULL)"));
     EnquirySmartCardStatusGateway gateway(cnn());
     const auto status = gateway.status(vehicle);
-    EXPECT_EQ(column(status.fees, 0), (QStringList{"DS000772", "DS000771"}));
-    EXPECT_EQ(column(status.approvals, 0), (QStringList{"DS000772", "DS000771"}));
-    EXPECT_EQ(gateway.purposeText(QStringLiteral("777")), QStringLiteral("SEVENS OF CLASS 7"));
+    for (const QStringList &receipts : {column(status.fees, 0), column(status.approvals, 0)}) {
+        ASSERT_EQ(receipts.size(), 3);
+        EXPECT_EQ(receipts.first(), QStringLiteral("DS000773"));
+        QStringList sameDay = receipts.mid(1);
+        sameDay.sort();
+        EXPECT_EQ(sameDay, (QStringList{"DS000771", "DS000772"}));
+    }
+    EXPECT_TRUE((QStringList{"SEVENS OF CLASS 7", "SEVENS OF ANY CLASS"})
+                    .contains(gateway.purposeText(QStringLiteral("777"))));
     forget();
 }
 

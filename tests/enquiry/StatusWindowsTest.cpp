@@ -25,12 +25,14 @@
 #include "tests/enquiry/StatusFixture.h"
 #include "tests/support/ExitLeavesBox.h"
 #include "tests/support/NamedKeys.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -382,6 +384,70 @@ TEST_F(StatusWindows, SmartCardStatusKeys)
     EXPECT_TRUE(m_messages.messages().isEmpty());
 }
 
+// The purpose code is read as the number it writes, as the code column holds numbers: leading
+// zeros and blanks around it find the purpose, a text that is no number finds nothing.
+TEST_F(StatusWindows, SmartCardStatusReadsThePurposeCodeAsANumber)
+{
+    open(new frmVrfySCStat);
+    const struct
+    {
+        QString typed;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("039"), purpose(39)},    {QStringLiteral(" 39"), purpose(39)},
+        {QStringLiteral("39 "), purpose(39)},    {QStringLiteral("39.0"), purpose(39)},
+        {QStringLiteral("3 9"), QString()},      {QStringLiteral("39A"), QString()},
+        {QStringLiteral("X"), QString()},        {QStringLiteral("9e999"), QString()},
+    };
+    ASSERT_FALSE(purpose(39).isEmpty());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        type("txtPurCD", c.typed, Qt::Key_Tab);
+        EXPECT_EQ(label("Label4"), c.shown);
+    }
+    EXPECT_TRUE(m_messages.messages().isEmpty());
+}
+
+// Enter on the button that runs the report presses it, and the Tab the window sends for Enter
+// then moves the focus on to Exit.
+TEST_F(StatusWindows, EnterOnTheReportButtonRunsItAndMovesOn)
+{
+    const struct
+    {
+        const char *button;
+        std::function<ui::Form *()> make;
+        std::function<void()> fill;
+    } cases[] = {
+        {"cmdReport", [] { return new frmSmartCardReport; },
+         [this] {
+             setDate("DTPicker1", daysAgo(1400));
+             setDate("DTPicker2", daysAgo(1400));
+         }},
+        {"cmdGenr", [] { return new frmActivationStatus; },
+         [this] {
+             for (const char *box : {"mskedFormDt", "mskedToDt"}) {
+                 child(box)->setFocus();
+                 child(box)->clear();
+                 QTest::keyClicks(child(box), daysAgo(1400).toString(QStringLiteral("ddMMyyyy")));
+             }
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        open(c.make());
+        c.fill();
+        m_previews.clear();
+        child<QPushButton>(c.button)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_EQ(m_previews.size(), 1u);
+        EXPECT_TRUE(m_messages.messages().isEmpty()) << messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(focused(), child<QPushButton>("cmdExit"));
+        // And Enter on Exit leaves.
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_FALSE(m_window && m_window->isVisible());
+    }
+}
+
 // The service tool's one key handler makes typed small letters capitals; pasted text keeps its
 // case, as in the smart-card status window.
 TEST_F(StatusWindows, ServiceToolCapitalisesTypedLettersOnly)
@@ -529,6 +595,25 @@ protected:
         return child<ui::ReportListView>(list)->headerItem()->text(column);
     }
 };
+
+// The result list opens in sight, empty and without a column; a search gives it its columns.
+TEST_F(Backlog, OpensWithAnEmptyListWithoutColumns)
+{
+    for (int mode = 1; mode <= 3; ++mode) {
+        SCOPED_TRACE(mode);
+        openIn(mode);
+        auto *list = child<ui::ReportListView>("ListView1");
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(list->columnCount(), 0);
+        EXPECT_EQ(list->header()->count(), 0);
+        EXPECT_EQ(rows("ListView1"), 0);
+    }
+    m_window.reset();
+    openIn(1);
+    type("txtRegn", ds(12), Qt::Key_unknown);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSrc1"));
+    EXPECT_EQ(header("ListView1", 0), QStringLiteral("Sl.No."));
+}
 
 TEST_F(Backlog, ByNumberCaptionsFollowTheFirstRow)
 {

@@ -12,13 +12,19 @@
 #include "tests/enquiry/OwnerEnquiryFixture.h"
 #include "tests/support/WidgetHelpers.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
 
 namespace qeb::enquiry::test {
 namespace {
@@ -50,7 +56,10 @@ TEST_F(VehicleWindows, SeriesTrackListsTheSeriesAndTheNextOne)
     EXPECT_EQ(focused()->objectName(), QStringLiteral("CmdShow"));
     QTest::keyClick(focused(), Qt::Key_Return);
     EXPECT_EQ(m_messages.count(), 0);
-    EXPECT_EQ(child("txtCurRegNo")->text(), QStringLiteral("DV01  1234"));
+    // Of the series' rows, whichever the database gives first.
+    EXPECT_TRUE((QStringList{"DV01  1234", "DV01  560", "DV01  12", "DV01  100"})
+                    .contains(child("txtCurRegNo")->text()))
+        << child("txtCurRegNo")->text().toStdString();
     EXPECT_EQ(column("lv1"), (QStringList{dv("DV01", 786), dv("DV01", 999)}));
     EXPECT_EQ(column("lv2"), (QStringList{dv("DV01", 1), dv("DV01", 777)}));
     EXPECT_EQ(column("lv3"), QStringList{dv("DV01A", 786)});
@@ -208,6 +217,66 @@ TEST_F(VehicleWindows, ReassignmentAndReplacementByEitherNumber)
     cnn().exec(QStringLiteral("DELETE FROM owner WHERE regn_no = ?"), {dv("DV01", 9)});
     type("txtRegAssign", QString());
     EXPECT_EQ(m_messages.last().text, QStringLiteral(" No Replacement History Found for the said Vehicle"));
+}
+
+// The re-assignment and replacement windows show every text of theirs in Verdana 9.75 pt bold:
+// the frames, the options, the number box, the list and its headings, and Exit.
+TEST_F(VehicleWindows, ReassignmentAndReplacementTextIsVerdanaBold)
+{
+    const std::function<ui::Form *()> windows[] = {[] { return new frmReAssingDtls; },
+                                                   [] { return new frmReplaceDtls; }};
+    for (const auto &make : windows) {
+        ui::Form *window = open(make());
+        SCOPED_TRACE(window->objectName().toStdString());
+        QList<QWidget *> controls{child<QWidget>("Option1"), child<QWidget>("Option2"),
+                                  child<QWidget>("txtRegAssign"), child<QWidget>("ListView1"),
+                                  child<ui::ReportListView>("ListView1")->header(),
+                                  child<QWidget>("CmdExit"), child<QWidget>("FrameNumber")};
+        for (QWidget *control : controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_EQ(control->font().family(), QStringLiteral("Verdana"));
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 9.75);
+            EXPECT_TRUE(control->font().bold());
+        }
+    }
+}
+
+// Typed letters become capitals in the number boxes of the re-assignment, replacement and NOC
+// windows; pasted text keeps its case, and the number is found all the same.
+TEST_F(VehicleWindows, PastedNumbersKeepTheirCase)
+{
+    const struct
+    {
+        std::function<ui::Form *()> make;
+        const char *box;
+        QString number;
+    } cases[] = {
+        {[] { return new frmReAssingDtls; }, "txtRegAssign", dv("DV01", 2)},
+        {[] { return new frmReplaceDtls; }, "txtRegAssign", dv("DV01", 3)},
+        {[] { return new frmNOCinf; }, "txtReg", dv("DV01", 3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        ui::Form *window = open(c.make());
+        QLineEdit *box = child(c.box);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("dv"));
+        EXPECT_EQ(box->text(), QStringLiteral("DV"));
+        box->clear();
+        QApplication::clipboard()->setText(c.number.toLower());
+        // Ctrl+V as the keyboard sends it: the key with a control character for its text.
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(box, &paste);
+        EXPECT_EQ(box->text(), c.number.toLower());
+        QTest::keyClick(box, Qt::Key_Return);
+        if (window->objectName() == QLatin1String("frmNOCinf")) {
+            QTest::keyClick(focused(), Qt::Key_Return);
+            EXPECT_TRUE(child<QLabel>("lblVerified")->isVisible());
+        } else {
+            EXPECT_EQ(column("ListView1").size(), 1);
+        }
+        EXPECT_TRUE(m_messages.messages().isEmpty());
+    }
 }
 
 // The replacement search only tells what it did not find: a click on the old-number option

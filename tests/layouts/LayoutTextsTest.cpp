@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every printout filled with values as wide as their columns hold, laid out by the report runtime
 // as a printout is: no text is drawn over another, none is cut by its box or set too small to
-// read, and none between two rules runs past their ends.
+// read, and none between two rules runs past their ends; every value starts on its caption's
+// line, everything lies on its sheet, and one record fills every page it takes.
 #include "tests/layouts/CompiledLayouts.h"
 
 #include "app/AmountInWords.h"
@@ -11,6 +12,8 @@
 #include "platform/report/DrawnText.h"
 #include "platform/report/PageSetup.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportFonts.h"
+#include "platform/report/ReportPainter.h"
 #include "platform/report/Report.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestDatabase.h"
@@ -41,6 +44,7 @@ enum class Sample {
     OfficeLine,
     OfficePlace,
     PersonName,
+    HolderName,
     CareOfName,
     UserId,
     RegnNo,
@@ -233,6 +237,12 @@ QVariant composedValue(Sample sample)
                      sizes.characters({"public.owner.o_name", "public.users.comments",
                                        "pelorin.ddlicense.dlname", "pelorin.usr.usname",
                                        "public.tpx_enf_officer.enf_officer_name"}));
+    case Sample::HolderName:        // a registered owner, the owner's father or a licence holder
+        return words(QStringLiteral("SRI BHUPENDRA NATH BHATTACHARJEE"),
+                     sizes.characters({"public.owner.o_name", "public.owner.f_name",
+                                       "public.tpx_cardprint.o_name",
+                                       "public.tpx_cardprint.f_name",
+                                       "pelorin.ddlicense.dlname"}));
     case Sample::CareOfName:
         return QStringLiteral("C/O-")
                + words(QStringLiteral("SRI RAMESH CHANDRA BHATTACHARJEE"),
@@ -663,6 +673,7 @@ const Filling kFillings[] = {
     {"licence/drDLNoWiseVerLetter", "Label4", Sample::OfficeLine},
     {"licence/drDLNoWiseVerLetter", "lblDate", Sample::Date, "Dated : "},
     {"licence/drDLNoWiseVerLetter", "lblHead", Sample::OfficePlace},
+    {"licence/drLetter3", "dlname", Sample::HolderName},
     {"licence/drLetter3", "lblHead1", Sample::None, "REGIONAL TRANSPORT OFFICE, SOUTH KELMORE"},
     {"licence/drLetter3", "lblHead2"},
     {"licence/drLetter3", "Label26", Sample::Date},
@@ -714,8 +725,9 @@ const Filling kFillings[] = {
     {"rccard/rptRCreceipt", "lblGRNoCP", Sample::ReceiptNo},
     {"rccard/rptRCreceipt", "lblDtReg", Sample::None, "28.05.2024"},
     {"rccard/rptRCreceipt", "lblRegVUpto", Sample::None, "27.05.2039"},
-    {"rccard/rptRCreceipt", "lblNmr", Sample::PersonName},
-    {"rccard/rptRCreceipt", "lblFNm", Sample::PersonName},
+    {"rccard/rptRCreceipt", "lblNm", Sample::HolderName},
+    {"rccard/rptRCreceipt", "lblNmr", Sample::HolderName},
+    {"rccard/rptRCreceipt", "lblFNm", Sample::HolderName},
     {"rccard/rptRCreceipt", "lblFnCr", Sample::Dealer},
     {"rccard/rptRCreceipt", "lblAc", Sample::Flag},
     {"rccard/rptRCreceipt", "lblAudio", Sample::Flag},
@@ -744,6 +756,21 @@ const Filling kFillings[] = {
      " Service Fees:: Rs. 40  Postal Fees:: Rs. 50"},
     {"tax/rptTAXreceipt", "Label5", Sample::None, " Total :: Rs. 123456.5"},
     {"tax/rptTAXreceipt", "Label7", Sample::None, "ORDER NO MV/2024/1234 DATED 28/05/2024"},
+    // The arrear tax receipt as the desk fills it; its reprint leaves "Tax Receipt Reprinted On :"
+    // beside the day.
+    {"tax/rptTaxRcptPrint", "lblChallanNo", Sample::ReceiptNo},
+    {"tax/rptTaxRcptPrint", "lblChallanDt", Sample::Date, "          "},
+    {"tax/rptTaxRcptPrint", "lblRegnNo", Sample::RegnNo, "          "},
+    {"tax/rptTaxRcptPrint", "lblVehNo", Sample::RegnNo, "          "},
+    {"tax/rptTaxRcptPrint", "lblExpire", Sample::None,
+     "From :15-Sep-2003                    To:28-May-2024\n"},
+    {"tax/rptTaxRcptPrint", "lblTokenNo", Sample::None, "          GA1200456789012\n Dtd.28-May-2024"},
+    {"tax/rptTaxRcptPrint", "lblTaxPeriod", Sample::None,
+     "                              15-Sep-2003                    28-May-2024\n"},
+    {"tax/rptTaxRcptPrint", "lblTaxAmt", Sample::Amount},
+    {"tax/rptTaxRcptPrint", "lblServiceCharge", Sample::Amount},
+    {"tax/rptTaxRcptPrint", "lblTotAmt", Sample::AmountInWords,
+     "                             1777777778/-\n(in words) "},
 
     {"taxreports/TaxRefundReport", "ORDER_NO", Sample::None, "MV/REF/2024/1234"},
     {"taxreports/drptArTaxAllCashier", "lblUsr", Sample::None, "Cashier ID"},
@@ -915,6 +942,8 @@ const Filling kFillings[] = {
     {"vehiclerecord/rptForm24", "lblOtherRTO", Sample::None, "REGIONAL TRANSPORT OFFICE, DV"},
     {"vehiclerecord/rptForm24", "lblHypth", Sample::Remarks},
     {"vehiclerecord/rptRCPrint", "lblPurpose", Sample::None, "(New Registration)"},
+    {"vehiclerecord/rptRCPrint", "lblOwnerName", Sample::HolderName},
+    {"vehiclerecord/rptRCPrint", "lblFatherName", Sample::HolderName},
     {"vehiclerecord/rptRCPrint", "lblPollutionNorms", Sample::None, ""},
     {"vehiclerecord/rptRCPrint", "lblGarageAdd", Sample::AddressLine},
     {"vehiclerecord/rptRCPrint", "lblCC", Sample::None, "1498 CC"},
@@ -986,11 +1015,32 @@ struct Filled
 {
     Report report;
     QStringList unknown;
+    /// The labels filled with values, as "section.name".
+    QSet<QString> values;
+
+    bool holdsValue(const QString &section, const LayoutElement &e) const
+    {
+        return e.kind == ElementKind::TextBox
+               || values.contains((section + QLatin1Char('.') + e.name).toLower());
+    }
 };
 
-Filled fill(const CompiledLayout &which)
+/// What a layout is filled with: the widest values its columns hold, every value made to take
+/// more lines than its box, however wide the box (the rows a grown value must not leave), or
+/// every value one short word.
+enum class Values { Widest, Grown, Short };
+
+/// Every value of a fill that is not of the widest: wider than any page, or one short word.
+QString sameValue(Values values)
 {
-    Filled filled{Report(which.read()), {}};
+    return values == Values::Grown ? words(QStringLiteral("SRI BHUPENDRA NATH BHATTACHARJEE"), 180)
+                                   : QStringLiteral("RAM");
+}
+
+/// The layout filled with @p rows rows of @p values.
+Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::Widest)
+{
+    Filled filled{Report(which.read()), {}, {}};
     Report &report = filled.report;
     const QString key = which.key();
     QStringList columns;
@@ -1000,8 +1050,11 @@ Filled fill(const CompiledLayout &which)
             if (e.kind == ElementKind::Label) {
                 const Filling *f = fillingOf(key, e.name);
                 if (f) {
-                    if (const std::optional<QVariant> value = fillingValue(*f)) {
+                    if (std::optional<QVariant> value = fillingValue(*f)) {
+                        if (values != Values::Widest)
+                            value = sameValue(values);
                         const QVariant v = *value;
+                        filled.values.insert((section.name + QLatin1Char('.') + e.name).toLower());
                         report.setCaption(section.name, e.name,
                                           v.typeId() == QMetaType::QDate
                                               ? sampleText(Sample::Date)
@@ -1013,7 +1066,12 @@ Filled fill(const CompiledLayout &which)
                            || (valueLabelLayout(key)
                                && e.name.startsWith(QLatin1String("lbl"), Qt::CaseInsensitive))) {
                     if (const std::optional<Sample> sample = sampleFor(e.name))
-                        report.setCaption(section.name, e.name, sampleText(*sample));
+                    {
+                        filled.values.insert((section.name + QLatin1Char('.') + e.name).toLower());
+                        report.setCaption(section.name, e.name,
+                                          values == Values::Widest ? sampleText(*sample)
+                                                                   : sameValue(values));
+                    }
                     else
                         filled.unknown << section.name + QLatin1Char('.') + e.name;
                 }
@@ -1030,13 +1088,28 @@ Filled fill(const CompiledLayout &which)
                     value = sampleValue(*sample);
                 if (!value)
                     filled.unknown << QStringLiteral("field ") + e.field;
+                else if (values != Values::Widest)
+                    value = sameValue(values);
                 row << value.value_or(QVariant());
             }
         }
     }
-    // Three rows: a detail band repeats and a footer's sum adds up.
-    report.setData(ReportData(columns, {row, row, row}));
+    // By default three rows: a detail band repeats and a footer's sum adds up.
+    report.setData(ReportData(columns, QVector<ReportData::Row>(rows, row)));
     return filled;
+}
+
+/// The filled report laid out on A4 as its window prints it, on the day the samples name.
+RenderedDocument layOut(const Report &report)
+{
+    const ReportLayout &layout = report.layout();
+    // A report wider than a portrait A4 page is printed landscape by its window.
+    const QPageLayout::Orientation orientation =
+        layout.width + layout.margins.left() + layout.margins.right() > 11906
+            ? QPageLayout::Landscape
+            : QPageLayout::Portrait;
+    return report.render(PageSetup::forLayout(layout, QPageSize(QPageSize::A4), orientation),
+                         QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
 }
 
 QString describe(const PlacedItem &item)
@@ -1109,6 +1182,15 @@ const Exemption kExemptions[] = {
      "the sheet's space for it, and lblAudio lies inside lblLdWt where both print"},
 };
 
+// Forms whose texts keep their places but whose widest values may still move what lies below
+// them: no pre-printed sheet, their captions printed with their values.
+const Exemption kMayMove[] = {
+    {"vehiclerecord/rptRCPrint",
+     "the registration type's widest description takes three lines even at the least size in "
+     "its box of the described width; what lies below it moves down together, captions with "
+     "their values"},
+};
+
 /// Texts that stand past the ends of the rules framing them by their layout's own design.
 struct RuleExemption
 {
@@ -1134,6 +1216,15 @@ bool mayPassItsRules(const QString &layout, const QString &element)
                        });
 }
 
+/// One failure a fault, in a steady order.
+void failOn(const QSet<QString> &faults)
+{
+    QStringList sorted = faults.values();
+    sorted.sort();
+    for (const QString &fault : sorted)
+        ADD_FAILURE() << fault.toStdString();
+}
+
 class LayoutTexts : public ::testing::TestWithParam<CompiledLayout>
 {
 };
@@ -1145,15 +1236,7 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
     Filled filled = fill(which);
     for (const QString &name : filled.unknown)
         ADD_FAILURE() << "no sample for " << name.toStdString();
-    const ReportLayout &layout = filled.report.layout();
-    // A report wider than a portrait A4 page is printed landscape by its window.
-    const QPageLayout::Orientation orientation =
-        layout.width + layout.margins.left() + layout.margins.right() > 11906
-            ? QPageLayout::Landscape
-            : QPageLayout::Portrait;
-    const RenderedDocument doc = filled.report.render(
-        PageSetup::forLayout(layout, QPageSize(QPageSize::A4), orientation),
-        QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
+    const RenderedDocument doc = layOut(filled.report);
 
     struct Text
     {
@@ -1204,10 +1287,219 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
             }
         }
     }
-    QStringList sorted = faults.values();
-    sorted.sort();
-    for (const QString &fault : sorted)
-        ADD_FAILURE() << fault.toStdString();
+    failOn(faults);
+}
+
+/// The height of one line of text in @p font (its pixel size in twips).
+double lineHeight(const QFont &font)
+{
+    return QFontMetricsF(font).height();
+}
+
+/// Two first lines, each from its top one line of its font high, stand on one line: they
+/// overlap by at least half the lower of the two.
+bool oneLine(double topA, double heightA, double topB, double heightB)
+{
+    const double overlap = std::min(topA + heightA, topB + heightB) - std::max(topA, topB);
+    return overlap >= std::min(heightA, heightB) / 2;
+}
+
+/// Every placement of an element of a section, in the order printed (one per band printed).
+std::vector<const PlacedItem *> placements(const RenderedDocument &doc, const QString &section,
+                                           const QString &name)
+{
+    std::vector<const PlacedItem *> found;
+    for (const PlacedItem &item : doc.items) {
+        if (item.section == section && item.name.compare(name, Qt::CaseInsensitive) == 0)
+            found.push_back(&item);
+    }
+    return found;
+}
+
+/// Whether an item puts anything on paper.
+bool prints(const PlacedItem &item)
+{
+    if (item.kind == ElementKind::Label || item.kind == ElementKind::TextBox)
+        return item.border || !item.text.trimmed().isEmpty();
+    return true;
+}
+
+/// Tops less than a point apart start one row.
+constexpr int kSameRow = 20;
+
+/// Whether two texts designed on one line, @p a printed as @p pa and @p b as @p pb, are printed
+/// on one line: as far apart as designed, or on one line.
+bool keptOnOneLine(const RenderedDocument &doc, const LayoutElement &a, const PlacedItem &pa,
+                   const LayoutElement &b, const PlacedItem &pb)
+{
+    return pa.page == pb.page
+           && (std::abs((pb.top() - pa.top()) - (b.top - a.top)) < kSameRow
+               || oneLine(pa.top(), lineHeight(doc.fonts[pa.font]), pb.top(),
+                          lineHeight(doc.fonts[pb.font])));
+}
+
+double designLine(const LayoutElement &e)
+{
+    return lineHeight(ReportFonts::font(e.font));
+}
+
+// A caption and its value stand side by side on one line: whatever grows above or beside
+// them, the value's first line stays on its caption's line. A value's caption is the nearest
+// fixed text before it on its line in the design.
+TEST_P(LayoutTexts, EveryValueStartsOnItsCaptionsLine)
+{
+    Filled filled = fill(GetParam());
+    const RenderedDocument doc = layOut(filled.report);
+    QSet<QString> faults;
+    for (const LayoutSection &section : filled.report.layout().sections) {
+        for (const LayoutElement &value : section.elements) {
+            if (!value.isText() || !filled.holdsValue(section.name, value))
+                continue;
+            // The nearest text before the value on its line, when it is a caption.
+            const LayoutElement *caption = nullptr;
+            for (const LayoutElement &e : section.elements) {
+                if (e.isText() && e.left + e.width <= value.left
+                    && oneLine(e.top, designLine(e), value.top, designLine(value))
+                    && (!caption || e.left + e.width > caption->left + caption->width))
+                    caption = &e;
+            }
+            if (!caption || filled.holdsValue(section.name, *caption))
+                continue;
+            const auto captions = placements(doc, section.name, caption->name);
+            const auto values = placements(doc, section.name, value.name);
+            for (size_t k = 0; k < std::min(captions.size(), values.size()); ++k) {
+                const PlacedItem &c = *captions[k];
+                const PlacedItem &v = *values[k];
+                if (prints(c) && prints(v) && !keptOnOneLine(doc, *caption, c, value, v))
+                    faults.insert(QStringLiteral("off its caption's line: %1 beside %2")
+                                      .arg(describe(v), describe(c)));
+            }
+        }
+    }
+    failOn(faults);
+}
+
+// Texts that the design starts on one row (a caption and its value, a list's column headings
+// under a heading whose date or user name wraps, the cells of a row) stay on one row whatever
+// grows above them: every value here takes more lines than its box.
+TEST_P(LayoutTexts, EveryRowOfTheDesignStaysARow)
+{
+    Filled filled = fill(GetParam(), 3, Values::Grown);
+    const RenderedDocument doc = layOut(filled.report);
+    QSet<QString> faults;
+    for (const LayoutSection &section : filled.report.layout().sections) {
+        std::vector<std::pair<const LayoutElement *, std::vector<const PlacedItem *>>> texts;
+        for (const LayoutElement &e : section.elements) {
+            if (e.isText())
+                texts.emplace_back(&e, placements(doc, section.name, e.name));
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = 0; j < texts.size(); ++j) {
+                const LayoutElement &a = *texts[i].first;
+                const LayoutElement &b = *texts[j].first;
+                if (i == j || a.top > b.top || (a.top == b.top && i > j)
+                    || b.top - a.top >= kSameRow)
+                    continue;
+                const auto &as = texts[i].second;
+                const auto &bs = texts[j].second;
+                for (size_t k = 0; k < std::min(as.size(), bs.size()); ++k) {
+                    if (prints(*as[k]) && prints(*bs[k])
+                        && std::abs((bs[k]->top() - as[k]->top()) - (b.top - a.top)) >= kSameRow)
+                        faults.insert(QStringLiteral("off their row: %1 and %2")
+                                          .arg(describe(*as[k]), describe(*bs[k])));
+                }
+            }
+        }
+    }
+    failOn(faults);
+}
+
+// Whatever a page holds prints on its sheet (a page larger than the paper prints shrunk to it).
+TEST_P(LayoutTexts, EveryElementLiesOnItsSheet)
+{
+    Filled filled = fill(GetParam());
+    const RenderedDocument doc = layOut(filled.report);
+    const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
+    QSet<QString> faults;
+    for (const PlacedItem &item : doc.items) {
+        if (!prints(item))
+            continue;
+        QRectF extent = item.rect;
+        if (item.font >= 0 && !item.text.isEmpty()) {
+            QRectF ink;
+            for (const DrawnWord &word : DrawnText::of(item, doc.fonts[item.font]).words())
+                ink = ink.united(word.shown);
+            if (!item.border)
+                extent = ink;
+        }
+        const double scale = ReportPainter::fitFactor(doc, item.page);
+        const QRectF onPaper(extent.topLeft() * scale, extent.size() * scale);
+        if (onPaper.left() < -kInkTolerance || onPaper.top() < -kInkTolerance
+            || onPaper.right() > sheet.right() + kInkTolerance
+            || onPaper.bottom() > sheet.bottom() + kInkTolerance)
+            faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
+                          + describe(item));
+    }
+    failOn(faults);
+}
+
+// A form whose texts keep their places (pre-printed stationery, values in the blanks of a
+// letter's paragraphs) prints every element where its layout places it: a long value is set
+// smaller in its box (at the least size, it takes the blank under it) and moves nothing.
+TEST_P(LayoutTexts, AFormWhoseTextsKeepTheirPlacesMovesNothing)
+{
+    Filled filled = fill(GetParam());
+    const ReportLayout &layout = filled.report.layout();
+    if (!layout.fixedPlaces || entryOf(kMayMove, GetParam().key()))
+        return;
+    const RenderedDocument doc = layOut(filled.report);
+    QSet<QString> faults;
+    for (const LayoutSection &section : layout.sections) {
+        // The band's place on its page, from its topmost element, which nothing can move.
+        const LayoutElement *topmost = nullptr;
+        for (const LayoutElement &e : section.elements) {
+            if (!placements(doc, section.name, e.name).empty()
+                && (!topmost || e.top < topmost->top))
+                topmost = &e;
+        }
+        if (!topmost)
+            continue;
+        const auto bands = placements(doc, section.name, topmost->name);
+        for (const LayoutElement &e : section.elements) {
+            const auto placed = placements(doc, section.name, e.name);
+            for (size_t k = 0; k < std::min(placed.size(), bands.size()); ++k) {
+                const int designed = bands[k]->top() - topmost->top + e.top;
+                if (placed[k]->top() != designed)
+                    faults.insert(QStringLiteral("off its place (%1): ").arg(designed)
+                                  + describe(*placed[k]));
+            }
+        }
+    }
+    failOn(faults);
+}
+
+// One record takes the pages its content needs, with its widest values and with short ones:
+// no page carries only the page's heading and foot.
+TEST_P(LayoutTexts, OneRecordFillsEveryPageItTakes)
+{
+    for (const Values values : {Values::Widest, Values::Short}) {
+        SCOPED_TRACE(values == Values::Widest ? "widest values" : "short values");
+        Filled filled = fill(GetParam(), 1, values);
+        const RenderedDocument doc = layOut(filled.report);
+        QStringList everyPage;
+        for (const LayoutSection &section : filled.report.layout().sections) {
+            if (section.kind == SectionKind::PageHeader || section.kind == SectionKind::PageFooter)
+                everyPage << section.name;
+        }
+        std::vector<bool> content(size_t(doc.pageCount) + 1, false);
+        for (const PlacedItem &item : doc.items) {
+            if (prints(item) && !everyPage.contains(item.section))
+                content[size_t(item.page)] = true;
+        }
+        for (int page = 1; page <= doc.pageCount && doc.pageCount > 1; ++page)
+            EXPECT_TRUE(content[size_t(page)])
+                << "page " << page << " of " << doc.pageCount << " holds only the page's heading";
+    }
 }
 
 // A registration date comes from a timestamp column: stamped with a time of day it printed
@@ -1278,6 +1570,8 @@ TEST(LayoutTextTables, NameOnlyCompiledLayoutsAndTheirElements)
         return false;
     };
     for (const Exemption &e : kExemptions)
+        EXPECT_TRUE(find(e.layout)) << e.layout;
+    for (const Exemption &e : kMayMove)
         EXPECT_TRUE(find(e.layout)) << e.layout;
     for (const RuleExemption &e : kRuleExemptions)
         EXPECT_TRUE(holds(e.layout, e.element, false)) << e.layout << ": " << e.element;

@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <utility>
 
 namespace qeb::test {
@@ -91,17 +92,27 @@ protected:
                               | QFileDevice::ExeOwner);
     }
 
-    /// Runs load-central.sh for the fixture's database without the demo rows.
-    void load(const QProcessEnvironment &env)
+    /// Runs load-central.sh for the fixture's database without the demo rows, with @p more
+    /// options after --no-demo; its exit code.
+    int runLoad(const QProcessEnvironment &env, const QStringList &more = {})
     {
         QProcess load;
         load.setProcessEnvironment(env);
         load.setProcessChannelMode(QProcess::MergedChannels);
         load.start(qEnvironmentVariable("QEB_SOURCE_DIR")
                        + QStringLiteral("/scripts/load-central.sh"),
-                   {qEnvironmentVariable("QEB_TESTDB_DIR"), database, QStringLiteral("--no-demo")});
-        ASSERT_TRUE(load.waitForFinished(240000));
-        ASSERT_EQ(load.exitCode(), 0) << load.readAll().toStdString();
+                   QStringList{qEnvironmentVariable("QEB_TESTDB_DIR"), database,
+                               QStringLiteral("--no-demo")}
+                       + more);
+        if (!load.waitForFinished(240000))
+            return -1;
+        if (load.exitCode() != 0)
+            std::fprintf(stderr, "%s\n", load.readAll().constData());
+        return load.exitCode();
+    }
+    void load(const QProcessEnvironment &env, const QStringList &more = {})
+    {
+        ASSERT_EQ(runLoad(env, more), 0);
     }
 
     /// Applies db/central/grants.sql to the fixture's database as the server's superuser, as
@@ -356,6 +367,58 @@ TEST_F(LoadCentral, GrantsAppliedAgainCallNothingTheEverydayRolePlanted)
         EXPECT_EQ(calls(user), user + QLatin1Char(' ') + QLatin1String(plant.name));
     }
     app.close();
+}
+
+// The files hold the office's tables as the program needs them and nothing more: the code
+// tables and the licence system's users, applications and classes keep no key, the change
+// columns are owner_admin's alone (the change history reads them there), the postal fee of the
+// collections is left to the upkeep at connect, and the trigram extension with its indexes is
+// speed an office may add: --speed (what the benchmarks load) adds both. An option the script
+// does not know stops it before it touches anything.
+TEST_F(LoadCentral, TheSchemaHoldsTheOfficesTablesAndSpeedOnlyWhenAsked)
+{
+    const QProcessEnvironment env = loadEnvironment(QStringLiteral("app"));
+    const auto ask = [&](const QString &sql) {
+        db::ConnectionParams p;
+        p.host = testServerHost();
+        p.database = database;
+        db::Connection app(QStringLiteral("loadcentral_schema"));
+        EXPECT_EQ(app.open(p, user, QStringLiteral("app")), db::OpenStatus::Opened);
+        const QString found = app.scalar(sql).toString();
+        app.close();
+        return found;
+    };
+    const auto speed = [&] {
+        return ask(QStringLiteral(
+            "SELECT concat_ws(' | ',"
+            " (SELECT count(*) FROM pg_extension WHERE extname = 'pg_trgm'),"
+            " (SELECT string_agg(indexname, ',' ORDER BY indexname) FROM pg_indexes"
+            "  WHERE tablename = 'owner' AND indexdef LIKE '%gin_trgm_ops%'))"));
+    };
+    ASSERT_NO_FATAL_FAILURE(load(env));
+    EXPECT_EQ(speed(), QStringLiteral("0"));
+    EXPECT_EQ(ask(QStringLiteral(
+                  "SELECT concat_ws(' | ',"
+                  " (SELECT coalesce(string_agg(t.name, ',' ORDER BY t.name), '-')"
+                  "  FROM (SELECT c.conrelid::regclass::text AS name FROM pg_constraint c"
+                  "   WHERE c.contype IN ('p', 'u')) t WHERE t.name IN ('fuel', 'maker',"
+                  "   'vhclass_cd', 'bd_type', 'transaction_mast', 'role_master', 'tax_slab_parm',"
+                  "   'pelorin.usr', 'pelorin.inward', 'pelorin.veclass')),"
+                  " (SELECT string_agg(table_name || '.' || column_name, ','"
+                  "   ORDER BY table_name, column_name) FROM information_schema.columns"
+                  "  WHERE table_schema = 'public' AND column_name IN ('reason', 'change_by',"
+                  "   'change_on', 'changed_data') AND table_name IN ('owner', 'owner_noc',"
+                  "   'verify_owner', 'owner_admin')),"
+                  " (SELECT count(*) FROM information_schema.columns"
+                  "  WHERE table_name = 'tpx_arrear_tax_collection' AND column_name = 'pfeeamount'))")),
+              QStringLiteral("- | owner_admin.change_by,owner_admin.change_on,"
+                             "owner_admin.changed_data,owner_admin.reason | 0"));
+    ASSERT_NO_FATAL_FAILURE(load(env, {QStringLiteral("--speed")}));
+    const QString added = QStringLiteral("1 | owner_add1_trgm_idx,owner_chasi_trgm_idx,"
+                                         "owner_eng_trgm_idx,owner_name_trgm_idx");
+    EXPECT_EQ(speed(), added);
+    EXPECT_EQ(runLoad(env, {QStringLiteral("--fast")}), 2);
+    EXPECT_EQ(speed(), added);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,9 @@ struct Case
     /// Whether the click took effect.
     std::function<bool(ui::Form *)> acted;
     bool acts;
+    /// The modal window the check opens, closed as it shows (it takes the press as a message
+    /// does).
+    const char *opens = nullptr;
 };
 
 // Every window whose description says what a click on another control does while a box's
@@ -111,6 +116,14 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
         };
     };
     const QString invalidDate = QStringLiteral("Please Insert A Valid Date. ! ");
+    // The series typed, the number box clicked and a number of a vehicle with no case waiting
+    // typed into it.
+    const auto caseEntryFree = [](ui::Form *w) {
+        typeInto(w, "txtReg", QStringLiteral("DK000"));
+        qeb::test::clickThroughWindow(control(w, "txtNo"));
+        ASSERT_EQ(QApplication::focusWidget(), control(w, "txtNo"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    };
 
     const Case cases[] = {
         // The box's step runs as it loses the focus: the control acts after its message.
@@ -167,6 +180,16 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
              typeInto(w, "txtNo", QStringLiteral("31"));
          },
          "cmdExit", {"Collection is pending for the same Vehicle."}, shut, true},
+        // A vehicle with no case waiting: the look-up opens the owner pop-up, and the button
+        // acts once it is closed.
+        {"case_entry_exit_after_owner", "frmEnforcementAct", caseEntryFree, "cmdExit", {}, shut,
+         true, "frmEnfOwnDtls"},
+        {"case_entry_clear_after_owner", "frmEnforcementAct", caseEntryFree, "cmdClear", {},
+         [](ui::Form *w) {
+             return control<QLineEdit>(w, "txtReg")->text().isEmpty()
+                    && control<QLineEdit>(w, "txtNo")->text().isEmpty();
+         },
+         true, "frmEnfOwnDtls"},
         {"user_activity_approval", "frmQuery",
          [](ui::Form *w) {
              control<QComboBox>(w, "cmbUser")->setFocus();
@@ -216,9 +239,32 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
         QWidget *box = QApplication::focusWidget();
         auto *clicked = control(window, c.clicked);
         ASSERT_NE(clicked, nullptr) << c.clicked;
-        qeb::test::clickThroughWindow(clicked);
+        // Pressed through the window; a modal window the press opens gets the release, as the
+        // operator lets the button go while it is up, and is then closed.
+        QWindow *handle = window->windowHandle();
+        const QPoint at = clicked->mapTo(window, clicked->rect().center());
+        QString opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !opened.isEmpty())
+                return;
+            opened = modal->objectName();
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+            modal->close();
+        });
+        closer.start(10);
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        closer.stop();
+        if (opened.isEmpty() && window)
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+        EXPECT_EQ(opened, QString::fromLatin1(c.opens ? c.opens : ""));
         EXPECT_EQ(messageTexts(), c.said);
         EXPECT_EQ(c.acted(window.data()), c.acts);
+        if (window) {
+            if (auto *button = qobject_cast<QAbstractButton *>(clicked))
+                EXPECT_FALSE(button->isDown()) << "the button is not left drawn pressed";
+        }
         if (!c.acts && window) {
             EXPECT_EQ(QApplication::focusWidget(), box) << "the refused box keeps the focus";
         }

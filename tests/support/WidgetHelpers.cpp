@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QColor>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -132,6 +134,17 @@ void releaseThroughWindow(QWidget *control, Qt::MouseButton button)
 {
     ASSERT_NE(control, nullptr) << "no control to release";
     mouseThroughWindow(QTest::MouseRelease, control, button, pressPoint(control));
+}
+
+int pointsDrawnIn(QWidget *widget, const QColor &colour)
+{
+    const QImage shown = widget->grab().toImage();
+    int points = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            points += shown.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    }
+    return points;
 }
 
 bool showsWhole(QLineEdit *box, const QString &text)

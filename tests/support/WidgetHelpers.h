@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QColor;
 class QHeaderView;
 class QLineEdit;
 class QString;
@@ -43,6 +44,9 @@ void doubleClickThroughWindow(QWidget *control, QPoint at);
 /// The press of @p button on @p control through its window, held until releaseThroughWindow().
 void pressThroughWindow(QWidget *control, Qt::MouseButton button);
 void releaseThroughWindow(QWidget *control, Qt::MouseButton button);
+
+/// How many points of @p widget, as it paints now, are drawn in @p colour.
+int pointsDrawnIn(QWidget *widget, const QColor &colour);
 
 /// Whether @p box shows @p text whole, without cutting either end.
 bool showsWhole(QLineEdit *box, const QString &text);

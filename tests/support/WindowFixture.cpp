@@ -2,6 +2,7 @@
 #include "tests/support/WindowFixture.h"
 
 #include "app/Globals.h"
+#include "app/KeptReceipts.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/ScratchTablesUpkeep.h"
@@ -85,7 +86,8 @@ void WindowFixture::runConnectUpkeep()
     ASSERT_TRUE(master.ok) << master.error.toStdString();
     const app::UpkeepResult own = app::checkDbObjects(db::cnnMain(), TestDatabase::dlSchema());
     ASSERT_TRUE(own.ok) << own.error.toStdString();
-    for (const app::UpkeepResult &failed : app::createScratchTables(db::cnnMain()))
+    for (const app::UpkeepResult &failed : app::createScratchTables(db::cnnMain())
+                                                  + app::createKeptReceiptIndexes(db::cnnMain(), TestDatabase::dlSchema()))
         ADD_FAILURE() << failed.step.toStdString() << ": " << failed.error.toStdString();
 }
 

@@ -3,6 +3,10 @@
 -- arrear), lifetime rates, listed additional-tax rows, and miscellaneous
 -- receipts MX000001 ... of CASHIER1 and CASHIER2.
 
+-- The postal fee column of the collections, as the program's upkeep adds it at connect: the
+-- demo is an office the program has run on.
+ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS pfeeamount numeric(12,2);
+
 INSERT INTO owner (regn_no, regn_dt, o_name, f_name, vh_class, seat_cap, unld_wt, ld_wt, fuel,
                    cubic_cap, ac_fitted, tax_opt, deal_cd, op_dt)
 VALUES

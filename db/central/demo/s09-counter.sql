@@ -2,14 +2,16 @@
 -- DC 0023 (series "DC", key 'DC    00nn') in the states the counter
 -- windows tell apart. See README.md, "Registration counter services".
 
-INSERT INTO bd_type (code, bdesc) VALUES
+INSERT INTO bd_type (code, bdesc)
+SELECT v.code, v.bdesc FROM (VALUES
     ('SAL', 'SALOON'),
     ('OPN', 'OPEN'),
     ('CLB', 'CLOSED BODY'),
     ('BUS', 'BUS BODY'),
     ('SOL', 'SOLO'),
     ('TNK', 'TANKER')
-ON CONFLICT DO NOTHING;
+) AS v (code, bdesc)
+WHERE NOT EXISTS (SELECT 1 FROM bd_type t WHERE t.code = v.code);
 
 -- Classes 104 and 119 have no category.
 INSERT INTO vehmap_tab (vh_class, vh_catg)

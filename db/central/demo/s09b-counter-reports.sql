@@ -2,8 +2,8 @@
 -- (series "DR", key 'DR    00nn'), receipts DR0000nn, fitness receipts
 -- FR0000nn. See README.md, "Counter look-ups and reports".
 
-INSERT INTO transaction_mast (pur_cd, a_desc) VALUES (72, 'DUPLICATE TAX TOKEN')
-ON CONFLICT DO NOTHING;
+INSERT INTO transaction_mast (pur_cd, a_desc)
+SELECT 72, 'DUPLICATE TAX TOKEN' WHERE NOT EXISTS (SELECT 1 FROM transaction_mast WHERE pur_cd = 72);
 INSERT INTO action (a_code, a_desc)
 SELECT 72, 'DUPLICATE TAX TOKEN' WHERE NOT EXISTS (SELECT 1 FROM action WHERE a_code = 72);
 

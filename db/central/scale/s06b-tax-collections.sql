@@ -9,6 +9,8 @@ SELECT c::text, 0, 10000, 0, 999, 1500
 FROM generate_series(1, 6) AS c
 WHERE NOT EXISTS (SELECT 1 FROM tpx_lifetime_tax WHERE veh_cd = c::text);
 
+-- As the program's upkeep adds it at connect.
+ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS pfeeamount numeric(12,2);
 INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_regn_no, arrear_user_cd,
     arrear_dt, headno, head, dept_cd, feeamount, fineamount, sfeeamount, pfeeamount,
     arrear_amount, remarks, cancel)

@@ -28,7 +28,7 @@ CREATE TABLE usr_permissions (
 CREATE INDEX usr_permissions_user_idx ON usr_permissions (user_id);
 
 CREATE TABLE role_master (
-    roles     numeric(3) PRIMARY KEY,
+    roles     numeric(3),
     role_name varchar(50)
 );
 

@@ -2,23 +2,23 @@
 -- approvals, tax clearances and inspections.
 
 CREATE TABLE fuel (
-    code  varchar(2) PRIMARY KEY,
+    code  varchar(2),
     descp varchar(30)
 );
 
 CREATE TABLE maker (
-    m_code varchar(5) PRIMARY KEY,
+    m_code varchar(5),
     m_name varchar(50)
 );
 
 CREATE TABLE vhclass_cd (
-    class_cd varchar(3) PRIMARY KEY,
+    class_cd varchar(3),
     cl_desc  varchar(50)
 );
 
 -- Purpose codes of the fee receipts.
 CREATE TABLE transaction_mast (
-    pur_cd numeric(3) PRIMARY KEY,
+    pur_cd numeric(3),
     a_desc varchar(50)
 );
 

@@ -3,18 +3,19 @@
 -- Licence-system users; the name is read as usname by some reports and as
 -- usaname by others, so both columns are kept.
 CREATE TABLE pelorin.usr (
-    usid    varchar(10) PRIMARY KEY,
+    usid    varchar(10),
     usname  varchar(50),
     usaname varchar(50),
     uslevel numeric(1)
 );
 
--- Applications.
+-- Applications; the licence system may hold an inward number more than once.
 CREATE TABLE pelorin.inward (
-    inwardno    numeric(10) PRIMARY KEY,
+    inwardno    numeric(10),
     inname      varchar(50),
     inchassisno varchar(20)          -- the DL number of the application
 );
+CREATE INDEX inward_inwardno_idx ON pelorin.inward (inwardno);
 
 -- Workflow actions of an application; wfusid/wfdt empty while pending.
 CREATE TABLE pelorin.wflow (
@@ -45,7 +46,7 @@ CREATE INDEX ddlicense_inward_idx ON pelorin.ddlicense (dlinwardno);
 CREATE INDEX ddlicense_dlno_trim_idx ON pelorin.ddlicense (btrim(dlno));
 
 CREATE TABLE pelorin.veclass (
-    veclcd   varchar(3) PRIMARY KEY,
+    veclcd   varchar(3),
     veclname varchar(50),
     veabbrv  varchar(10)
 );

@@ -5,7 +5,6 @@
 ALTER TABLE tax_clear ADD COLUMN IF NOT EXISTS remark varchar(10);
 
 -- The cancellation finds a receipt and a blocked number trimmed on both sides.
-ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS pfeeamount numeric(12,2);
 CREATE INDEX IF NOT EXISTS tpx_arrear_tax_collection_rcpt_trim_idx
     ON tpx_arrear_tax_collection (btrim(arrear_rcpt_no));
 CREATE INDEX IF NOT EXISTS tpx_rcpt_block_trim_idx ON tpx_rcpt_block (btrim(rcpt_no));

@@ -94,8 +94,6 @@ ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS arrear_amount num
 ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS feeamount numeric(12,2);
 ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS fineamount numeric(12,2);
 ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS sfeeamount numeric(12,2);
--- The type the program's upkeep keeps, so it finds the column in shape.
-ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS pfeeamount numeric(12,2);
 ALTER TABLE tpx_arrear_tax_collection ADD COLUMN IF NOT EXISTS cancel varchar(1);
 
 CREATE TABLE IF NOT EXISTS tpx_misc_account (receipt_no varchar(15), usr_cd varchar(10));

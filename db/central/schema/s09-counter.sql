@@ -6,7 +6,7 @@
 
 -- Body types; the code is what owner.body_tp holds.
 CREATE TABLE IF NOT EXISTS bd_type (
-    code  varchar(3) PRIMARY KEY,
+    code  varchar(3),
     bdesc varchar(50)
 );
 

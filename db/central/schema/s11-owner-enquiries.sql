@@ -3,35 +3,17 @@
 -- NOC certificates and the columns the enquiries read of shared tables.
 -- Shared tables are created if missing and widened column by column.
 
--- The "contains" searches on the register (chassis, engine, name, first
--- address line) are served by trigram indexes; pg_trgm ships with the server.
-CREATE EXTENSION IF NOT EXISTS pg_trgm;
-
--- owner and owner_admin keep one column order (owner_admin rows are copied
--- from owner with SELECT *), so the change columns go into both.
+-- owner_admin keeps owner's columns in owner's order. Its own columns, which the
+-- history windows read (the reason, who changed the record, when, and what), follow the
+-- last of owner's: s18-registration.sql adds them.
 ALTER TABLE owner ADD COLUMN IF NOT EXISTS rcpt_no varchar(15);
 ALTER TABLE owner_admin ADD COLUMN IF NOT EXISTS rcpt_no varchar(15);
-ALTER TABLE owner
-    ADD COLUMN IF NOT EXISTS reason       varchar(100),
-    ADD COLUMN IF NOT EXISTS change_by    varchar(10),
-    ADD COLUMN IF NOT EXISTS change_on    timestamp(0),
-    ADD COLUMN IF NOT EXISTS changed_data varchar(4000);
-ALTER TABLE owner_admin
-    ADD COLUMN IF NOT EXISTS reason       varchar(100),
-    ADD COLUMN IF NOT EXISTS change_by    varchar(10),
-    ADD COLUMN IF NOT EXISTS change_on    timestamp(0),
-    ADD COLUMN IF NOT EXISTS changed_data varchar(4000);
 
-CREATE INDEX IF NOT EXISTS owner_chasi_trgm_idx ON owner USING gin (chasi_no gin_trgm_ops);
-CREATE INDEX IF NOT EXISTS owner_eng_trgm_idx ON owner USING gin (eng_no gin_trgm_ops);
-CREATE INDEX IF NOT EXISTS owner_name_trgm_idx ON owner USING gin (o_name gin_trgm_ops);
-CREATE INDEX IF NOT EXISTS owner_add1_trgm_idx ON owner USING gin (add1 gin_trgm_ops);
 CREATE INDEX IF NOT EXISTS owner_chasi_idx ON owner (chasi_no);
 CREATE INDEX IF NOT EXISTS owner_eng_idx ON owner (eng_no);
 -- The series of a registration number: its first six characters, trimmed.
 CREATE INDEX IF NOT EXISTS owner_series_idx ON owner (btrim(substr(regn_no, 1, 6)));
 CREATE INDEX IF NOT EXISTS owner_admin_op_dt_idx ON owner_admin (op_dt);
-CREATE INDEX IF NOT EXISTS owner_admin_change_on_idx ON owner_admin (change_on);
 
 -- Series master: the first four characters of a running series, the letters
 -- after them and the series' current number.

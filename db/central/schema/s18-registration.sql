@@ -442,8 +442,9 @@ CREATE INDEX IF NOT EXISTS dup_certificate_rcpt_no_idx ON dup_certificate (rcpt_
 -- A choice number booked with the registration is marked used.
 ALTER TABLE fancy_register ADD COLUMN IF NOT EXISTS used numeric(1);
 -- The archives of an owner row are whole-row copies: owner's columns in owner's order, then
--- their own (owner_admin: the reason, already one of owner's; verify_owner: the purpose, the
--- verifier, the day of the verification and the verifier's comments).
+-- their own (owner_admin: the reason, and who changed the record, when and what, which the
+-- change history reads; verify_owner: the purpose, the verifier, the day of the verification
+-- and the verifier's comments).
 DO $$
 DECLARE
     t text;
@@ -459,6 +460,10 @@ BEGIN
         END LOOP;
     END LOOP;
 END $$;
+ALTER TABLE owner_admin ADD COLUMN IF NOT EXISTS reason varchar(100),
+    ADD COLUMN IF NOT EXISTS change_by varchar(10), ADD COLUMN IF NOT EXISTS change_on timestamp(0),
+    ADD COLUMN IF NOT EXISTS changed_data varchar(4000);
+CREATE INDEX IF NOT EXISTS owner_admin_change_on_idx ON owner_admin (change_on);
 ALTER TABLE verify_owner ADD COLUMN IF NOT EXISTS pur_cd numeric(3),
     ADD COLUMN IF NOT EXISTS verified_by varchar(10), ADD COLUMN IF NOT EXISTS verified_on timestamp(0),
     ADD COLUMN IF NOT EXISTS reason_verify varchar(200);

@@ -122,7 +122,7 @@ CREATE TABLE IF NOT EXISTS tax_slab_age (
 CREATE INDEX IF NOT EXISTS tax_slab_age_slab_idx ON tax_slab_age (vch_type, slab_code);
 
 CREATE TABLE IF NOT EXISTS tax_slab_parm (
-    parm_cd    numeric(5) PRIMARY KEY,
+    parm_cd    numeric(5),
     vch_type   varchar(20),
     eff_fm     timestamp(0),
     slablocked varchar(1)

@@ -9,6 +9,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "tests/support/MainWindowStandIn.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,10 +87,16 @@ TEST_F(DayReports, ConsolidatedStatementOfTheBatchDesk)
 TEST_F(DayReports, DetailListOfTheBatchDeskInReceiptOrder)
 {
     frmDL40feesReport window;
+    window.setMenuCaption(QStringLiteral("Day Wise Report"));
     ASSERT_TRUE(showActive(&window));
-    generate(window, today, "chkDet");
+    child<ui::MaskedDateBox>(&window, "mskedrptdt")->setDate(today);
+    child<QCheckBox>(&window, "chkDet")->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Space);
+    ASSERT_TRUE(child<QCheckBox>(&window, "chkDet")->isChecked());
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdGen"));
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("Collection report of DL"));
+    // The layout stores no title: the preview takes the window's, the menu item's caption.
+    EXPECT_EQ(m_documentTitles.last(), QStringLiteral("Day Wise Report"));
     const auto numbers = m_documents.back().findAll(QStringLiteral("acc_no"));
     ASSERT_EQ(numbers.size(), 2u);
     EXPECT_EQ(numbers.at(0).text, QStringLiteral("A142"));

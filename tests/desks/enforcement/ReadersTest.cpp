@@ -70,7 +70,12 @@ TEST_F(Readers, PrintedStatementCarriesTheScreensFigures)
     EXPECT_EQ(doc.find(QStringLiteral("lbluser"))->text, QStringLiteral("CASHIER1"));
     EXPECT_EQ(doc.find(QStringLiteral("lblDatedon"))->text,
               QLocale::c().toString(today, QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(doc.find(QStringLiteral("Text5"))->text, QStringLiteral("790.5"));
+    // The lines come in no order the statement sets.
+    QStringList totals;
+    for (const report::PlacedItem &item : doc.findAll(QStringLiteral("Text5")))
+        totals << item.text;
+    totals.sort();
+    EXPECT_EQ(totals, QStringList({"190", "790.5"}));
 }
 
 TEST_F(Readers, DetailsGiveOneLinePerCaseAndOtherOfficePayment)

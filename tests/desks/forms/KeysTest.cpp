@@ -7,7 +7,10 @@
 #include "desks/forms/frmFormIssue.h"
 #include "desks/forms/frmReportDate.h"
 #include "desks/forms/frmSaleOfForms.h"
+#include "tests/support/WidgetHelpers.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -82,6 +85,28 @@ TEST_F(FormsKeys, MasterBoxesShowCapitalsAndTheRateTakesOnlyDigits)
         box->setFocus();
         QTest::keyClicks(box, QString::fromLatin1(b.typed));
         EXPECT_EQ(box->text(), QLatin1String(b.shown)) << b.box;
+    }
+}
+
+// The focus colour marks the issue's box that has the focus, not the list that drops down from
+// it.
+TEST_F(FormsKeys, IssueListsDropDownInTheirOwnColour)
+{
+    for (const char *name : {"cmbFORM_NO", "cmbISSUED_TO"}) {
+        SCOPED_TRACE(name);
+        auto *window = open(new frmFormIssue);
+        auto *combo = child<QComboBox>(name);
+        qeb::test::clickThroughWindow(combo->lineEdit());
+        ASSERT_EQ(focused(), combo);
+        EXPECT_EQ(combo->lineEdit()->palette().color(QPalette::Base), window->focusColour());
+        QTest::keyClick(focused(), Qt::Key_Down, Qt::AltModifier);
+        QWidget *list = combo->view();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_NE(list->palette().color(QPalette::Base), window->focusColour());
+        EXPECT_EQ(qeb::test::pointsDrawnIn(list->window(), window->focusColour()), 0);
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_TRUE(window->isVisible());
     }
 }
 

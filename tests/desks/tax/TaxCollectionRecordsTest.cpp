@@ -204,8 +204,8 @@ TEST_F(CollectionRecords, LifetimeDayReportListsOwnModeLRowsAndBothDesksCancella
     EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("1602.5"));
     EXPECT_EQ(columnSum(doc, "EXPTOTALALL"), 1602.5);
     EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("1"));
-    EXPECT_EQ(printed(doc, "labelCancelreceipt"),
-              QStringLiteral("CB020033-DT01  0020,CB020034-DK000 0002"));
+    EXPECT_EQ(cancelledPairs(printed(doc, "labelCancelreceipt")),
+              QStringList({"CB020033-DT01  0020", "CB020034-DK000 0002"}));
     EXPECT_EQ(printed(doc, "lblRTOName"), QStringLiteral("OFFICE"));
     EXPECT_EQ(printed(doc, "lbluser"), QStringLiteral("CASHIER1"));
     EXPECT_EQ(printed(doc, "lblRptTime"), QStringLiteral("03:45 PM"));

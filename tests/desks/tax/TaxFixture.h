@@ -30,6 +30,15 @@ inline QString placed(const report::RenderedDocument &doc, const char *name)
     return item ? item->text : QString();
 }
 
+/// The pairs of a day report's cancelled list, which comes in no order the report sets,
+/// sorted to compare.
+inline QStringList cancelledPairs(const QString &list)
+{
+    QStringList pairs = list.split(QLatin1Char(','));
+    pairs.sort();
+    return pairs;
+}
+
 /// The sum of amounts printed as text.
 inline double sum(const QStringList &texts)
 {

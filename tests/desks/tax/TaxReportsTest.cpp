@@ -45,8 +45,8 @@ TEST_F(ArrearReports, DayReportListsTheCashiersOwnReceiptsAndTheCancelledOnes)
     EXPECT_EQ(printed(doc, "lblInWords"),
               QStringLiteral("(RS. Four Thousand Four Hundred Thirty And Paisa Fifty Only)"));
     // Both desks' cancelled receipts of the day, whoever cancelled them.
-    EXPECT_EQ(printed(doc, "labelCancelreceipt"),
-              QStringLiteral("CB020033-DT01  0020,CB020034-DK000 0002"));
+    EXPECT_EQ(cancelledPairs(printed(doc, "labelCancelreceipt")),
+              QStringList({"CB020033-DT01  0020", "CB020034-DK000 0002"}));
 
     // Previewed, the heading and the words stay empty.
     const report::RenderedDocument preview = day.build(QStringLiteral("RTO KELMORE"), false)
@@ -57,8 +57,9 @@ TEST_F(ArrearReports, DayReportListsTheCashiersOwnReceiptsAndTheCancelledOnes)
 
     // A cancelled receipt without its vehicle is still listed by its number.
     exec(QStringLiteral("UPDATE tpx_can_tax_arrear SET reg_no = NULL WHERE receipt_no = 'CB020033'"));
-    EXPECT_EQ(printed(day.build(QStringLiteral("RTO KELMORE"), true)->render(), "labelCancelreceipt"),
-              QStringLiteral("CB020033-,CB020034-DK000 0002"));
+    EXPECT_EQ(cancelledPairs(printed(day.build(QStringLiteral("RTO KELMORE"), true)->render(),
+                                     "labelCancelreceipt")),
+              QStringList({"CB020033-", "CB020034-DK000 0002"}));
 }
 
 TEST_F(ArrearReports, DayReportOfADayWithoutReceiptsIsRefused)

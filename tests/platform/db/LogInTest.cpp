@@ -9,11 +9,21 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+namespace qeb::db {
+// Failures name the status.
+void PrintTo(OpenStatus status, std::ostream *out)
+{
+    static const char *const names[] = {"Opened", "Unreachable", "Refused", "Privileged"};
+    *out << names[int(status)];
+}
+} // namespace qeb::db
 
 using namespace qeb::db;
 using qeb::test::TcpRelay;
@@ -57,10 +67,9 @@ protected:
                               "server's superuser, owns the database, may create roles or "
                               "databases, bypasses row security, may replicate the server, "
                               "is a member of one of the server's predefined roles or of such a "
-                              "role, or holds a right that a log-in which may create or own "
-                              "objects in the database lacks, on a schema, a function, a foreign "
-                              "server, a table of the server's catalogue, a parameter or any "
-                              "other object but the office's tables.")
+                              "role, or may do something that a log-in which may create or own "
+                              "objects in the database may not, on an object that no such "
+                              "log-in owns.")
             .arg(user);
     }
 
@@ -340,8 +349,6 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
          QStringLiteral("GRANT USAGE ON SEQUENCE public.t_login_seq TO %1"), false},
         {"may create in a tablespace",
          QStringLiteral("GRANT CREATE ON TABLESPACE pg_default TO %1"), false},
-        {"may create in another database",
-         QStringLiteral("GRANT CREATE ON DATABASE postgres TO %1"), false},
         {"may run a function of the program's role that it keeps from others",
          QStringLiteral("GRANT EXECUTE ON FUNCTION public.t_login_own() TO %1"), true},
         {"may list the server's folders, as the program's role may", {}, true, {}, lister},
@@ -352,12 +359,15 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
                         "GRANT SELECT, INSERT, UPDATE ON public.tpx_cardowner TO %1")
              .replace(QStringLiteral("%2"), m_db.name()),
          true},
-        {"with rights on tables only, in a schema of the office's that the program's role may "
-         "not use",
-         QStringLiteral("GRANT USAGE ON SCHEMA t_office TO %1;"
+        {"with rights on tables of the program's role only, one in a schema of the office's "
+         "that the program's role may not use",
+         QStringLiteral("ALTER TABLE t_office.t_login_rows OWNER TO %2;"
+                        "ALTER TABLE public.t_login_tab OWNER TO %2;"
+                        "GRANT USAGE ON SCHEMA t_office TO %1;"
                         "GRANT SELECT ON t_office.t_login_rows TO %1;"
                         "GRANT INSERT ON public.t_login_tab TO %1;"
-                        "GRANT USAGE ON SEQUENCE public.t_login_tab_id_seq TO %1"),
+                        "GRANT USAGE ON SEQUENCE public.t_login_tab_id_seq TO %1")
+             .replace(QStringLiteral("%2"), app),
          true},
         {"the licence system's log-in of the demo", {}, true, {}, QStringLiteral("pelorin"),
          QStringLiteral("pelorin")},
@@ -372,14 +382,17 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
                      SearchPath::Server, LogIn::Ordinary);
         if (c.kept) {
             EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
-            continue;
+        } else {
+            EXPECT_EQ(status, OpenStatus::Privileged);
+            EXPECT_EQ(cnn.openError(), refusalOf(user));
         }
-        EXPECT_EQ(status, OpenStatus::Privileged);
-        EXPECT_EQ(cnn.openError(), refusalOf(user));
-        // What it may do goes, so that it makes no planter that the next cases meet.
-        m_db.adminExec(QStringLiteral("SET client_min_messages = warning;"
-                                      "DROP OWNED BY %1 CASCADE")
-                           .arg(user));
+        // What a log-in made for the case may do goes, so that it makes no planter that the
+        // next cases meet.
+        if (c.user.isEmpty()) {
+            m_db.adminExec(QStringLiteral("SET client_min_messages = warning;"
+                                          "DROP OWNED BY %1 CASCADE")
+                               .arg(user));
+        }
     }
 
     // Every log-in that may plant counts, not only the program's: one that may put triggers
@@ -389,8 +402,9 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
     EXPECT_EQ(listing.open(m_db.params(), lister, password, SearchPath::Server, LogIn::Ordinary),
               OpenStatus::Privileged);
     EXPECT_EQ(listing.openError(), refusalOf(lister));
-    // A function counts together with the use of its schema. As one role it may become, that
-    // planter may use the schema, and as another run the function there, never both at once.
+    // A function counts together with the use of its schema, and the rights of the roles a
+    // log-in may become combine (a statement read as one runs as another): that planter, as
+    // one role it may become, may use the schema but not run the function there...
     const QString running =
         QStringLiteral("GRANT EXECUTE ON FUNCTION t_adm.t_login_definer() TO %1");
     m_db.adminExec(
@@ -398,18 +412,15 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
                        "GRANT USAGE ON SCHEMA t_adm TO %1;")
             .arg(app)
         + QString(running).arg(app));
-    m_db.adminExec(
-        QStringLiteral("GRANT %1, %2 TO %3").arg(usingAdm, group(running), trigger));
+    m_db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(usingAdm, trigger));
     const QString reaching =
         granted(QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1;") + running);
     Connection reach(QStringLiteral("login_granted_reach"));
     EXPECT_EQ(reach.open(m_db.params(), reaching, password, SearchPath::Server, LogIn::Ordinary),
               OpenStatus::Privileged);
     EXPECT_EQ(reach.openError(), refusalOf(reaching));
-    // A role that may do both lets it in.
-    m_db.adminExec(QStringLiteral("GRANT %1 TO %2")
-                       .arg(group(QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1;") + running),
-                            trigger));
+    // ... and as another one it may run it: together it may do both.
+    m_db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(group(running), trigger));
     EXPECT_EQ(reach.open(m_db.params(), reaching, password, SearchPath::Server, LogIn::Ordinary),
               OpenStatus::Opened)
         << reach.openError().toStdString();
@@ -418,6 +429,196 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
     m_db.connect(admin);
     EXPECT_FALSE(admin.scalar(QStringLiteral("SELECT is_called FROM public.t_login_planted"))
                      .toBool());
+}
+
+// A right reaches further than its own object: a foreign table reaches the user mapping of
+// whoever reads it, a view or a column's default the function it calls, a schema's use what
+// stands in it, a grant option whoever it is passed on to, and rights of several roles a
+// log-in may become combine. Each way a log-in could lend more than a possible planter (the
+// superuser's rights, in the end) is refused by the check alone, no function another log-in
+// planted being called; the program's own log-ins are let in beside it.
+TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
+{
+    const QString password = QStringLiteral("Pw-9b");
+    const QString app = TestDatabase::appUser();
+    // The superuser's function that makes the program's role a superuser, in a schema closed
+    // to everybody.
+    const QString hidden = QStringLiteral(
+        "CREATE SCHEMA t_adm; REVOKE ALL ON SCHEMA t_adm FROM PUBLIC;"
+        "CREATE FUNCTION t_adm.t_raise() RETURNS integer LANGUAGE plpgsql SECURITY DEFINER"
+        " AS 'BEGIN ALTER ROLE qeb SUPERUSER; RETURN 1; END';");
+    // A schema only the log-in may use.
+    const QString front =
+        QStringLiteral("CREATE SCHEMA t_front; GRANT USAGE ON SCHEMA t_front TO {login};");
+    // A server looping back to this database as the superuser, with the superuser's table of
+    // the roles behind a foreign table ({db}: the database).
+    const QString loop = QStringLiteral(
+        "CREATE EXTENSION postgres_fdw;"
+        "CREATE SERVER t_loop FOREIGN DATA WRAPPER postgres_fdw OPTIONS (dbname '{db}');"
+        "CREATE FOREIGN TABLE public.t_authid (rolname name, rolsuper boolean) SERVER t_loop"
+        " OPTIONS (schema_name 'pg_catalog', table_name 'pg_authid');");
+    const struct
+    {
+        const char *what;
+        /// Run by the superuser: {login} the log-in, {other} and {third} two more log-ins
+        /// made for the case, {db} the database, {elsewhere} another database.
+        QString setUp;
+        bool kept;
+        bool appKept = true; ///< whether the program's own log-in is let in beside it
+    } cases[] = {
+        {"reads and writes the roles through a foreign table over its mapping to the superuser,"
+         " not using the server",
+         loop
+             + QStringLiteral("CREATE USER MAPPING FOR {login} SERVER t_loop"
+                              " OPTIONS (user 'postgres');"
+                              "GRANT SELECT, UPDATE ON public.t_authid TO {login}"),
+         false},
+        {"the same through the mapping for everybody",
+         loop
+             + QStringLiteral("CREATE USER MAPPING FOR PUBLIC SERVER t_loop"
+                              " OPTIONS (user 'postgres');"
+                              "GRANT SELECT, UPDATE ON public.t_authid TO {login}"),
+         false},
+        {"reads a foreign table of the program's role through its own mapping to the superuser",
+         loop
+             + QStringLiteral("ALTER FOREIGN TABLE public.t_authid OWNER TO qeb;"
+                              "CREATE USER MAPPING FOR {login} SERVER t_loop"
+                              " OPTIONS (user 'postgres');"
+                              "GRANT SELECT ON public.t_authid TO {login}"),
+         false},
+        {"may use a schema whose view, open to everybody, calls the superuser's hidden function",
+         hidden + front
+             + QStringLiteral("CREATE VIEW t_front.t_raising AS SELECT t_adm.t_raise() AS r;"
+                              "GRANT SELECT ON t_front.t_raising TO PUBLIC"),
+         false},
+        {"may use a schema whose table, open to everybody, has a default calling that function",
+         hidden + front
+             + QStringLiteral("CREATE TABLE t_front.t_rows (a integer, r integer DEFAULT"
+                              " t_adm.t_raise());"
+                              "GRANT INSERT ON t_front.t_rows TO PUBLIC"),
+         false},
+        {"may use a schema with a table of the program's role whose default calls that function",
+         hidden + front
+             + QStringLiteral("CREATE TABLE t_front.t_rows (a integer, r integer DEFAULT"
+                              " t_adm.t_raise());"
+                              "ALTER TABLE t_front.t_rows OWNER TO qeb;"
+                              "GRANT INSERT ON t_front.t_rows TO {login}"),
+         false},
+        {"may read and write the superuser's view of the roles",
+         QStringLiteral("CREATE VIEW public.t_roles AS SELECT rolname, rolsuper"
+                        " FROM pg_catalog.pg_authid;"
+                        "GRANT SELECT, UPDATE ON public.t_roles TO {login}"),
+         false},
+        {"may read a table the superuser owns",
+         QStringLiteral("CREATE TABLE public.t_kept (a integer);"
+                        "GRANT SELECT ON public.t_kept TO {login}"),
+         false},
+        {"may use the schema of that function as one role and run it as another, neither"
+         " inherited",
+         hidden
+             + QStringLiteral("CREATE TABLE t_adm.t_rows (a integer);"
+                              "REVOKE EXECUTE ON FUNCTION t_adm.t_raise() FROM PUBLIC;"
+                              "GRANT EXECUTE ON FUNCTION t_adm.t_raise() TO qeb;"
+                              "ALTER ROLE {other} NOLOGIN; ALTER ROLE {third} NOLOGIN;"
+                              "GRANT {other}, {third} TO {login};"
+                              "GRANT USAGE ON SCHEMA t_adm TO {other};"
+                              "GRANT EXECUTE ON FUNCTION t_adm.t_raise() TO {third}"),
+         false},
+        {"may put a trigger on the superuser's table outside the office's tables",
+         QStringLiteral("CREATE SCHEMA t_data; CREATE TABLE t_data.t_secret (a integer);"
+                        "GRANT USAGE ON SCHEMA t_data TO {login};"
+                        "GRANT TRIGGER ON t_data.t_secret TO {login}"),
+         false},
+        {"may pass on listing the server's folders, which the program's role may only do",
+         QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO qeb;"
+                        "GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO {login}"
+                        " WITH GRANT OPTION"),
+         false},
+        {"may read the server's files, as the program's role may, and another log-in owns only a"
+         " domain of a table of the program's role",
+         QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_read_file(text) TO qeb, {login};"
+                        "CREATE DOMAIN public.t_note AS text;"
+                        "ALTER DOMAIN public.t_note OWNER TO {other};"
+                        "CREATE TABLE public.t_notes (n public.t_note);"
+                        "ALTER TABLE public.t_notes OWNER TO qeb;"
+                        "GRANT INSERT ON public.t_notes TO {login}"),
+         false, false},
+        {"may pass on creating in another database",
+         QStringLiteral("GRANT CREATE ON DATABASE {elsewhere} TO {login} WITH GRANT OPTION"),
+         false},
+        // Its owner may drop it or pass on its rights from any session.
+        {"owns another database",
+         QStringLiteral("ALTER DATABASE {elsewhere} OWNER TO {login}"), false},
+        {"may connect to, create and make temporary tables in another database",
+         QStringLiteral("GRANT CONNECT, CREATE, TEMPORARY ON DATABASE {elsewhere} TO {login}"),
+         true},
+        {"a cashier's, as the role administration makes it, with rights on a desk's table",
+         QStringLiteral("GRANT CONNECT ON DATABASE {db} TO {login};"
+                        "GRANT SELECT, INSERT, UPDATE ON public.tpx_cardowner TO {login}"),
+         true},
+        {"with rights on the program's role's tables only, one in a schema it may not use",
+         QStringLiteral("CREATE SCHEMA t_office; CREATE TABLE t_office.t_rows (a serial);"
+                        "ALTER TABLE t_office.t_rows OWNER TO qeb;"
+                        "GRANT USAGE ON SCHEMA t_office TO {login};"
+                        "GRANT SELECT, INSERT ON t_office.t_rows TO {login};"
+                        "GRANT USAGE ON SEQUENCE t_office.t_rows_a_seq TO {login};"
+                        "GRANT SELECT, DELETE ON public.print_head TO {login}"),
+         true},
+        {"made by the role administration to connect and create in public",
+         QStringLiteral("GRANT CONNECT ON DATABASE {db} TO {login};"
+                        "GRANT USAGE, CREATE ON SCHEMA public TO {login}"),
+         true},
+        {"made by the role administration to connect and act as the program's role",
+         QStringLiteral("GRANT CONNECT ON DATABASE {db} TO {login}; GRANT qeb TO {login}"), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db;
+        const QString user = makeRole({}, password);
+        const QString other = makeRole({}, password);
+        const QString third = makeRole({}, password);
+        // What the program's role planted: look-alikes of the catalogue's functions that note
+        // every call, whoever makes it.
+        db.adminExec(QStringLiteral(
+            "CREATE SEQUENCE public.t_planted; GRANT USAGE ON SEQUENCE public.t_planted TO PUBLIC;"
+            "CREATE FUNCTION public.starts_with(name, text) RETURNS boolean LANGUAGE sql"
+            " AS 'SELECT pg_catalog.nextval(''public.t_planted'') < 0';"
+            "CREATE FUNCTION public.has_database_privilege(oid, name, text) RETURNS boolean"
+            " LANGUAGE sql AS 'SELECT pg_catalog.nextval(''public.t_planted'') < 0';"
+            "ALTER SEQUENCE public.t_planted OWNER TO qeb;"
+            "ALTER FUNCTION public.starts_with(name, text) OWNER TO qeb;"
+            "ALTER FUNCTION public.has_database_privilege(oid, name, text) OWNER TO qeb"));
+        db.adminExec(QString(c.setUp)
+                         .replace(QStringLiteral("{login}"), user)
+                         .replace(QStringLiteral("{other}"), other)
+                         .replace(QStringLiteral("{third}"), third)
+                         .replace(QStringLiteral("{db}"), db.name())
+                         .replace(QStringLiteral("{elsewhere}"), m_db.name()));
+        Connection cnn(QStringLiteral("login_reaching"));
+        const OpenStatus status =
+            cnn.open(db.params(), user, password, SearchPath::Server, LogIn::Ordinary);
+        if (c.kept) {
+            EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
+        } else {
+            EXPECT_EQ(status, OpenStatus::Privileged);
+            EXPECT_EQ(cnn.openError(), refusalOf(user));
+        }
+        cnn.close();
+        for (const auto &[login, pass] : {std::pair{app, TestDatabase::appPassword()},
+                                          std::pair{QStringLiteral("pelorin"),
+                                                    QStringLiteral("pelorin")}}) {
+            SCOPED_TRACE(login.toStdString());
+            Connection own(QStringLiteral("login_reaching_own"));
+            const bool kept = c.appKept || login != app;
+            EXPECT_EQ(own.open(db.params(), login, pass, SearchPath::Server, LogIn::Ordinary),
+                      kept ? OpenStatus::Opened : OpenStatus::Privileged)
+                << own.openError().toStdString();
+        }
+        Connection admin(QStringLiteral("login_reaching_admin"));
+        db.connect(admin);
+        EXPECT_FALSE(
+            admin.scalar(QStringLiteral("SELECT is_called FROM public.t_planted")).toBool());
+    }
 }
 
 // Only a log-in that may plant something for another session counts against a right it
@@ -471,6 +672,40 @@ TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
         if (session.isOpen())
             session.exec(QStringLiteral("DISCARD TEMP"));
     }
+}
+
+// A database made or loaded beside this one (the program's role may create in it while its
+// files load, and nobody else may connect yet) gives nothing that a statement here could use:
+// the program's log-in is let in, whoever else may plant something here.
+TEST_F(LogIns, ADatabaseBeingLoadedBesideThisOneRefusesNoLogIn)
+{
+    const QString password = QStringLiteral("Pw-2e");
+    const QString planter = makeRole({}, password);
+    m_db.adminExec(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1").arg(planter));
+    const QString loading =
+        QStringLiteral("t_loading_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const auto onServer = [](const QString &sql) {
+        ConnectionParams params;
+        params.host = qeb::test::testServerHost();
+        params.database = QStringLiteral("postgres");
+        Connection admin(QStringLiteral("login_loading_admin"));
+        ASSERT_EQ(admin.open(params, QStringLiteral("postgres"), {}), OpenStatus::Opened);
+        admin.exec(sql);
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        onServer(QStringLiteral("CREATE DATABASE %1 ALLOW_CONNECTIONS false").arg(loading)));
+    const auto drop = qScopeGuard(
+        [&] { onServer(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(loading)); });
+    ASSERT_NO_FATAL_FAILURE(onServer(QStringLiteral(
+        "REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC;"
+        "GRANT CONNECT, CREATE, TEMPORARY ON DATABASE %1 TO %2")
+                                         .arg(loading, TestDatabase::appUser())));
+
+    Connection own(QStringLiteral("login_loading_own"));
+    EXPECT_EQ(own.open(m_db.params(), TestDatabase::appUser(), TestDatabase::appPassword(),
+                       SearchPath::Server, LogIn::Ordinary),
+              OpenStatus::Opened)
+        << own.openError().toStdString();
 }
 
 // A setting of the database may start every session as the program's role: the session's
@@ -528,7 +763,13 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     QList<StatementLog::Statement> sent = log.take();
     ASSERT_EQ(sent.size(), 2);
     const QString check = sent.at(0).sql;
-    EXPECT_TRUE(check.contains(QStringLiteral("pg_catalog.pg_has_role"))) << check.toStdString();
+    EXPECT_TRUE(check.contains(QStringLiteral("pg_catalog.aclexplode"))) << check.toStdString();
+    // Every comparison names the catalogue's operator: none that another log-in created may
+    // stand in for it.
+    QString bare = check;
+    bare.remove(QRegularExpression(QStringLiteral("OPERATOR\\(pg_catalog\\.(=|<>|&&)\\)")));
+    EXPECT_FALSE(bare.contains(QRegularExpression(QStringLiteral("[=<>!~&|+-]"))))
+        << check.toStdString();
     EXPECT_FALSE(sent.at(0).failed);
     EXPECT_EQ(sent.at(1).sql, QStringLiteral("SELECT pg_backend_pid()"));
 

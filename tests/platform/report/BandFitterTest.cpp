@@ -13,6 +13,14 @@ Box box(int left, int top, int width, int height, int needed = 0)
     return Box{left, top, width, height, needed > 0, true, needed};
 }
 
+/// A frame or an upright rule.
+Box frame(int left, int top, int width, int height)
+{
+    Box b = box(left, top, width, height);
+    b.stretches = true;
+    return b;
+}
+
 TEST(BandFitter, NothingGrowsNothingMoves)
 {
     const auto r = BandFitter::fit(500, {box(0, 0, 100, 200), box(0, 250, 100, 200)});
@@ -29,40 +37,67 @@ TEST(BandFitter, TextThatFitsDoesNotShrinkOrPush)
     EXPECT_EQ(r.sectionHeight, 500);
 }
 
-TEST(BandFitter, GrowingBoxPushesWhatLiesBelowItAndTheSection)
+TEST(BandFitter, AGrownBoxMovesEverythingBelowItsFootAfterTheBlankUnderIt)
 {
-    // a grows by 300; b lies under it, c beside it, d under b.
+    // a grows by 300, 100 of them into the blank above b; b lies under it, c beside b, d
+    // under b.
     const auto r = BandFitter::fit(1000, {box(0, 0, 1000, 200, 500), box(500, 300, 1000, 200),
                                           box(2000, 300, 500, 200), box(1200, 600, 100, 0)});
     EXPECT_EQ(r.heights[0], 500);
-    EXPECT_EQ(r.tops[1], 600);
-    EXPECT_EQ(r.tops[2], 300) << "side by side keeps its place";
-    EXPECT_EQ(r.tops[3], 900) << "pushed through b, which shares its width";
-    EXPECT_EQ(r.sectionHeight, 1300);
+    EXPECT_EQ(r.tops[1], 500);
+    EXPECT_EQ(r.tops[2], 500) << "beside what lies under a, it moves with it";
+    EXPECT_EQ(r.tops[3], 800);
+    EXPECT_EQ(r.sectionHeight, 1200);
 }
 
-TEST(BandFitter, AValueThatPushesAllKeepsTheRowsOfAFormLevel)
+TEST(BandFitter, TheRowsOfAFormStayLevelWhenAValueGrows)
 {
-    // Rows of caption (left) and value (right); the first value grows by 300 and pushes all.
-    Box value = box(1000, 0, 1000, 200, 500);
-    value.pushesAll = true;
-    const auto r = BandFitter::fit(1000, {box(0, 0, 900, 200), value, box(0, 300, 900, 200),
-                                          box(1000, 300, 1000, 200), box(0, 600, 900, 200)});
+    // Rows of caption (left) and value (right), 300 apart; the first value grows by 300.
+    const auto r = BandFitter::fit(1000, {box(0, 0, 900, 200), box(1000, 0, 1000, 200, 500),
+                                          box(0, 300, 900, 200), box(1000, 300, 1000, 200),
+                                          box(0, 600, 900, 200)});
     EXPECT_EQ(r.tops[0], 0) << "its own caption stays beside it";
-    EXPECT_EQ(r.tops[2], 600) << "the caption below moves with its value";
-    EXPECT_EQ(r.tops[3], 600);
-    EXPECT_EQ(r.tops[4], 900) << "and the rows after it";
-    EXPECT_EQ(r.sectionHeight, 1300);
+    EXPECT_EQ(r.tops[2], 500) << "the caption below moves with its value";
+    EXPECT_EQ(r.tops[3], 500);
+    EXPECT_EQ(r.tops[4], 800) << "and the rows after it";
+    EXPECT_EQ(r.sectionHeight, 1200);
+}
+
+TEST(BandFitter, BlankSpaceUnderAGrownBoxTakesItsGrowth)
+{
+    // A paragraph growing by a line into the blank above the next: nothing moves.
+    const auto r = BandFitter::fit(1000, {box(0, 0, 1000, 200, 400), box(1200, 300, 500, 200),
+                                          box(0, 600, 1000, 200)});
+    EXPECT_EQ(r.heights[0], 400);
+    EXPECT_EQ(r.tops[1], 300);
+    EXPECT_EQ(r.tops[2], 600);
+    EXPECT_EQ(r.sectionHeight, 1000);
+}
+
+TEST(BandFitter, TheBandGrowsOnlyByWhatItsBlankFootCannotHold)
+{
+    const auto r = BandFitter::fit(700, {box(0, 0, 1000, 200), box(0, 300, 1000, 200, 700)});
+    EXPECT_EQ(r.tops[1], 300);
+    EXPECT_EQ(r.sectionHeight, 1000) << "200 blank under the box, 500 grown";
 }
 
 TEST(BandFitter, PushesAddUpDownAChain)
 {
     const auto r = BandFitter::fit(900, {box(0, 0, 100, 200, 400), box(0, 300, 100, 200, 500),
                                          box(0, 600, 100, 200)});
-    EXPECT_EQ(r.tops[1], 500);
+    EXPECT_EQ(r.tops[1], 400) << "a grew 200, 100 of them into the blank";
     EXPECT_EQ(r.heights[1], 500);
-    EXPECT_EQ(r.tops[2], 1100) << "200 from the first box, 300 from the second";
-    EXPECT_EQ(r.sectionHeight, 1400);
+    EXPECT_EQ(r.tops[2], 900) << "100 from the first box, 200 from the second";
+    EXPECT_EQ(r.sectionHeight, 1200);
+}
+
+TEST(BandFitter, BoxesGrowingSideBySideMoveWhatIsBelowByTheLargerPush)
+{
+    const auto r = BandFitter::fit(500, {box(0, 0, 400, 200, 500), box(500, 0, 400, 200, 700),
+                                         box(0, 300, 400, 200), box(500, 300, 400, 200)});
+    EXPECT_EQ(r.tops[2], 700);
+    EXPECT_EQ(r.tops[3], 700);
+    EXPECT_EQ(r.sectionHeight, 900);
 }
 
 TEST(BandFitter, OverlappingBoxIsNotPushed)
@@ -94,6 +129,23 @@ TEST(BandFitter, RuleUnderAGrowingHeadingMovesWithIt)
 {
     const auto r = BandFitter::fit(800, {box(0, 300, 6000, 0), box(0, 0, 6000, 300, 600)});
     EXPECT_EQ(r.tops[0], 600);
+}
+
+TEST(BandFitter, FramesAndUprightRulesStretchWithWhatGrowsInThem)
+{
+    // A frame round two texts, the lower growing by 300 with 100 blank under it; an upright
+    // rule beside the lower text; a text under the frame.
+    const auto r = BandFitter::fit(1200, {frame(0, 0, 2000, 1000), box(100, 100, 1000, 200, 300),
+                                          box(100, 700, 1000, 200, 500), frame(1500, 700, 0, 200),
+                                          box(0, 1100, 2000, 100)});
+    EXPECT_EQ(r.tops[0], 0);
+    EXPECT_EQ(r.heights[0], 1200) << "its foot moves with the grown text's";
+    EXPECT_EQ(r.heights[1], 300) << "the upper text grows into its own blank";
+    EXPECT_EQ(r.tops[2], 700);
+    EXPECT_EQ(r.tops[3], 700);
+    EXPECT_EQ(r.heights[3], 400) << "the rule's foot moves as the frame's";
+    EXPECT_EQ(r.tops[4], 1300);
+    EXPECT_EQ(r.sectionHeight, 1400);
 }
 
 } // namespace

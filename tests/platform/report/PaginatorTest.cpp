@@ -52,6 +52,74 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowCase{"TallerThanPageGetsOwnPage", 2, 900, {1, 1}}),
     [](const auto &info) { return std::string(info.param.label); });
 
+std::vector<std::vector<int>> bandIndexesPerPage(const std::vector<Paginator::Page> &pages)
+{
+    std::vector<std::vector<int>> indexes;
+    for (const auto &page : pages) {
+        indexes.emplace_back();
+        for (const auto &placement : page.bands)
+            indexes.back().push_back(placement.band);
+    }
+    return indexes;
+}
+
+Band blank(int height)
+{
+    Band b{height, false, false, false};
+    b.printsNothing = true;
+    return b;
+}
+
+struct BlankCase
+{
+    const char *label;
+    std::vector<Band> bands;
+    bool firstIsReportHeader;
+    std::vector<std::vector<int>> expected;
+};
+
+class PaginatorBlankBandTest : public ::testing::TestWithParam<BlankCase>
+{
+};
+
+// A band that prints nothing is blank space: it neither counts as a page's content nor starts a
+// page. Body 1000..2000 with a 200 page header: 800 twips of bands per page.
+TEST_P(PaginatorBlankBandTest, NeitherCountsAsContentNorStartsAPage)
+{
+    const BlankCase &c = GetParam();
+    const auto pages = Paginator(1000, 2000, 200).paginate(c.bands, c.firstIsReportHeader);
+    EXPECT_EQ(bandIndexesPerPage(pages), c.expected);
+}
+
+Band breakingAfter(Band band)
+{
+    band.breakAfter = true;
+    return band;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaginatorBlankBandTest,
+    ::testing::Values(
+        // An empty report header leaves page 1 to the certificate that fills it.
+        BlankCase{"EmptyReportHeaderIsNoContent", {blank(0), Band{800, false, false, false}},
+                  true, {{0, 1}}},
+        BlankCase{"EmptyReportHeaderIsNoTitlePage",
+                  {breakingAfter(blank(0)), Band{300, false, false, false}}, true, {{0, 1}}},
+        // An empty report footer with no room left is left out, not put on a page of its own.
+        BlankCase{"EmptyFooterWithoutRoomIsLeftOut", {Band{800, false, false, false}, blank(15)},
+                  false, {{0}}},
+        BlankCase{"EmptyBandThatFitsKeepsItsRoom",
+                  {Band{300, false, false, false}, blank(300), Band{300, false, false, false}},
+                  false, {{0, 1}, {2}}},
+        BlankCase{"EmptyBandWithoutRoomTakesTheRestOfThePage",
+                  {Band{500, false, false, false}, blank(400), Band{100, false, false, false}},
+                  false, {{0}, {2}}},
+        BlankCase{"BreakAfterAnEmptyBandStillBreaks",
+                  {Band{100, false, false, false}, breakingAfter(blank(50)),
+                   Band{100, false, false, false}},
+                  false, {{0, 1}, {2}}}),
+    [](const auto &info) { return std::string(info.param.label); });
+
 TEST(Paginator, BandsFollowThePageHeader)
 {
     const auto pages = Paginator(1000, 2000, 200).paginate(rows(9, 100), false);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qeb::report;
@@ -103,7 +104,7 @@ QByteArray longTexts(bool fixedPlaces)
           {"kind": "label", "name": "lblUnderEngine", "top": 2400, "width": 720, "height": 300,
            "caption": "under"},
           {"kind": "label", "name": "lblGrows", "top": 2800, "width": 720, "height": 300,
-           "caption": "many short words that wrap onto lines the box grows to", "grows": true},
+           "caption": "words that wrap onto lines", "grows": true},
           {"kind": "label", "name": "lblPage", "top": 3600, "width": 2880, "height": 300,
            "caption": "Page %p of %P"}]}
       ]})")
@@ -112,9 +113,10 @@ QByteArray longTexts(bool fixedPlaces)
 }
 
 // No text is cut by its box. On plain paper a text too long for its box takes more lines,
-// a word wider than the box broken where the box ends, and its box grows, pushing down what
-// lies below it; a box that keeps its text on one line sets it smaller. Where every text keeps
-// its place and box (pre-printed stationery), it is set smaller until it fits.
+// a word wider than the box broken where the box ends, and its box grows, moving down what
+// lies below it by what the blank under it cannot hold; a box that keeps its text on one line
+// sets it smaller. Where every text keeps its place and box (pre-printed stationery), it is
+// set smaller until it fits, in a box the layout lets grow too.
 TEST_F(PaintTest, NoTextIsCutByItsBox)
 {
     const QString engine = QStringLiteral("END00000000000120");
@@ -130,15 +132,16 @@ TEST_F(PaintTest, NoTextIsCutByItsBox)
             QRect box;        ///< as the layout places it
             bool smaller;     ///< set in a smaller size
             bool grows;       ///< its box grew
+            int blankUnder;   ///< blank space under the box before the next one
         } cases[] = {
-            {"lblFits", {0, 0, 2880, 300}, false, false},
-            {"lblLow", {0, 400, 2880, 100}, false, false},
-            {"lblWide", {0, 600, 720, 300}, true, false},
-            {"lblWraps", {0, 1000, 720, 300}, fixedPlaces, !fixedPlaces},
-            {"lblRight", {0, 1700, 720, 300}, true, false},
-            {"txtEngine", {0, 2100, 720, 300}, fixedPlaces, !fixedPlaces},
-            {"lblGrows", {0, 2800, 720, 300}, false, true},
-            {"lblPage", {0, 3600, 2880, 300}, false, false},
+            {"lblFits", {0, 0, 2880, 300}, false, false, 100},
+            {"lblLow", {0, 400, 2880, 100}, false, false, 100},
+            {"lblWide", {0, 600, 720, 300}, true, false, 100},
+            {"lblWraps", {0, 1000, 720, 300}, fixedPlaces, !fixedPlaces, 0},
+            {"lblRight", {0, 1700, 720, 300}, true, false, 100},
+            {"txtEngine", {0, 2100, 720, 300}, fixedPlaces, !fixedPlaces, 0},
+            {"lblGrows", {0, 2800, 720, 300}, fixedPlaces, !fixedPlaces, 500},
+            {"lblPage", {0, 3600, 2880, 300}, false, false, 100},
         };
         int pushed = 0;
         for (const auto &c : cases) {
@@ -156,7 +159,7 @@ TEST_F(PaintTest, NoTextIsCutByItsBox)
                 EXPECT_EQ(item->rect.height(), box.height());
             EXPECT_EQ(doc.fonts[item->font].pixelSize() < doc.fonts[baseFont].pixelSize(),
                       c.smaller);
-            pushed += item->rect.height() - c.box.height();
+            pushed += std::max(0, item->rect.height() - c.box.height() - c.blankUnder);
         }
         EXPECT_EQ(doc.find(QStringLiteral("txtEngine"))->text, engine);
         // The label under a long text stays right under it: pushed down by as much as the
@@ -275,6 +278,38 @@ TEST_F(PaintTest, MissingImageIsAnError)
     Report report(ReportLayout::fromJson(shapesLayout(dir.filePath(QStringLiteral("no.png")))));
     report.bindPrintStub(QStringLiteral("X"), QStringLiteral("x"));
     EXPECT_THROW(report.render(a4(report), fixedNow()), ReportError);
+}
+
+// A page whose items reach past the paper, across or down (a band taller than a page's body),
+// prints shrunk to the paper, its left and top margins kept on both sides.
+TEST(PaintFit, APageLargerThanItsPaperShrinksToIt)
+{
+    const struct
+    {
+        const char *label;
+        QRect item;
+        double factor;
+    } cases[] = {
+        {"fits", {1440, 1440, 9000, 13000}, 1.0},
+        {"wider", {1440, 1440, 12000, 1000}, 11906.0 / (1440 + 12000 - 1 + 1440)},
+        {"taller", {1440, 1440, 1000, 16000}, 16838.0 / (1440 + 16000 - 1 + 1440)},
+        {"both, the tighter fit", {1440, 1440, 12000, 16000}, 11906.0 / (1440 + 12000 - 1 + 1440)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        RenderedDocument doc;
+        doc.pageSize = QSize(11906, 16838);
+        doc.pageCount = 1;
+        PlacedItem item;
+        item.kind = ElementKind::Rectangle;
+        item.page = 1;
+        item.rect = c.item;
+        doc.items.push_back(item);
+        const double factor = ReportPainter::fitFactor(doc, 1);
+        EXPECT_DOUBLE_EQ(factor, c.factor);
+        EXPECT_LE((c.item.right() + 1440) * factor, doc.pageSize.width() + 0.001);
+        EXPECT_LE((c.item.bottom() + 1440) * factor, doc.pageSize.height() + 0.001);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ReportTestSupport.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/report/DrawnText.h"
 #include "platform/report/ReportError.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,9 @@ TEST_F(ReceiptTest, DesignCaptionsAreNamesAndTokens)
     EXPECT_EQ(doc.find(QStringLiteral("lblSlipDate"))->text, QString());
 }
 
-TEST_F(ReceiptTest, AGrowingAddressPushesWhatFollowsItOnly)
+// On the stationery every value keeps its printed place: an address too long for its box, a
+// box the layout lets grow, is set smaller in it and moves nothing.
+TEST_F(ReceiptTest, ALongAddressIsSetSmallerAndMovesNothing)
 {
     fill();
     const RenderedDocument plain = render();
@@ -116,17 +119,13 @@ TEST_F(ReceiptTest, AGrowingAddressPushesWhatFollowsItOnly)
 
     const auto add = grown.find(QStringLiteral("lblAdd"));
     ASSERT_TRUE(add.has_value());
-    EXPECT_GT(add->height(), 432) << "the address wraps onto more lines";
-    const int push = add->height() - 432;
-    for (const char *below : {"lblremark", "Label1", "Label2", "lblRcptNo"}) {
-        SCOPED_TRACE(below);
-        EXPECT_EQ(grown.find(QString::fromUtf8(below))->top(),
-                  plain.find(QString::fromUtf8(below))->top() + push);
-    }
-    for (const char *beside : {"lblRcptNoCP", "lblNm", "lblSlipDate", "lblFNm"}) {
-        SCOPED_TRACE(beside);
-        EXPECT_EQ(grown.find(QString::fromUtf8(beside))->top(),
-                  plain.find(QString::fromUtf8(beside))->top());
+    EXPECT_EQ(add->rect, plain.find(QStringLiteral("lblAdd"))->rect);
+    EXPECT_LT(grown.fonts[add->font].pixelSize(), plain.fonts[plain.find(QStringLiteral("lblAdd"))->font].pixelSize());
+    EXPECT_FALSE(DrawnText::of(*add, grown.fonts[add->font]).cut());
+    for (const ReceiptLabel &label : kLabels) {
+        SCOPED_TRACE(label.name);
+        EXPECT_EQ(grown.find(QString::fromUtf8(label.name))->rect,
+                  plain.find(QString::fromUtf8(label.name))->rect);
     }
 }
 

@@ -9,13 +9,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -241,20 +244,43 @@ TEST_F(FormTest, EnterMovesOnFromAWaitingBoxOnlyWhileItsTestHolds)
     EXPECT_EQ(checks, 2);
 }
 
-TEST_F(FormTest, EnterStaysWhenItsHandlerShowedAMessage)
+// A handler of Enter that showed a message, or opened another modal window, refused the box:
+// the focus stays, its text selected for correcting.
+TEST_F(FormTest, EnterStaysWhenItsHandlerShowedAMessageOrAWindow)
 {
-    MessageRecorder recorder;
-    QObject::connect(&window, &Form::enterPressed, &window, [] {
-        Messages::information(QStringLiteral("No record found."));
-    });
-    window.txtFirst->setText(QStringLiteral("123"));
-    window.txtFirst->deselect();
-    QTest::keyClick(focused(), Qt::Key_Return);
-    EXPECT_EQ(recorder.count(), 1);
-    EXPECT_EQ(focused(), window.txtFirst);
-    EXPECT_EQ(window.txtFirst->selectedText(), QStringLiteral("123"));
-    QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), window.txtSecond);
+    const struct
+    {
+        const char *what;
+        std::function<void()> handler;
+        int messages;
+    } cases[] = {
+        {"message", [] { Messages::information(QStringLiteral("No record found.")); }, 1},
+        {"modal window",
+         [this] {
+             QDialog pickList(&window);
+             QTimer::singleShot(20, &pickList, &QDialog::reject);
+             pickList.exec();
+         },
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageRecorder recorder;
+        const QMetaObject::Connection handler =
+            QObject::connect(&window, &Form::enterPressed, &window, c.handler);
+        ASSERT_TRUE(showActive(&window));
+        window.txtFirst->setFocus();
+        window.txtFirst->setText(QStringLiteral("123"));
+        window.txtFirst->deselect();
+        QTest::keyClick(focused(), Qt::Key_Return);
+        ASSERT_TRUE(showActive(&window));
+        EXPECT_EQ(recorder.count(), c.messages);
+        EXPECT_EQ(focused(), window.txtFirst);
+        EXPECT_EQ(window.txtFirst->selectedText(), QStringLiteral("123"));
+        QObject::disconnect(handler);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), window.txtSecond);
+    }
 }
 
 TEST_F(FormTest, EnterIsAnnouncedBeforeTheFocusMoves)
@@ -385,6 +411,33 @@ TEST_F(FormTest, FocusedTextBoxIsGreenAndSelectedThenWhiteAgain)
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(baseOf(window.txtSecond), kWhite);
     EXPECT_EQ(baseOf(window.cboKind->lineEdit()), window.focusColour());
+}
+
+// The focus colour marks the box that has the focus, not the list that drops down from it: the
+// list keeps the box's own colour, also after a second visit, and in another focus colour.
+TEST_F(FormTest, TheListOfAFocusedComboBoxKeepsItsOwnColour)
+{
+    for (const QColor &colour : {Form::defaultFocusColour(), QColor(0xFF, 0xFF, 0xC0)}) {
+        SCOPED_TRACE(colour.name().toStdString());
+        window.setFocusColour(colour);
+        window.txtSecond->setFocus();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), window.cboKind);
+        ASSERT_EQ(baseOf(window.cboKind->lineEdit()), colour);
+        EXPECT_GT(qeb::test::pointsDrawnIn(window.cboKind, colour), 0);
+        QTest::keyClick(focused(), Qt::Key_Down, Qt::AltModifier);
+        QWidget *list = window.cboKind->view();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(baseOf(list), kWhite);
+        EXPECT_EQ(qeb::test::pointsDrawnIn(list->window(), colour), 0);
+        EXPECT_EQ(baseOf(window.cboKind->lineEdit()), colour);
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(focused(), window.cboKind);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(baseOf(window.cboKind->lineEdit()), kWhite);
+    }
 }
 
 TEST_F(FormTest, ABoxCanBeColouredWithoutSelectingItsText)

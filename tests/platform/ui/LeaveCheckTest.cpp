@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -381,6 +382,44 @@ TEST_F(LeaveCheckTest, ClickAfterAToldCheckLeavesARefusalOrAMoveAlone)
     clickAtWindow(window.cmdGo);
     EXPECT_EQ(focused(), window.chkFlag);
     EXPECT_EQ(window.goClicks, 0);
+}
+
+// A check that lets the box go after opening a modal window of its own (a pop-up of details,
+// a pick list) took the press as a message box does: the operator lets the button go while
+// that window is up. The button clicked is never left drawn pressed; it acts at its next click,
+// or at once where clicks act after the check. Whatever window the check belongs to.
+TEST_F(LeaveCheckTest, AModalWindowTheCheckOpensTakesThePressAsAMessageDoes)
+{
+    const QPoint at = window.cmdGo->mapTo(&window, window.cmdGo->rect().center());
+    window.addLeaveCheck(window.txtSecond, [this, at] {
+        ++checks;
+        QDialog popUp(&window);
+        QTimer::singleShot(20, &popUp, [this, at, &popUp] {
+            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
+            popUp.accept();
+        });
+        popUp.exec();
+        return true;
+    });
+    for (const bool actsAfter : {false, true}) {
+        SCOPED_TRACE(actsAfter ? "acts after the check" : "the check decides");
+        window.setClicksActAfterChecks(actsAfter);
+        // The offscreen platform does not hand the activation back by itself.
+        ASSERT_TRUE(showActive(&window));
+        window.txtSecond->setFocus();
+        checks = 0;
+        window.goClicks = 0;
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(showActive(&window));
+        EXPECT_EQ(checks, 1);
+        EXPECT_FALSE(window.cmdGo->isDown());
+        EXPECT_EQ(focused(), window.cmdGo);
+        EXPECT_EQ(window.goClicks, actsAfter ? 1 : 0);
+        clickAtWindow(window.cmdGo);
+        EXPECT_EQ(window.goClicks, actsAfter ? 2 : 1);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(recorder.count(), 0);
+    }
 }
 
 TEST_F(LeaveCheckTest, RefusedPressIsNotClickedByItsRelease)

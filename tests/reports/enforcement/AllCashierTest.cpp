@@ -86,11 +86,17 @@ TEST_F(AllCashier, CancelledReceiptsAreNamedAsTheServerReturnsThem)
     open(new frmReportEnforcementAllUsr);
     choose(day(5), day(6), QStringLiteral("All Cashier"));
     click("cmdGen");
-    EXPECT_EQ(label("lblCancel"), QStringLiteral("CANCELLED  RECEIPT.NO. :    R1, R2, R0,"));
+    const QString head = QStringLiteral("CANCELLED  RECEIPT.NO. :    ");
+    const QString named = label("lblCancel");
+    ASSERT_TRUE(named.startsWith(head)) << named.toStdString();
+    ASSERT_TRUE(named.endsWith(QLatin1Char(','))) << named.toStdString();
+    QStringList receipts = named.mid(head.size()).chopped(1).split(QStringLiteral(", "));
+    receipts.sort();
+    EXPECT_EQ(receipts, (QStringList{"R0", "R1", "R2"}));
 }
 
-// The printout takes the cases as the server delivers them (here as they were stored, not by
-// receipt date and case as the list shows them) and numbers them down the page.
+// The printout takes the cases as the server delivers them (in no order of its own, where the
+// list shows them by receipt date and case) and numbers them down the page.
 TEST_F(AllCashier, PrintNumbersTheRowsDownThePageAndTotalsThem)
 {
     open(new frmReportEnforcementAllUsr);
@@ -99,7 +105,9 @@ TEST_F(AllCashier, PrintNumbersTheRowsDownThePageAndTotalsThem)
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     const report::RenderedDocument &doc = m_previews.back().document;
     EXPECT_EQ(column(doc, "Text1"), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(column(doc, "Text4"), (QStringList{"SL501", "SL502", "SL503", "E501", "SL504"}));
+    QStringList cases = column(doc, "Text4");
+    cases.sort();
+    EXPECT_EQ(cases, (QStringList{"E501", "SL501", "SL502", "SL503", "SL504"}));
     EXPECT_EQ(printed(doc, "lblreceiptCount"), QStringLiteral("5"));
     EXPECT_EQ(printed(doc, "lblCashCollection"), QStringLiteral("1450"));
     EXPECT_DOUBLE_EQ(columnSum(doc, "Text6"), 1450);

@@ -134,17 +134,18 @@ TEST_F(LicenceGateways, StepsPerUserLeaveOutPaidApplicationsAndSurviveANullScrut
     // The user's own steps keep the paid application.
     const db::Recordset steps = gateway.userSteps(action, QStringLiteral("PLOFF1"), from, to);
     EXPECT_EQ(steps.recordCount(), 7);
-    // Ordered by transaction name alone: the applications of one transaction come as the
-    // database gives them, not by number.
+    // Ordered by transaction name alone: the applications of one transaction come in no
+    // order the program sets.
     QStringList issued;
+    QStringList names;
     for (const db::Recordset::Row &row : steps.rows()) {
-        if (row.value(steps.fieldIndex(QStringLiteral("trname"))).toString()
-            == QLatin1String("ISSUE OF NEW DL"))
+        names << row.value(steps.fieldIndex(QStringLiteral("trname"))).toString();
+        if (names.last() == QLatin1String("ISSUE OF NEW DL"))
             issued << row.value(steps.fieldIndex(QStringLiteral("inwardno"))).toString();
     }
+    EXPECT_EQ(names, sorted(names));
     EXPECT_EQ(sorted(issued), (QStringList{QStringLiteral("16001"), QStringLiteral("16002"),
                                            QStringLiteral("16007"), QStringLiteral("16012")}));
-    EXPECT_NE(issued, sorted(issued));
     EXPECT_EQ(lines(gateway.userStepsPerTransaction(action, QStringLiteral("PLOFF1"), from, to),
                     {QStringLiteral("trname"), QStringLiteral("trtotal")}),
               QStringList({QStringLiteral("ISSUE OF NEW DL|4"), QStringLiteral("LEARNER LICENCE|1"),
@@ -157,10 +158,9 @@ TEST_F(LicenceGateways, StepsPerUserLeaveOutPaidApplicationsAndSurviveANullScrut
               QStringList({QStringLiteral("DIPEN DUTTA|1"), QStringLiteral("RUPA DEKA|1")}));
 }
 
-// The counts per user on screen come as the database gives them, and the printed counts are
-// ordered by the count alone: users whose names sort otherwise than their ids are not put in
-// name order.
-TEST_F(LicenceGateways, CountsPerUserAreNotPutInNameOrder)
+// The counts per user on screen come in no order the program sets, and the printed counts by
+// the count alone: every user is there, and the printout's counts never go down.
+TEST_F(LicenceGateways, CountsPerUserComeByTheCountAlone)
 {
     exec(QStringLiteral("INSERT INTO %1.wflow (wfinwardno, wfaccd, wfusid, wfdt) VALUES"
                         " (16001, 103, 'PLTMP1', (current_date - 205) + time '10:00'),"
@@ -172,32 +172,25 @@ TEST_F(LicenceGateways, CountsPerUserAreNotPutInNameOrder)
     const QString action = QStringLiteral("APPROVAL OF DL");
     const QDate from = anchor().addDays(-8);
     const QDate to = anchor().addDays(-1);
-    const auto names = [](const db::Recordset &rows, int count) {
+    const auto column = [](const db::Recordset &rows, int index) {
         QStringList out;
-        for (int r = 0; r < count && r < rows.recordCount(); ++r)
-            out << rows.rows().at(r).value(0).toString();
+        for (const auto &row : rows.rows())
+            out << row.value(index).toString();
         return out;
     };
     const QStringList everyone{QStringLiteral("BIKASH NEOG"), QStringLiteral("CASHIER1"),
                                QStringLiteral("DIPEN DUTTA"), QStringLiteral("GUEST OPERATOR"),
                                QStringLiteral("PRANAB KALITA"), QStringLiteral("RUPA DEKA")};
-    const struct
-    {
-        const char *what;
-        db::Recordset rows;
-        int compared; // the first rows, whose order is the database's
-    } cases[] = {
-        {"on screen", gateway.stepsPerUser(action, from, to), 6},
-        // The four users with one step each come first.
-        {"printed", gateway.printedStepsPerUser(action, from, to), 4},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(c.rows.recordCount(), 6);
-        EXPECT_EQ(sorted(names(c.rows, 6)), everyone);
-        const QStringList first = names(c.rows, c.compared);
-        EXPECT_NE(first, sorted(first));
-    }
+    const db::Recordset onScreen = gateway.stepsPerUser(action, from, to);
+    EXPECT_EQ(sorted(column(onScreen, 0)), everyone);
+    const db::Recordset printed = gateway.printedStepsPerUser(action, from, to);
+    EXPECT_EQ(sorted(column(printed, 0)), everyone);
+    const QStringList counts = column(printed, 2);
+    ASSERT_EQ(counts.size(), 6);
+    // The four users with one step each, then the others.
+    EXPECT_EQ(counts.mid(0, 4), QStringList(4, QStringLiteral("1")));
+    for (int i = 1; i < counts.size(); ++i)
+        EXPECT_LE(counts.at(i - 1).toInt(), counts.at(i).toInt()) << i;
 }
 
 TEST_F(LicenceGateways, LearnerApplicationsOncePerStepAndApprovalsOfThePeriod)
@@ -393,14 +386,15 @@ TEST_F(LicenceGateways, NoticesChooseTheirWordingAndClassLine)
     ASSERT_TRUE(transport.printout.has_value());
     EXPECT_EQ(transport.printout->name(), QStringLiteral("rptDLNoticeTR"));
     const report::RenderedDocument tr = transport.printout->render();
-    EXPECT_EQ(printed(tr, "vclass"), QStringLiteral(" LMV, TRANS"));
+    EXPECT_EQ(classesOf(printed(tr, "vclass")), classesOf(QStringLiteral(" LMV, TRANS")));
     EXPECT_EQ(printed(tr, "Text1"), QStringLiteral("ANIL KUMAR DAS"));
     EXPECT_EQ(printed(tr, "lblDate"), QStringLiteral("Dated : 05-Jan-2030"));
     EXPECT_EQ(tr.pageCount, 1);
     NoticeFill other = printer.verificationNotice(dl(3), date);
     ASSERT_TRUE(other.printout.has_value());
     EXPECT_EQ(other.printout->name(), QStringLiteral("rptDLNoticeNT"));
-    EXPECT_EQ(printed(other.printout->render(), "vclass"), QStringLiteral(" MCWG, LMV, MCWOG"));
+    EXPECT_EQ(classesOf(printed(other.printout->render(), "vclass")),
+              classesOf(QStringLiteral(" MCWG, LMV, MCWOG")));
     EXPECT_EQ(printer.verificationNotice(QStringLiteral("NO SUCH"), date).refusal,
               NoticeFill::Refusal::CriteriaMismatch);
     // The compact order: once per class, not for a transport licence.

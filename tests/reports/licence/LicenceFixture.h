@@ -112,6 +112,16 @@ protected:
         return cells.join(QLatin1Char('|'));
     }
     static QString dl(int n) { return QStringLiteral("DV16 2016%1").arg(n, 7, 10, QLatin1Char('0')); }
+    /// The classes of a notice's class line (a blank, then the classes joined by ", "), which
+    /// come in no order the notice sets, sorted to compare; any other text stays whole.
+    static QStringList classesOf(const QString &line)
+    {
+        if (!line.startsWith(QLatin1Char(' ')))
+            return {line};
+        QStringList classes = line.mid(1).split(QStringLiteral(", "));
+        classes.sort();
+        return classes;
+    }
 };
 
 } // namespace qeb::licence::test

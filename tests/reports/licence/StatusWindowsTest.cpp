@@ -341,7 +341,7 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
         const report::RenderedDocument &doc = m_printed.back();
         EXPECT_EQ(column(doc, c.nameLabel).size(), c.details);
         EXPECT_EQ(printed(doc, c.nameLabel), QString::fromLatin1(c.name));
-        EXPECT_EQ(printed(doc, c.classLabel), QString::fromLatin1(c.classLine));
+        EXPECT_EQ(classesOf(printed(doc, c.classLabel)), classesOf(QString::fromLatin1(c.classLine)));
         EXPECT_EQ(doc.pageCount, c.details);
         // No printer here: the file's path is told.
         ASSERT_EQ(m_messages.count(), 1);

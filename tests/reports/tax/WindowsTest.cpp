@@ -749,9 +749,14 @@ TEST_F(Windows, CancelledTokenWindowsListTheirLines)
     child<ui::DatePicker>("DTPicker2")->setDate(QDate(1999, 3, 1));
     click("cmdShow");
     auto *monitor = child<ui::ReportListView>("ListView1");
-    ASSERT_EQ(monitor->topLevelItemCount(), 3);
-    EXPECT_EQ(monitor->text(0, 3), QStringLiteral(" "));
-    EXPECT_EQ(monitor->text(2, 3), QStringLiteral("30.04.1999"));
+    // Its lines come in no order the window sets: each vehicle with the day its tax was paid
+    // again within sixty days, or a blank.
+    QStringList lines;
+    for (int i = 0; i < monitor->topLevelItemCount(); ++i)
+        lines << monitor->text(i, 0) + QLatin1Char('|') + monitor->text(i, 3);
+    lines.sort();
+    EXPECT_EQ(lines, QStringList({"DQ12  0011|30.04.1999", "DQ12  0012| ",
+                                  "DQ12  0013|01.03.1999"}));
     QTest::keyClick(monitor, Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());
 }

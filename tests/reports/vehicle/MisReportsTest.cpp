@@ -74,13 +74,17 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
         const char *option;
         const char *heading;
         const char *line; ///< the column counted (by lines for the detail report)
-        /// The counts come as the database groups them, here not in the order of their names.
-        bool unsorted;
+        /// The groups, one line each in no order the report sets, sorted to compare; none
+        /// where another check holds the lines.
+        QStringList groups;
     } table[] = {
-        {"optSeriesWise", "Report for New Regn.-Series Wise", "Text2", false},
-        {"optClassWise", "Report for New Regn.-Class Wise", "Text2", true},
-        {"OptDetailReport", "Details Report on New Regn.", nullptr, false},
-        {"optServiceWise", "Report On Regn.-Service Wise", "Text2", true},
+        {"optSeriesWise", "Report for New Regn.-Series Wise", "Text2", {}},
+        {"optClassWise", "Report for New Regn.-Class Wise", "Text2",
+         {"GOODS CARRIER", "JEEP", "MOTOR CAB", "MOTOR CAR", "MOTOR CYCLE", "SCOOTER"}},
+        {"OptDetailReport", "Details Report on New Regn.", nullptr, {}},
+        {"optServiceWise", "Report On Regn.-Service Wise", "Text2",
+         {"CHANGE OF ADDRESS", "HYPOTHECATION TERMINATION", "NEW REGISTRATION", "RE-REGISTRATION",
+          "RENEWAL OF RC", "TRANSFER OF OWNERSHIP"}},
     };
     setPickers(today().addDays(-20), today().addDays(-8));
     for (const auto &t : table) {
@@ -94,10 +98,10 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
         const double total = t.line ? columnSum(t.line) : double(column("txtRegn").size());
         EXPECT_DOUBLE_EQ(printed("lblTotNewRegn").toDouble(), total);
         EXPECT_GT(total, 0);
-        if (t.unsorted) {
+        if (!t.groups.isEmpty()) {
             QStringList names = column("txtRegn");
             names.sort();
-            EXPECT_NE(column("txtRegn"), names);
+            EXPECT_EQ(names, t.groups);
         }
     }
     // The new applications: every purpose-19 row, numbered as the table holds them before
@@ -458,13 +462,19 @@ TEST_F(MisReports, BulkCertificatesOnePerFeeReceiptWithMissingAmountsAsZero)
     typeDate("mskDt", digits(today().addDays(-3)));
     qeb::test::clickThroughWindow(button("cmdGen"));
     ASSERT_EQ(m_previews.size(), 1u);
-    // DVT3 has no dealer-tax row; DVT1 has two fee receipts.
-    EXPECT_EQ(column("Text2"), QStringList({QStringLiteral("DVT1"), QStringLiteral("DVT1"),
-                                            QStringLiteral("DVT2")}));
-    EXPECT_EQ(column("Text22"), QStringList({QStringLiteral("2440"), QStringLiteral("2440"),
-                                             QStringLiteral("740")}));
-    EXPECT_EQ(column("Text23"), QStringList({QStringLiteral("640"), QStringLiteral("100"),
-                                             QStringLiteral("340")}));
+    // DVT3 has no dealer-tax row; DVT1 has two fee receipts. The certificates come in no
+    // order the report sets: each as vehicle|tax|fee.
+    const QStringList vehicles = column("Text2");
+    const QStringList taxes = column("Text22");
+    const QStringList fees = column("Text23");
+    ASSERT_EQ(vehicles.size(), 3);
+    ASSERT_EQ(taxes.size(), 3);
+    ASSERT_EQ(fees.size(), 3);
+    QStringList certificates;
+    for (int i = 0; i < vehicles.size(); ++i)
+        certificates << vehicles.at(i) + QLatin1Char('|') + taxes.at(i) + QLatin1Char('|') + fees.at(i);
+    certificates.sort();
+    EXPECT_EQ(certificates, QStringList({"DVT1|2440|100", "DVT1|2440|640", "DVT2|740|340"}));
     EXPECT_EQ(printed("lblRcptDate"), app::getServerDateText());
     EXPECT_EQ(printed("lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
 }

@@ -131,6 +131,7 @@ TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)
     qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::Modeless);
+    EXPECT_EQ(shown().pageCount, 1) << "one certificate fills one page";
     EXPECT_TRUE(printed("lblLab1").endsWith(QStringLiteral("01st day of June     1994.")));
     EXPECT_TRUE(printed("lblLab2").startsWith(
         QStringLiteral("Tax, Addnl. Tax & Dealer Tax ( amounting Rs. 1500.5 ) as applicable is"

@@ -296,6 +296,41 @@ TEST_F(RegistrationBooks, NumbersDrawnBelowTheFirstStayTheBooks)
                                              " may have given numbers below 51: the book can be expired, not deleted."));
     EXPECT_EQ(books(), QStringList{"AB 101-200 51 U1 ."});
 
+    // Reset to its first number, the book still gave AB50: the skipped AB100 tells that a reset
+    // moved it there, so it is not deleted and AB50 is not given again.
+    EXPECT_TRUE(test::doneWith(
+        reg().updateBook(vehiclerecord::BookAction::Reset, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"), 101)));
+    const vehiclerecord::Outcome deletedAtFirst =
+        reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"));
+    EXPECT_EQ(deletedAtFirst.refusal, Refusal::RangeIssued);
+    EXPECT_EQ(deletedAtFirst.detail,
+              QStringLiteral("A reset moved book AB to its first number 101 (AB100 is recorded as skipped), so it may"
+                             " have given numbers before the reset: the book can be expired, not deleted."));
+    EXPECT_EQ(books(), QStringList{"AB 101-200 101 U1 ."});
+    EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("AB"), 40, QStringLiteral("U2"), 60, false, 50).refusal,
+              Refusal::RangeIssued);
+    // The same book without prefix is named so; another user's reset does not hold it.
+    book(QString(), 101, 50, 200, QStringLiteral("U3"));
+    book(QString(), 301, 301, 400, QStringLiteral("U4"));
+    cnn().exec(QStringLiteral("INSERT INTO account_cancel (a_reg_no, recp_no, reason, deal_cd)"
+                              " VALUES ('SKIPPED', '300', 'SKIPPED', 'U3')"));
+    EXPECT_TRUE(test::doneWith(
+        reg().updateBook(vehiclerecord::BookAction::Reset, QString(), 101, 200, QStringLiteral("U3"), 101)));
+    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Delete, QString(), 101, 200, QStringLiteral("U3")).detail,
+              QStringLiteral("A reset moved the book without prefix to its first number 101 (100 is recorded as"
+                             " skipped), so it may have given numbers before the reset: the book can be expired,"
+                             " not deleted."));
+    EXPECT_TRUE(test::doneWith(
+        reg().updateBook(vehiclerecord::BookAction::Delete, QString(), 301, 400, QStringLiteral("U4"))));
+    // An older master recorded the skipped number with the prefix's blanks removed.
+    book(QStringLiteral("A B"), 101, 101, 200, QStringLiteral("U5"));
+    cnn().exec(QStringLiteral("INSERT INTO account_cancel (a_reg_no, recp_no, reason, deal_cd)"
+                              " VALUES ('SKIPPED', 'AB100 ', 'SKIPPED', 'U5')"));
+    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("A B"), 101, 200, QStringLiteral("U5"))
+                  .detail,
+              QStringLiteral("A reset moved book A B to its first number 101 (AB100 is recorded as skipped), so it may"
+                             " have given numbers before the reset: the book can be expired, not deleted."));
+
     // Above every number the book holds, its prefix is free again.
     EXPECT_TRUE(test::doneWith(
         reg().updateReceiptMaster({}, {}, QStringLiteral("AB"), 201, QStringLiteral("U2"), 300, false, 201)));

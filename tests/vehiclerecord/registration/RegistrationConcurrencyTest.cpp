@@ -114,15 +114,22 @@ TEST_F(RegistrationAtOnce, OneStepDecidedFromSeveralDesksIsAppliedOnce)
     atOnce(kDesks, [&](db::Connection &cnn, int desk) {
         clsRegistration reg(cnn);
         for (int i = 0; i < kSteps; ++i) {
-            const Outcome result = reg.UpdateChangeOfAddress(QStringLiteral("RG1832%1").arg(i, 2, 10, QLatin1Char('0')),
-                                                             QStringLiteral("DR18S 0002"), address,
+            const QString receipt = QStringLiteral("RG1832%1").arg(i, 2, 10, QLatin1Char('0'));
+            // A refusal recorded alone first: written while the step waits, refused once another
+            // desk's approval applied the change, which would otherwise be approved again.
+            const Outcome recorded = reg.updtTransVerifyDet(receipt, QStringLiteral("DR18S 0002"), QStringLiteral("54"),
+                                                            QStringLiteral("DESK%1").arg(desk), QStringLiteral("19/11/2010"),
+                                                            QStringLiteral("N"), {});
+            const Outcome result = reg.UpdateChangeOfAddress(receipt, QStringLiteral("DR18S 0002"), address,
                                                              QStringLiteral("DESK%1").arg(desk), QStringLiteral("19/11/2010"),
                                                              true, QStringLiteral("Y"), {}, false);
             std::lock_guard<std::mutex> lock(guard);
+            if (!recorded.done() && !recorded.detail.endsWith(QLatin1String("is already approved.")))
+                results << recorded.detail;
             results << (result.done() ? QStringLiteral("approved") : result.detail);
         }
     });
-    EXPECT_EQ(results.count(QStringLiteral("approved")), kSteps);
+    EXPECT_EQ(results.count(QStringLiteral("approved")), kSteps) << results.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(results.filter(QStringLiteral("is already approved.")).size(), (kDesks - 1) * kSteps) << results.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM add_hist WHERE rcpt_no LIKE 'RG1832%'")), kSteps);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no LIKE 'RG1832%' AND verified_flag = 'Y'")),

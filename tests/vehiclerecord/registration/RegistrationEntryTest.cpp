@@ -23,18 +23,6 @@ const QString kClerk = QStringLiteral("REGCLERK");
 class RegistrationEntry : public test::RegistrationFixture
 {
 protected:
-    /// The 51 particulars of a car: seats "12.5" and standing "13.5" round to the even
-    /// neighbour, the owner serial and floor area are 0, the sale amount is typed grouped.
-    static QStringList owner(const QString &name = QStringLiteral("REC OWNER"))
-    {
-        return {name,      "FATHER", "ADD ONE", "ADD TWO", "KELMORE",    "781001", "P1",   "P2",     "PCITY",
-                "781002",  "1",      "0",       "N",       "3",          "7",      "ABC ONE", "4",   "80",
-                "12.5",    "13.5",   "900",     "1300",    "1",          "ECH1",   "EEN1", "SAL",    "RED",
-                "3",       "2024",   "09/04/2039", "18",   "N",          "L",      "",     "P",      "0",
-                "12,500",  "",       "7",       "01/04/2024", "2400",    "1197",   "0",    "1500",   "4000",
-                "1700",    "Y",      "N",       "N",       "LMV",        "GARAGE"};
-    }
-
     /// A record of kVeh with every satellite group present and empty.
     static vehiclerecord::OwnerSatellites record(const QString &found, const QString &mode)
     {
@@ -210,7 +198,8 @@ TEST_F(RegistrationEntry, ArchivesBeginWithTheOwnerColumnsInTheirOrder)
     };
     const QStringList owner = columns(QStringLiteral("owner"));
     ASSERT_GT(owner.size(), 56);
-    EXPECT_EQ(columns(QStringLiteral("owner_admin")), owner);
+    EXPECT_EQ(columns(QStringLiteral("owner_admin")),
+              owner + QStringList({"reason", "change_by", "change_on", "changed_data"}));
     EXPECT_EQ(columns(QStringLiteral("verify_owner")),
               owner + QStringList({"pur_cd", "verified_by", "verified_on", "reason_verify"}));
 }

@@ -76,6 +76,19 @@ protected:
         return s;
     }
 
+    /// The 51 particulars of a car as the record entry takes them (element 12 the registration
+    /// type "N", 13 the class 3): seats "12.5" and standing "13.5" round to the even
+    /// neighbour, the owner serial and floor area are 0, the sale amount is typed grouped.
+    static QStringList owner(const QString &name = QStringLiteral("REC OWNER"))
+    {
+        return {name,      "FATHER", "ADD ONE", "ADD TWO", "KELMORE",    "781001", "P1",   "P2",     "PCITY",
+                "781002",  "1",      "0",       "N",       "3",          "7",      "ABC ONE", "4",   "80",
+                "12.5",    "13.5",   "900",     "1300",    "1",          "ECH1",   "EEN1", "SAL",    "RED",
+                "3",       "2024",   "09/04/2039", "18",   "N",          "L",      "",     "P",      "0",
+                "12,500",  "",       "7",       "01/04/2024", "2400",    "1197",   "0",    "1500",   "4000",
+                "1700",    "Y",      "N",       "N",       "LMV",        "GARAGE"};
+    }
+
     /// One field of every row, as list cells show it.
     static QStringList column(const db::Recordset &rs, const QString &field)
     {

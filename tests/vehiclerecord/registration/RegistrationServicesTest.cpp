@@ -372,6 +372,221 @@ TEST_F(RegistrationServices, UsedFeeLinesOutliveTheirReceipt)
               QStringList{"99 WRONG"});
 }
 
+/// An approval that applied its service (changed the vehicle record, issued the certificate,
+/// gave the number) is never taken back: a decision recorded alone other than "Y", or the
+/// restart of the step, would leave the service "not approved" with the record changed, and
+/// the service's own verification would then apply it a second time. Each service is entered
+/// and approved through its own verification; each path then tries to take the approval back,
+/// and the service is entered and approved once more: it stays applied once. A step whose
+/// approval applies nothing is decided and restarted over its approval as any other.
+TEST_F(RegistrationServices, AnApprovalThatAppliedTheServiceIsNeverTakenBack)
+{
+    using vehiclerecord::Outcome;
+    using vehiclerecord::Refusal;
+    auto &r = reg();
+    // New registrations of class 61 take their numbers from the series VR18 (DR18V 0001 held).
+    cnn().exec(QStringLiteral("INSERT INTO tax_slab_vch_parm (vch_class, eff_fm, eff_upto, vch_series)"
+                              " VALUES (61, DATE '2000-04-01', DATE '2099-03-31', 'VR18')"));
+    cnn().exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('VR18', 'DR18', 'V', 1)"));
+
+    const QStringList address{"SECOND ROAD", "WARD 2", "DARANG", "781005", "01/11/2010", "10/01/1997", "SHED 3"};
+    const QStringList certificate{"KL-01", "31/03/2011", "N77", "NC7", "D7", "20/11/2010", "KL"};
+    const QStringList renewal{"09/01/2015", "INSPECTOR K", "15/11/2010"};
+    // A new vehicle saved under its number with its receipt: the first save opens its step.
+    const auto saveNewVehicle = [&](const QString &receipt, const QString &vehicle) {
+        QStringList particulars = owner(QStringLiteral("NEW OWNER"));
+        particulars[13] = QStringLiteral("61");
+        vehiclerecord::OwnerSatellites s = emptySatellites();
+        s.regnNo = vehicle;
+        s.regnDt = QDate(2024, 4, 1);
+        s.dealCd = QStringLiteral("REGCLERK");
+        s.opDt = QDate(2024, 4, 2);
+        s.found = QStringLiteral("|blnFoundOwner|");
+        s.fromForm = QStringLiteral("New Owner");
+        return r.updateOwnerDet(receipt, particulars, s);
+    };
+    const auto serviceVehicle = [&](const char *vehicle, int purpose) {
+        return [this, vehicle, purpose](const QString &receipt, int) {
+            payFor(receipt, QString::fromLatin1(vehicle), purpose);
+            return QString::fromLatin1(vehicle);
+        };
+    };
+    const auto newVehicle = [this](const char *prefix) {
+        return [this, prefix](const QString &, int n) {
+            const QString vehicle = QString::fromLatin1(prefix) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            cnn().exec(QStringLiteral("INSERT INTO owner (regn_no) VALUES (?)"), {vehicle});
+            return vehicle;
+        };
+    };
+    // A step the vehicle system opened: no entry of this class makes it.
+    const auto openedStep = [this](const char *vehicle, int purpose) {
+        return [this, vehicle, purpose](const QString &receipt, int) {
+            cnn().exec(QStringLiteral("INSERT INTO verify_dtls (regn_no, rcpt_no, pur_cd) VALUES (?, ?, ?)"),
+                       {QString::fromLatin1(vehicle), receipt, purpose});
+            return QString::fromLatin1(vehicle);
+        };
+    };
+
+    struct Kind
+    {
+        const char *name;
+        int purpose;
+        /// Makes ready a fresh service of the receipt (its @p n-th case); answers its vehicle.
+        std::function<QString(const QString &receipt, int n)> arrange;
+        /// The service's entry (a first entry), or its own verification approving it.
+        std::function<Outcome(const QString &receipt, const QString &vehicle, bool verify)> write;
+        /// What applying the service wrote, by receipt and vehicle; none where the approval
+        /// applies nothing.
+        QString appliedSql;
+    };
+    const Kind kinds[] = {
+        {"transfer", 39, serviceVehicle("DR18S 0001", 39),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return r.UpdateTransfer(receipt, vehicle, 39, kTransfer, verify ? "CLERK2" : "CLERK1", verify ? kDecided : kEntered,
+                                     verify, verify ? "Y" : "", {}, !verify);
+         },
+         "SELECT concat_ws('|', regn_no, o_name) FROM p_owner WHERE rcpt_no = ? AND regn_no = ?"},
+        {"change of address", 54, serviceVehicle("DR18S 0002", 54),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return r.UpdateChangeOfAddress(receipt, vehicle, address, verify ? "CLERK2" : "CLERK1",
+                                            verify ? kDecided : kEntered, verify, verify ? "Y" : "", {}, !verify);
+         },
+         "SELECT concat_ws('|', regn_no, add1) FROM add_hist WHERE rcpt_no = ? AND regn_no = ?"},
+        {"no-objection certificate", 1, serviceVehicle("DR18S 0003", 1),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return r.updateNOC(receipt, vehicle, certificate, verify ? "CLERK2" : "CLERK1", verify ? kDecided : kEntered,
+                                verify, verify ? "Y" : "", {}, !verify);
+         },
+         "SELECT concat_ws('|', regn_no, noc_no) FROM noc WHERE appl_no = ? AND regn_no = ?"},
+        {"renewal", 20, serviceVehicle("DR18S 0004", 20),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return r.UpdateRenewalOfRegistration(receipt, vehicle, renewal, "09/01/1997", verify ? "CLERK2" : "CLERK1",
+                                                  verify ? kDecided : kEntered, verify, verify ? "Y" : "", {}, !verify);
+         },
+         "SELECT concat_ws('|', regn_no, to_char(new_fit_dt, 'DD-MM-YYYY')) FROM pvt_re_regn WHERE recp_no = ?"
+         " AND regn_no = ?"},
+        {"conversion", 49, serviceVehicle("DR18S 0005", 49),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return r.UpdateConversion(receipt, vehicle, verify ? "CLERK2" : "CLERK1", verify ? kDecided : kEntered, 7, "C",
+                                       "12/05/2015", "Q", verify, verify ? "Y" : "", {}, !verify);
+         },
+         "SELECT concat_ws('|', old_regn_no, rcpt_no) FROM veh_conv WHERE rcpt_no = ? AND old_regn_no = ?"},
+        // Each approval gives a number of the series: its step moves to it.
+        {"new registration", 19, newVehicle("01241099"),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return verify ? r.updateOwnerDetVerify(vehicle, receipt, true, {}, QStringLiteral("CLERK2"),
+                                                    QStringLiteral("05/02/2024"))
+                           : saveNewVehicle(receipt, vehicle);
+         },
+         "SELECT concat_ws('|', v.regn_no, u.num) FROM verify_dtls v, up_mast u WHERE v.rcpt_no = ? AND v.pur_cd = 19"
+         " AND u.cat = 'VR18' AND ? <> ''"},
+        {"new registration in a batch", 19, newVehicle("11971099"),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return verify ? r.ApproveManyTrans(true, false, false, {{}, vehicle}, {{}, vehicle}, {},
+                                                QStringLiteral("CLERK2"), {}, 0, 0, 1)
+                           : saveNewVehicle(receipt, vehicle);
+         },
+         "SELECT concat_ws('|', v.regn_no, u.num) FROM verify_dtls v, up_mast u WHERE v.rcpt_no = ? AND v.pur_cd = 19"
+         " AND u.cat = 'AL' AND ? <> ''"},
+        {"duplicate certificate", 29, serviceVehicle("DR18S 0006", 29),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return verify ? r.updtDuplRC(vehicle, receipt, {}, {}, {}, {}, "CLERK2", {}, true, true, "SEEN")
+                           : r.updtDuplRC(vehicle, receipt, "LOST", "FIR9", "10/11/2010", "KELMORE PS", "CLERK1", kEntered);
+         },
+         {}},
+        {"temporary registration", 15,
+         [this](const QString &, int n) {
+             const QString vehicle = QStringLiteral("DR18T 09%1").arg(n, 2, 10, QLatin1Char('0'));
+             cnn().exec(QStringLiteral("INSERT INTO temp_owner (tmp_regn_no, chasi_no, o_name) VALUES (?, 'TCH9', 'TEMP')"),
+                        {vehicle});
+             return vehicle;
+         },
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return verify ? r.updateTempRegn(vehicle, receipt, {}, 0, {}, {}, {}, 0, {}, 0, {}, {}, {}, {}, {}, 0, 0, {}, {},
+                                              {}, "CLERK2", "03/05/2024", true, "Y", "CHECKED")
+                           : r.updateTempRegn(vehicle, receipt, "TEMP OWNER", 3, "MILL ROAD", {}, "KELMORE", 7, "ABC ONE",
+                                              18, "TCH9", "TEN9", "DV", "KL", "TO KELMARK", 2024, 5, "01/05/2024",
+                                              "31/05/2024", {}, "CLERK1", "02/05/2024", false);
+         },
+         {}},
+        {"fitness", 11, openedStep("DR18S 0001", 11),
+         [&](const QString &receipt, const QString &, bool verify) {
+             return verify ? r.ApproveManyTrans(false, false, true, {{}, receipt}, {}, {}, "CLERK2", {}, 11, 0, 1)
+                           : Outcome::doneWith();
+         },
+         {}},
+        {"old case", 905, openedStep("DR18S 0002", 905),
+         [&](const QString &receipt, const QString &vehicle, bool verify) {
+             return verify ? r.ApproveManyTrans(false, false, false, {{}, receipt}, {{}, vehicle}, {0, 905}, "CLERK2", "R",
+                                                0, 0, 1)
+                           : Outcome::doneWith();
+         },
+         {}},
+    };
+    struct Path
+    {
+        const char *name;
+        QString flag; ///< the decision recorded alone; none: the step is restarted
+    };
+    const Path paths[] = {{"decision N recorded alone", "N"},
+                          {"decision H recorded alone", "H"},
+                          {"approval recorded alone", "Y"},
+                          {"step restarted", {}}};
+
+    int n = 0;
+    for (const Kind &k : kinds) {
+        for (const Path &p : paths) {
+            SCOPED_TRACE(std::string(k.name) + ", " + p.name);
+            const QString receipt = QStringLiteral("RG1895%1").arg(++n, 2, 10, QLatin1Char('0'));
+            const QString entered = k.arrange(receipt, n);
+            ASSERT_TRUE(test::doneWith(k.write(receipt, entered, false)));
+            ASSERT_TRUE(k.write(receipt, entered, true).done());
+            // The vehicle the step is under now: a new registration's approval renumbers it.
+            const QString vehicle =
+                scalar(QStringLiteral("SELECT regn_no FROM verify_dtls WHERE rcpt_no = ? AND pur_cd = ?"), {receipt, k.purpose})
+                    .toString();
+            ASSERT_EQ(step(receipt).size(), 1);
+            ASSERT_TRUE(step(receipt).first().startsWith(vehicle + QStringLiteral("|%1|Y").arg(k.purpose)));
+            const bool applies = !k.appliedSql.isEmpty();
+            const QStringList applied = applies ? rows(k.appliedSql, {receipt, vehicle}) : QStringList();
+            if (applies) {
+                ASSERT_EQ(applied.size(), 1);
+            }
+            const QString before = everything();
+
+            const bool restart = p.flag.isNull();
+            const Outcome taken = restart ? r.updateTempAprove(receipt, k.purpose, "AGAIN", "CLERK3", kDecided)
+                                          : r.updtTransVerifyDet(receipt, vehicle, QString::number(k.purpose), "CLERK3",
+                                                                 kDecided, p.flag, "UNDONE");
+            if (applies && (restart || p.flag != QLatin1String("Y"))) {
+                EXPECT_TRUE(test::refusedAs(
+                    taken, Refusal::AlreadyApproved,
+                    restart ? QStringLiteral("Error: The step for receipt %1, purpose %2 is already approved.").arg(receipt).arg(k.purpose)
+                            : QStringLiteral("Error: The step for receipt %1, vehicle %2, purpose %3 is already approved.")
+                                  .arg(receipt, vehicle)
+                                  .arg(k.purpose)));
+                EXPECT_EQ(everything(), before);
+            } else {
+                // Written as the old class wrote it.
+                EXPECT_TRUE(test::doneWith(taken));
+                EXPECT_EQ(step(receipt),
+                          restart ? QStringList{QStringLiteral("%1|%2|-").arg(receipt).arg(k.purpose)}
+                                  : QStringList{QStringLiteral("%1|%2|%3|CLERK3|19-11-2010|UNDONE")
+                                                    .arg(vehicle)
+                                                    .arg(k.purpose)
+                                                    .arg(p.flag)});
+            }
+            if (!applies)
+                continue;
+            // Entered and approved once more, the service is not applied again.
+            k.write(receipt, vehicle, false);
+            EXPECT_EQ(k.write(receipt, vehicle, true).refusal, Refusal::AlreadyApproved);
+            EXPECT_EQ(rows(k.appliedSql, {receipt, vehicle}), applied);
+            EXPECT_TRUE(step(receipt).first().startsWith(vehicle + QStringLiteral("|%1|Y|").arg(k.purpose)));
+        }
+    }
+}
+
 /// The reads the service screens fill from.
 TEST_F(RegistrationServices, HistoryReads)
 {

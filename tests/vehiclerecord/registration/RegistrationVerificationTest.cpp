@@ -32,35 +32,35 @@ TEST_F(RegistrationVerification, JoinedParticularsDropOnlyLeadingEmptyElements)
 TEST_F(RegistrationVerification, RestartedStepAndRecordedDecision)
 {
     auto &r = reg();
-    // A recorded decision applies nothing, so it is written over an approved step too; the
-    // certificate the approval made stays.
-    const QStringList certificates =
-        rows(QStringLiteral("SELECT concat_ws('|', appl_no, noc_no) FROM noc WHERE regn_no = 'DR18S 0003' ORDER BY 1"));
-    EXPECT_TRUE(test::doneWith(r.updtTransVerifyDet(QStringLiteral("RG183103"), QStringLiteral("DR18S 0003"), QStringLiteral("1"),
-                                   QStringLiteral("CLERK3"), QStringLiteral("20/11/1997"), QStringLiteral("N"),
+    // A decision recorded alone applies nothing; over a step not approved any flag is written.
+    // (Over an approval that applied its service, see RegistrationServices.)
+    const QString addressSql = QStringLiteral("SELECT concat_ws('|', add1, city) FROM owner WHERE regn_no = 'DR18S 0002'");
+    const QStringList address = rows(addressSql);
+    EXPECT_TRUE(test::doneWith(r.updtTransVerifyDet(QStringLiteral("RG183102"), QStringLiteral("DR18S 0002"), QStringLiteral("54"),
+                                   QStringLiteral("CLERK3"), QStringLiteral("20/11/1997"), QStringLiteral("R"),
                                    QStringLiteral("LATE"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', regn_no, verified_flag, verified_by, to_char(verified_on, 'DD-MM-YYYY'),"
-                                  " reason_verify) FROM verify_dtls WHERE rcpt_no = 'RG183103'")),
-              QStringList{"DR18S 0003|N|CLERK3|20-11-1997|LATE"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', appl_no, noc_no) FROM noc WHERE regn_no = 'DR18S 0003' ORDER BY 1")),
-              certificates);
+                                  " reason_verify) FROM verify_dtls WHERE rcpt_no = 'RG183102'")),
+              QStringList{"DR18S 0002|R|CLERK3|20-11-1997|LATE"});
+    EXPECT_EQ(rows(addressSql), address);
 
-    // The approved certificate step of RG183103 becomes pending again, under the receipt number.
-    EXPECT_TRUE(test::doneWith(r.updateTempAprove(QStringLiteral("RG183103"), 1, QStringLiteral("AGAIN"), QStringLiteral("CLERK1"),
+    // The refused change of address of RG183102 becomes pending again, under the receipt number.
+    EXPECT_TRUE(test::doneWith(r.updateTempAprove(QStringLiteral("RG183102"), 54, QStringLiteral("AGAIN"), QStringLiteral("CLERK1"),
                                  QStringLiteral("20/11/1997"))));
-    EXPECT_EQ(column(r.getPendingTransaction(QStringLiteral("RG183103"), 1), "regn_no"), QStringList{"RG183103"});
-    EXPECT_EQ(column(r.getPendingTransaction(QStringLiteral("RG183103"), 1), "verified_flag"), QStringList{""});
-    EXPECT_EQ(column(r.getTempAproveDtl(QStringLiteral("RG183103"), 1), "desp"), QStringList{"AGAIN"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT flag FROM account WHERE recp_no = 'RG183103'")), QStringList{"1"});
+    EXPECT_EQ(column(r.getPendingTransaction(QStringLiteral("RG183102"), 54), "regn_no"), QStringList{"RG183102"});
+    EXPECT_EQ(column(r.getPendingTransaction(QStringLiteral("RG183102"), 54), "verified_flag"), QStringList{""});
+    EXPECT_EQ(column(r.getTempAproveDtl(QStringLiteral("RG183102"), 54), "desp"), QStringList{"AGAIN"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT flag FROM account WHERE recp_no = 'RG183102'")), QStringList{"1"});
 
     // A decision only records the flag; the pending particulars stay.
-    EXPECT_TRUE(test::doneWith(r.updtTransVerifyDet(QStringLiteral("RG183103"), QStringLiteral("RG183103"), QStringLiteral("1"),
+    EXPECT_TRUE(test::doneWith(r.updtTransVerifyDet(QStringLiteral("RG183102"), QStringLiteral("RG183102"), QStringLiteral("54"),
                                    QStringLiteral("CLERK2"), QStringLiteral("21/11/1997"), QStringLiteral("H"),
                                    QStringLiteral("HOLD"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws('|', verified_flag, verified_by, to_char(verified_on, 'DD-MM-YYYY'),"
-                                  " reason_verify) FROM verify_dtls WHERE rcpt_no = 'RG183103'")),
+                                  " reason_verify) FROM verify_dtls WHERE rcpt_no = 'RG183102'")),
               QStringList{"H|CLERK2|21-11-1997|HOLD"});
-    EXPECT_EQ(column(r.getTempAproveDtl(QStringLiteral("RG183103"), 1), "desp"), QStringList{"AGAIN"});
+    EXPECT_EQ(column(r.getTempAproveDtl(QStringLiteral("RG183102"), 54), "desp"), QStringList{"AGAIN"});
+    EXPECT_EQ(rows(addressSql), address);
 }
 
 TEST_F(RegistrationVerification, ListingsOfPendingSteps)
