@@ -6,6 +6,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "tests/access/AccessFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -59,7 +60,8 @@ protected:
 
     void showReport()
     {
-        m_window->findChild<QPushButton *>(QStringLiteral("cmdReport"))->click();
+        qeb::test::clickThroughWindow(
+            m_window->findChild<QPushButton *>(QStringLiteral("cmdReport")));
     }
 
     QString nameBox() const

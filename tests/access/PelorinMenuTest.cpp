@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Messages.h"
 #include "tests/access/AccessFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -65,7 +66,11 @@ protected:
         m_list->hidePopup();
     }
 
-    void show() { m_window->findChild<QPushButton *>(QStringLiteral("cmdShow"))->click(); }
+    void show()
+    {
+        qeb::test::clickThroughWindow(
+            m_window->findChild<QPushButton *>(QStringLiteral("cmdShow")));
+    }
 
     std::unique_ptr<frmPelorinMenu> m_window;
     QComboBox *m_list = nullptr;

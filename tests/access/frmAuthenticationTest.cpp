@@ -4,6 +4,7 @@
 #include "platform/db/Connections.h"
 #include "platform/ui/Messages.h"
 #include "tests/access/AccessFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,8 +80,8 @@ protected:
         QListWidgetItem *entry = item(list, text);
         list->scrollToItem(entry);
         const QPoint at = list->visualItemRect(entry).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        qeb::test::clickThroughWindow(list->viewport(), at);
+        qeb::test::doubleClickThroughWindow(list->viewport(), at);
     }
 
     static void select(QListWidget *list, const QStringList &entries)
@@ -168,7 +169,7 @@ TEST_F(frmAuthenticationTest, GrantingByDoubleClickChangesTheNextLogon)
     // Nothing is written before Update.
     EXPECT_EQ(loginGrants(QStringLiteral("CASHIER2")), (QList<int>{4, 15, 17}));
 
-    m_update->click();
+    qeb::test::clickThroughWindow(m_update);
 
     EXPECT_EQ(m_messages.last(),
               (Message{MessageKind::Information, QString(ui::kApplicationTitle),
@@ -186,17 +187,17 @@ TEST_F(frmAuthenticationTest, WithdrawingSeveralRolesChangesTheNextLogon)
 {
     chooseUser(QStringLiteral("CASHIER2"));
     select(m_list2, {kCashReceipt, QStringLiteral("RC Card Receipt - Day Wise Report")});
-    child<QPushButton>("Command6")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("Command6"));
 
     EXPECT_EQ(texts(m_list2), QStringList{QStringLiteral("RC Card Cash Receipt ( Reprint )")});
     ASSERT_TRUE(m_update->isEnabled());
-    m_update->click();
+    qeb::test::clickThroughWindow(m_update);
     EXPECT_EQ(loginGrants(QStringLiteral("CASHIER2")), QList<int>{17});
 
     // Withdrawing the last role leaves the user with no menu item at all.
     chooseUser(QStringLiteral("CASHIER2"));
     doubleClick(m_list2, QStringLiteral("RC Card Cash Receipt ( Reprint )"));
-    m_update->click();
+    qeb::test::clickThroughWindow(m_update);
     EXPECT_TRUE(loginGrants(QStringLiteral("CASHIER2")).isEmpty());
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("User  'CASHIER2' Roles Updated Successfully."));
@@ -212,7 +213,7 @@ TEST_F(frmAuthenticationTest, ARoleStoredUnderAPaddedIdIsListedAndRevoked)
     chooseUser(QStringLiteral("CASHIER2"));
     ASSERT_TRUE(texts(m_list2).contains(kMonitor));
     doubleClick(m_list2, kMonitor);
-    m_update->click();
+    qeb::test::clickThroughWindow(m_update);
 
     EXPECT_EQ(loginGrants(QStringLiteral("CASHIER2")), (QList<int>{4, 15, 17}));
 }
@@ -229,7 +230,7 @@ TEST_F(frmAuthenticationTest, AUserIdWithBlanksIsGrantedUnderItsTrimmedId)
     chooseUser(QStringLiteral(" PADDED "));
     EXPECT_EQ(child<QLabel>("lblUserNameDisplay")->text(), QStringLiteral("PAD USER"));
     doubleClick(m_list1, kMonitor);
-    m_update->click();
+    qeb::test::clickThroughWindow(m_update);
 
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("User  ' PADDED ' Roles Updated Successfully."));
@@ -247,7 +248,7 @@ TEST_F(frmAuthenticationTest, ADoubleClickWhereNoEntryIsSaysSoAndArmsUpdate)
     ASSERT_EQ(m_list2->count(), 0);
     const int available = m_list1->count();
 
-    QTest::mouseDClick(m_list2->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    qeb::test::doubleClickThroughWindow(m_list2->viewport(), QPoint(5, 5));
 
     EXPECT_EQ(m_messages.last(), (Message{MessageKind::Information,
                                           QString(ui::kApplicationTitle),
@@ -261,22 +262,22 @@ TEST_F(frmAuthenticationTest, GiveButtonNeedsSeveralSelectedEntries)
 {
     chooseUser(QStringLiteral("CASHIER2"));
     select(m_list1, {kMonitor});
-    child<QPushButton>("Command4")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("Command4"));
     EXPECT_TRUE(texts(m_list1).contains(kMonitor)) << "one entry moves by double-click only";
     EXPECT_TRUE(m_update->isEnabled());
 
     m_list1->clearSelection();
-    child<QPushButton>("Command4")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("Command4"));
     EXPECT_EQ(m_messages.last(), (Message{MessageKind::Information,
                                           QString(ui::kApplicationTitle),
                                           QStringLiteral("No menu is selected !!")}));
     EXPECT_FALSE(m_update->isEnabled());
 
     select(m_list1, {kMonitor, QStringLiteral("Tax Status"), QStringLiteral("Repush Data")});
-    child<QPushButton>("Command4")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("Command4"));
     EXPECT_EQ(m_list2->count(), 6);
     EXPECT_TRUE(m_update->isEnabled());
-    m_update->click();
+    qeb::test::clickThroughWindow(m_update);
     EXPECT_EQ(loginGrants(QStringLiteral("CASHIER2")), (QList<int>{4, 15, 17, 25, 35, 43}));
 }
 
@@ -302,7 +303,7 @@ TEST_F(frmAuthenticationTest, ThePlaceholderDisablesTheListsAndKeepsTheName)
     EXPECT_EQ(child<QLabel>("lblUserNameDisplay")->text(), QStringLiteral("RINA BORA"));
     // The placeholder is nobody: Update refuses it rather than store rights under it.
     m_update->setEnabled(true);
-    m_update->click();
+    qeb::test::clickThroughWindow(m_update);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Select a USER first."));
     EXPECT_EQ(db::cnnMain()
                   .scalar(QStringLiteral("SELECT count(*) FROM tpx_carduser_master"
@@ -321,6 +322,8 @@ TEST_F(frmAuthenticationTest, RetrivalDeletesEveryRightOfTheUserAtOnce)
     auto *arm = child<QCheckBox>("CHESUBMISSION");
     auto *retrival = child<QPushButton>("CMDAUTHE");
 
+    // Both sit in a frame that never shows, so no press reaches them: their handlers are
+    // driven by code.
     arm->setChecked(true);
     EXPECT_TRUE(retrival->isEnabled());
     EXPECT_FALSE(m_update->isEnabled());
@@ -344,7 +347,7 @@ TEST_F(frmAuthenticationTest, AnUpdateThatFailsKeepsTheRightsAndTheChoice)
     exec(QStringLiteral("ALTER TABLE tpx_carduser_master ADD CONSTRAINT no_35 CHECK (slno <> 35)"
                         " NOT VALID"));
 
-    m_update->click();
+    qeb::test::clickThroughWindow(m_update);
 
     EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
     EXPECT_EQ(loginGrants(QStringLiteral("CASHIER2")), (QList<int>{4, 15, 17}));

@@ -10,6 +10,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "tests/access/AccessFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -72,7 +73,7 @@ protected:
     /// Clicks a search button with the mouse, so the user box is left first.
     void search(const char *button)
     {
-        QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>(QString::fromLatin1(button)));
     }
 
     QDate today() { return db::cnnMain().serverToday(); }
@@ -260,8 +261,8 @@ TEST_F(frmQueryTest, DoubleClickingAnEntryOpensTheComparisonAndComesBackAfter)
     QApplication::processEvents();
     list->scrollToItem(row);
     const QPoint at = list->visualItemRect(row).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    qeb::test::clickThroughWindow(list->viewport(), at);
+    qeb::test::doubleClickThroughWindow(list->viewport(), at);
 
     EXPECT_EQ(app::RegistrationUnderReview::current().toStdString(), row->text(1).toStdString());
     EXPECT_EQ(seen.toStdString(), row->text(1).toStdString());

@@ -207,7 +207,7 @@ TEST_F(ReportWindowTest, ChecksRunInOrderAndTheFirstRefusalStopsTheStep)
         typeDate("mskTo", QString::fromLatin1(c.to));
         child<QPushButton>("cmdPrint")->setFocus();
         m_messages.clear();
-        child<QPushButton>("cmdPrint")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdPrint"));
         ASSERT_EQ(m_messages.count(), 1);
         EXPECT_EQ(m_messages.last(), c.message);
         if (c.focus) {
@@ -630,7 +630,7 @@ TEST_F(ReportWindowTest, AChosenOptionEnablesItsControlsAndDisablesTheOthers)
     EXPECT_TRUE(child("txtSeries")->isEnabled());
     EXPECT_FALSE(child("mskFrom")->isEnabled());
 
-    child<QRadioButton>("optDate")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optDate"));
     EXPECT_FALSE(window->ticked(QStringLiteral("optNumber")));
     EXPECT_FALSE(child("txtSeries")->isEnabled());
     EXPECT_TRUE(child("mskFrom")->isEnabled());
@@ -671,11 +671,11 @@ TEST_F(ReportWindowTest, FramesBesideEachOtherClicksDatesAndUnitsAsDeclared)
     EXPECT_GT(c->y(), a->y() + a->height() - 1);
 
     // A click by mouse or keyboard runs the option's action; its error is shown.
-    child<QRadioButton>("optA")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optA"));
     EXPECT_EQ(clicks, 1);
     QTest::keyClick(child<QRadioButton>("optA"), Qt::Key_Space);
     EXPECT_EQ(clicks, 2);
-    child<QRadioButton>("optB")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optB"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("no room"));
 

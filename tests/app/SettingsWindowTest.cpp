@@ -9,6 +9,7 @@
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/WindowRegistry.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,7 +106,10 @@ protected:
         child<QLineEdit>(w, "txtDLUsrPassword")->setText(password);
     }
 
-    void click(QWidget &w, const char *name) { child<QPushButton>(w, name)->click(); }
+    void click(QWidget &w, const char *name)
+    {
+        qeb::test::clickThroughWindow(child<QPushButton>(w, name));
+    }
 
     /// Shows @p w as the active window, so keys typed into it reach its controls.
     static bool showActive(QWidget &w)
@@ -305,6 +309,7 @@ TEST_F(SettingsWindow, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowSta
 TEST_F(SettingsWindow, AFailedTestAfterASuccessTakesApplyBack)
 {
     frmSettings w;
+    ASSERT_TRUE(showActive(w));
     fill(w);
     click(w, "cmdTestCnnOrcl");
     ASSERT_TRUE(child<QPushButton>(w, "cmdApply")->isEnabled());
@@ -320,6 +325,7 @@ TEST_F(SettingsWindow, LicenceLogInIsProvedFirstAndMustDiffer)
         "DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'pelorin') THEN"
         " CREATE ROLE pelorin LOGIN PASSWORD 'pelorin'; END IF; END$$"));
     frmSettings w;
+    ASSERT_TRUE(showActive(w));
     fill(w);
     fillLicence(w, QStringLiteral("pelorin"), QStringLiteral("wrong"));
     click(w, "cmdTestCnnOrcl");
@@ -344,6 +350,7 @@ TEST_F(SettingsWindow, LicenceLogInIsProvedFirstAndMustDiffer)
 TEST_F(SettingsWindow, AnUntickedLicenceBoxIsNotTestedButItsUserIsStored)
 {
     frmSettings w;
+    ASSERT_TRUE(showActive(w));
     fill(w);
     fillLicence(w, QStringLiteral(" pelorin "), QStringLiteral("x"));
     child<QCheckBox>(w, "chkPelorin")->setChecked(false);
@@ -438,7 +445,7 @@ TEST_F(SettingsWindow, TestConnectionReachedFromAPasswordBoxShowsTheFocusMark)
         fill(w);
         child<QCheckBox>(w, "chkPelorin")->setChecked(c.licence);
         auto *box = child<QLineEdit>(w, c.box);
-        QTest::mouseClick(box, Qt::LeftButton);
+        qeb::test::clickThroughWindow(box);
         ASSERT_EQ(QApplication::focusWidget(), box);
         ASSERT_FALSE(w.testAttribute(Qt::WA_KeyboardFocusChange));
         QTest::keyClick(box, c.key);

@@ -13,6 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/support/PreviewInspection.h"
 #include "tests/support/WindowFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -69,7 +70,7 @@ TEST_F(WindowFixtureTest, WalksAWindowFromTheKeyboard)
         shown = child<ui::DatePicker>(modal, "DTPicker1")->date();
         modal->close();
     });
-    child<QPushButton>("cmdOpen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdOpen"));
     EXPECT_EQ(shown, db::cnnMain().serverToday());
 }
 

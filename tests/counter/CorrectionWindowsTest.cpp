@@ -4,6 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/counter/CounterFixture.h"
 #include "tests/support/MainWindowStandIn.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,7 @@ protected:
     {
         type("txtregs", series);
         type("txtno", number);
-        QTest::mouseClick(child<QPushButton>("cmdShow"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdShow"));
     }
     void pickClass(const QString &item)
     {
@@ -63,7 +64,7 @@ TEST_F(UpdBodyWindow, ShowsAVehicleAndSavesItsCorrection)
     EXPECT_EQ(child("txtregs")->text(), QStringLiteral("DC    "));
     EXPECT_EQ(child("txtno")->text(), QStringLiteral("0001"));
     ASSERT_TRUE(child<QPushButton>("cmdShow")->isEnabled());
-    QTest::mouseClick(child<QPushButton>("cmdShow"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdShow"));
 
     // Its fitness rows hold the same numbers: they cannot be changed.
     EXPECT_EQ(child("txtchassis")->text(), QStringLiteral("CHDC00000001"));
@@ -88,7 +89,7 @@ TEST_F(UpdBodyWindow, ShowsAVehicleAndSavesItsCorrection)
 
     const QString other = ownerRow(dc(2));
     m_messages.answer(true);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.messages()[0].kind, Kind::Question);
     EXPECT_EQ(m_messages.messages()[0].title, QStringLiteral("Confirmation :"));
@@ -120,7 +121,7 @@ TEST_F(UpdBodyWindow, SavesOnlyTheVehicleShown)
 {
     showVehicle(QStringLiteral("DC"), QStringLiteral("2"));
     EXPECT_TRUE(child("txtchassis")->isEnabled());
-    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdClear"));
 
     // Typed after Clear, the numbers of another vehicle cannot be saved without a Show.
     const QString before = ownerRow(dc(3));
@@ -152,7 +153,7 @@ TEST_F(UpdBodyWindow, RefusesWithTheFocusOnTheBoxToMend)
     exec(QStringLiteral("UPDATE owner SET body_tp = 'OPEN' WHERE regn_no = 'DK000 0001'"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
-        QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdClear"));
         m_messages.clear();
         showVehicle(QString::fromLatin1(c.series), QString::fromLatin1(c.number));
         if (c.emptied)
@@ -161,7 +162,7 @@ TEST_F(UpdBodyWindow, RefusesWithTheFocusOnTheBoxToMend)
             EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
         } else {
             m_messages.answer(true);
-            QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+            qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
             EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
         }
         EXPECT_EQ(m_messages.last().kind, Kind::Information);
@@ -170,15 +171,15 @@ TEST_F(UpdBodyWindow, RefusesWithTheFocusOnTheBoxToMend)
     }
 
     // A class with no code in the table is reported after the confirmation; No changes nothing.
-    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdClear"));
     exec(QStringLiteral("UPDATE owner SET vh_class = '77' WHERE regn_no = ?"), {dc(2)});
     showVehicle(QStringLiteral("DC"), QStringLiteral("2"));
     const QString before = ownerRow(dc(2));
     m_messages.answer(false);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().kind, Kind::Question);
     m_messages.answer(true);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Select The Vehicle Class"));
     EXPECT_EQ(ownerRow(dc(2)), before);
 }
@@ -225,7 +226,7 @@ TEST_F(UpdBodyWindow, EscGoesToExitAndAClassPickBeforeAShowIsAnError)
     EXPECT_EQ(child<QComboBox>("cmbvehtype")->count(), 0);
 
     qeb::test::MainWindowStandIn mainWindow;
-    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdExit"));
     EXPECT_FALSE(m_form->isVisible());
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
@@ -244,7 +245,7 @@ protected:
         type("txtName", name, Qt::Key_Tab);
         type("txtChasisNo", chassis, Qt::Key_Tab);
         m_messages.clear();
-        QTest::mouseClick(child<QPushButton>("cmdsave"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdsave"));
     }
     /// The name and chassis number of @p regnNo's owner row, joined by "|".
     QString ownerNameAndChassis(const QString &regnNo)
@@ -291,7 +292,7 @@ TEST_F(MviCheckWindow, CorrectsAVehicleTheInspectorHasNotChecked)
     QTest::keyClick(child("txtRecptno"), Qt::Key_Escape);
     EXPECT_TRUE(m_form->isVisible());
     qeb::test::MainWindowStandIn mainWindow;
-    QTest::mouseClick(child<QPushButton>("cmdexit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdexit"));
     EXPECT_FALSE(m_form->isVisible());
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum & Pelorin"));
 }
@@ -354,7 +355,7 @@ TEST_F(MviCheckWindow, AFailedSaveKeepsTheWindowAndWritesNothing)
     failOn(QStringLiteral("owner"), QStringLiteral("UPDATE"));
     type("txtRecptno", QStringLiteral("F0000007"));
     type("txtChasisNo", QStringLiteral("CH7NEW"), Qt::Key_Tab);
-    QTest::mouseClick(child<QPushButton>("cmdsave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdsave"));
     EXPECT_EQ(m_messages.last().kind, Kind::Critical);
     EXPECT_EQ(m_messages.last().text, QStringLiteral(" Just Click To Overcome System Message  !!!"));
     EXPECT_EQ(snapshot(QStringLiteral("fitness_info")), info);

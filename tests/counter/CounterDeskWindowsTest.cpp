@@ -10,6 +10,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/counter/CounterFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +114,7 @@ TEST_F(SaleIntimationWindow, ABuyersNameTooLongForItsColumnIsRefusedBySave)
     type("txtSaleTo", name, Qt::Key_Tab);
     EXPECT_EQ(child("txtSaleTo")->text(), name);
     m_messages.answer(true);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(intimations(QStringLiteral("DK000 0003")), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
     EXPECT_EQ(m_messages.last().title, QString(ui::kApplicationTitle));
@@ -136,7 +137,7 @@ TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
 
     // No to the question stores nothing; Yes stores a second row.
     m_messages.answer(false);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(intimations(QStringLiteral("DK000 0003")), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Sale Intimation already recorded for this "
                                                      "Vehicle. Want to record Further"));
@@ -144,7 +145,7 @@ TEST_F(SaleIntimationWindow, RecordsASecondIntimationAfterTheQuestion)
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::YesNo);
     EXPECT_EQ(m_messages.last().title, ui::kApplicationTitle);
     m_messages.answer(true);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(intimations(QStringLiteral("DK000 0003")), 2);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Sale Intimation created successfully."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
@@ -220,16 +221,19 @@ TEST_F(SaleIntimationWindow, RefusesNumbersItCannotFind)
         EXPECT_EQ(focused(), child("txtRegn"));
     }
 
-    // Blanks alone are a number too short on leaving, and no registered number at Save.
+    // Blanks alone are a number too short on leaving, so a press on Save meets that check
+    // again and saves nothing.
     type("txtRegn", QStringLiteral("   "), Qt::Key_Tab);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
     EXPECT_EQ(focused(), child("txtRegn"));
-    child<QPushButton>("cmdSave")->click(); // by code: the box's check would keep a click off
-    EXPECT_EQ(m_messages.last().text,
-              QStringLiteral("The Registration Number is not available in DORUM"));
+    const int told = m_messages.count();
+    click("cmdSave");
+    ASSERT_EQ(m_messages.count(), told + 1);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Correct Regn. No.   "));
+    EXPECT_EQ(focused(), child("txtRegn"));
 
     child("txtRegn")->clear();
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Regn No."));
     EXPECT_EQ(m_messages.last().title, m_window->windowTitle());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_intimation")), 1);
@@ -279,7 +283,7 @@ TEST_F(RcReprintWindow, ANumberEditedAfterItsLookUpReleasesNothing)
     m_db.adminExec(QStringLiteral("ALTER TABLE rc_print_away RENAME TO rc_print"));
     EXPECT_EQ(m_messages.last().kind, Kind::Critical);
     EXPECT_TRUE(child("txtRecptNo")->text().isEmpty());
-    QTest::mouseClick(child<QPushButton>("cmdAllowReprint"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdAllowReprint"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_rc_reprint WHERE recp_no = 'R0000011'")),
               0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rc_print WHERE recp_no = 'R0000011'")), 2);
@@ -296,18 +300,18 @@ TEST_F(ClearanceWindow, GivesAClearanceForTheReceiptsOption)
     EXPECT_EQ(child<ui::DatePicker>("dtpFromDate")->date(), today);
     EXPECT_EQ(child<ui::DatePicker>("dtpToDate")->date(), today.addDays(1));
 
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Registration No. not found."));
     type("txtRegNo", QStringLiteral("dc    0011"), Qt::Key_Tab);
     type("txtReceiptNo", QStringLiteral("a0000011"), Qt::Key_Tab);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Select either Audio or Video."));
-    QTest::mouseClick(child<QRadioButton>("optAudioVideo(1)"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("optAudioVideo(1)"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("This Receipt No Does Not Exist / This "
                                                      "Receipt Not For The Option Checked "));
-    QTest::mouseClick(child<QRadioButton>("optAudioVideo(0)"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("optAudioVideo(0)"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Clearance successfully given."));
     EXPECT_EQ(m_messages.last().kind, Kind::Information);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', pur_cd, regn_no, state_cd, rto_cd,"
@@ -315,7 +319,7 @@ TEST_F(ClearanceWindow, GivesAClearanceForTheReceiptsOption)
                                         " WHERE recp_no = 'A0000011'")),
               QStringLiteral("81|DC    0011|DV|7|t"));
     // The entries stay: the same receipt again is a duplicate.
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Duplicate receipt no / Clearence Has Been "
                                                      "Given By This Receipt No"));
 }
@@ -325,8 +329,8 @@ TEST_F(ClearanceWindow, ANumberTypedWithOneBlankIsTheVehiclesNumber)
     open(new frmAudioVideoClearance);
     type("txtRegNo", QStringLiteral("dc 0011"), Qt::Key_Tab);
     type("txtReceiptNo", QStringLiteral("a0000011"), Qt::Key_Tab);
-    QTest::mouseClick(child<QRadioButton>("optAudioVideo(0)"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("optAudioVideo(0)"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Clearance successfully given."));
     EXPECT_EQ(scalarText(QStringLiteral("SELECT regn_no FROM account_fee_period"
                                         " WHERE recp_no = 'A0000011'")),
@@ -364,7 +368,7 @@ TEST_F(HsrpExemptWindow, ExemptsAVehicleAfterBothConfirmations)
     EXPECT_NE(child("txtUpldDt")->palette().color(QPalette::Base), ui::Form::defaultFocusColour());
     child("txtRemarks")->setFocus();
 
-    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdProceed"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Remarks Must Not Be Blank"));
     type("txtRemarks", QStringLiteral("Plates delayed by the vendor's strike"));
     EXPECT_EQ(focused(), child<QPushButton>("cmdProceed"));
@@ -372,9 +376,9 @@ TEST_F(HsrpExemptWindow, ExemptsAVehicleAfterBothConfirmations)
     // No in the confirmation window writes nothing.
     m_messages.answer(true);
     onNextModal([](QWidget *confirmation) {
-        QTest::mouseClick(child<QPushButton>(confirmation, "cmdNo"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>(confirmation, "cmdNo"));
     });
-    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdProceed"));
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("\r\n\r\nHSRP Data Already Exported.Do You Want To Bypass HSRP ?"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
@@ -383,9 +387,9 @@ TEST_F(HsrpExemptWindow, ExemptsAVehicleAfterBothConfirmations)
     onNextModal([](QWidget *confirmation) {
         EXPECT_EQ(confirmation->windowTitle(), QStringLiteral("Regional Dorum Pelorin"));
         EXPECT_EQ(confirmation->focusWidget(), child<QPushButton>(confirmation, "cmdNo"));
-        QTest::mouseClick(child<QPushButton>(confirmation, "cmdYes"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>(confirmation, "cmdYes"));
     });
-    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdProceed"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Hsrp Exemption Completed."));
     EXPECT_EQ(scalarText(QStringLiteral("SELECT concat_ws('|', exp_file_no, exp_by, remarks,"
                                         " deal_cd) FROM hsrp_ex WHERE regn_no = ?"),
@@ -464,9 +468,9 @@ TEST_F(HsrpExemptWindow, PlatesFittedAfterTheCheckRefuseTheExemptionAtYes)
          {dc(15)});
     m_messages.answer(true);
     onNextModal([](QWidget *confirmation) {
-        QTest::mouseClick(child<QPushButton>(confirmation, "cmdYes"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>(confirmation, "cmdYes"));
     });
-    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdProceed"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("HSRP Already Fitted."));
     EXPECT_EQ(m_messages.last().kind, Kind::Information);
     EXPECT_FALSE(child<QPushButton>("cmdProceed")->isEnabled());
@@ -502,12 +506,12 @@ TEST_F(HsrpExemptWindow, RefusesVehiclesWithoutAnAwaitedOrder)
     type("txtRemarks", QStringLiteral("NO FILE"));
     m_messages.answer(true);
     onNextModal([this](QWidget *confirmation) {
-        QTest::mouseClick(child<QPushButton>(confirmation, "cmdYes"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>(confirmation, "cmdYes"));
         EXPECT_EQ(m_messages.last().kind, Kind::Information);
         EXPECT_TRUE(confirmation->isVisible());
-        QTest::mouseClick(child<QPushButton>(confirmation, "cmdNo"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>(confirmation, "cmdNo"));
     });
-    QTest::mouseClick(child<QPushButton>("cmdProceed"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdProceed"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM hsrp_ex")), 0);
     EXPECT_EQ(child("txtRemarks")->text(), QStringLiteral("NO FILE"));
 }

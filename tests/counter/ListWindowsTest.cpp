@@ -13,6 +13,7 @@
 #include "shell/MenuCatalogue.h"
 #include "platform/ui/Messages.h"
 #include "tests/counter/CounterFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -83,8 +84,8 @@ protected:
         app::globals().strCurrentUser = user;
         open(new frmUploadCsvFilePl);
     }
-    void browse() { QTest::mouseClick(child<QPushButton>("cmdBrowse"), Qt::LeftButton); }
-    void upload() { QTest::mouseClick(child<QPushButton>("cmdUploadData"), Qt::LeftButton); }
+    void browse() { qeb::test::clickThroughWindow(child<QPushButton>("cmdBrowse")); }
+    void upload() { qeb::test::clickThroughWindow(child<QPushButton>("cmdUploadData")); }
     ui::ReportListView *list() { return child<ui::ReportListView>("lvwShowReport"); }
     qint64 complaints()
     {
@@ -214,12 +215,12 @@ TEST_F(OldVehicleWindow, CountsThenBlocks)
     open(new frmBlock15YrsVeh);
     EXPECT_EQ(child("txtAsOnDate")->text(), app::getServerDateText());
     EXPECT_FALSE(child<QPushButton>("cmdBlock")->isEnabled());
-    QTest::mouseClick(child<QPushButton>("cmdCount"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdCount"));
     EXPECT_EQ(child<QLabel>("lblCount")->text(), QStringLiteral("2"));
     EXPECT_FALSE(child<QPushButton>("cmdCount")->isEnabled());
     ASSERT_TRUE(child<QPushButton>("cmdBlock")->isEnabled());
 
-    QTest::mouseClick(child<QPushButton>("cmdBlock"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdBlock"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("As Per Date 15 Yrs2 Vehicles Blocked"));
     EXPECT_EQ(child<QProgressBar>("PBarGl")->maximum(), 2);
     EXPECT_EQ(child<QProgressBar>("PBarGl")->value(), 0);
@@ -232,7 +233,7 @@ TEST_F(OldVehicleWindow, CountsThenBlocks)
     EXPECT_FALSE(child<QPushButton>("cmdBlock")->isEnabled());
 
     // Nothing is left today: the count stays on Count.
-    QTest::mouseClick(child<QPushButton>("cmdCount"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdCount"));
     EXPECT_EQ(child<QLabel>("lblCount")->text(), QStringLiteral("0"));
     EXPECT_TRUE(child<QPushButton>("cmdCount")->isEnabled());
 }
@@ -256,13 +257,13 @@ TEST_F(PictureWindow, SavesAPictureAndShowsItAgain)
     }
     ASSERT_GT(bytes.size(), 100000);
     m_files.choose(QStringLiteral("car.bmp"), bytes);
-    QTest::mouseClick(child<QPushButton>("cmdBrowse"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdBrowse"));
     EXPECT_EQ(child<QLabel>("imgPhoto")->pixmap().size(), QSize(300, 200));
 
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Id"));
     type("txtId1", QStringLiteral("12abc"), Qt::Key_Tab);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("saved"));
     EXPECT_EQ(count(QStringLiteral("SELECT filelen FROM aimgae WHERE imgid = 12")), bytes.size());
 
@@ -279,7 +280,7 @@ TEST_F(PictureWindow, SavesAPictureAndShowsItAgain)
                     : QStringLiteral("normal"));
     });
     type("txtId", QStringLiteral("11.5"), Qt::Key_Tab);
-    QTest::mouseClick(child<QPushButton>("cmdGet"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGet"));
     EXPECT_TRUE(child<QLabel>("Image1")->isVisible());
     EXPECT_FALSE(child<QLabel>("imgPhoto")->isVisible());
     EXPECT_EQ(child<QLabel>("Image1")->pixmap().toImage().pixel(5, 5), image.pixel(5, 5));
@@ -293,7 +294,7 @@ TEST_F(PictureWindow, SavesAPictureAndShowsItAgain)
     readBusy.clear();
     const int before = m_messages.count();
     type("txtId", QStringLiteral("13"), Qt::Key_Tab);
-    QTest::mouseClick(child<QPushButton>("cmdGet"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGet"));
     cnn().setTracer({});
     EXPECT_TRUE(child<QLabel>("Image1")->pixmap().isNull());
     EXPECT_EQ(m_messages.count(), before);
@@ -301,8 +302,8 @@ TEST_F(PictureWindow, SavesAPictureAndShowsItAgain)
     EXPECT_EQ(readBusy, QStringList{QStringLiteral("normal")});
 
     m_files.choose(QStringLiteral("empty.bmp"), {});
-    QTest::mouseClick(child<QPushButton>("cmdBrowse"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdBrowse"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_TRUE(m_messages.last().text.endsWith(QStringLiteral("empty.bmp empty or not found.")));
 }
 

@@ -351,7 +351,7 @@ TEST_F(LookupWindows, DuplicateTokenRefusesThenPrintsAnApprovedReceipt)
     // Coming back by a click selects the whole receipt too, once the click has placed the cursor.
     type("txtReceiptNo", QStringLiteral("DR000011"), Qt::Key_Tab);
     ASSERT_EQ(focused(), print);
-    QTest::mouseClick(child("txtReceiptNo"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child("txtReceiptNo"));
     QCoreApplication::processEvents();
     EXPECT_EQ(focused(), child("txtReceiptNo"));
     EXPECT_EQ(child("txtReceiptNo")->selectedText(), QStringLiteral("DR000011"));
@@ -367,7 +367,7 @@ TEST_F(LookupWindows, DuplicateTokenRefusesThenPrintsAnApprovedReceipt)
     EXPECT_EQ(child("txtClearTo")->text(),
               QDate::currentDate().addDays(200).toString(QStringLiteral("dd.MM.yyyy")));
     ASSERT_TRUE(print->isEnabled());
-    print->click();
+    qeb::test::clickThroughWindow(print);
     ASSERT_EQ(m_previews.size(), 1u) << lastMessage().toStdString();
     EXPECT_TRUE(shown().find(QStringLiteral("lblTotAmt"))->text.contains(QStringLiteral("60/-")));
     EXPECT_TRUE(child("txtReceiptNo")->text().isEmpty());
@@ -415,7 +415,7 @@ TEST_F(LookupWindows, PlateStatusInEachMode)
     EXPECT_EQ(lastMessage(), QStringLiteral("No result found."));
     child("txtRegNoDigit")->clear();
 
-    child<QRadioButton>("optSearch(1)")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optSearch(1)"));
     EXPECT_TRUE(child<QGroupBox>("frameRecptNo")->isEnabled());
     EXPECT_TRUE(child("txtRegNoSeries")->text().isEmpty());
     click("cmdSearch");
@@ -428,7 +428,7 @@ TEST_F(LookupWindows, PlateStatusInEachMode)
     click("cmdSearch");
     EXPECT_EQ(lastMessage(), QStringLiteral("No result found."));
 
-    child<QRadioButton>("optSearch(2)")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optSearch(2)"));
     EXPECT_TRUE(listColumn("lvwResult", 0).isEmpty());
     struct Refusal
     {

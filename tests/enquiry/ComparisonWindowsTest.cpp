@@ -7,6 +7,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/WindowRegistry.h"
 #include "tests/enquiry/OwnerEnquiryFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -321,21 +322,21 @@ TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
     EXPECT_FALSE(number->isEnabled());
     EXPECT_EQ(focused()->objectName(), QStringLiteral("cmdSearch"));
 
-    child<QPushButton>(window, "cmdSearch")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(window, "cmdSearch"));
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(m_panel->box(Side::Admin, kOpDate)->text(),
               cnn().serverToday().addDays(-10).toString(QStringLiteral("dd/MM/yyyy"))
                   + QStringLiteral(" 10:30:00"));
     EXPECT_EQ(marked(), QList<int>{kName}) << "operation dates are never compared";
     auto *next = child<QPushButton>(window, "cmdNext");
-    next->click();
+    qeb::test::clickThroughWindow(next);
     EXPECT_EQ(m_panel->box(Side::Owner, kOpDate)->text(),
               cnn().serverToday().addDays(-10).toString(QStringLiteral("dd/MM/yyyy"))
                   + QStringLiteral(" 10:30:00"));
     EXPECT_EQ(marked(), (QList<int>{kName, kCity, kClass, kModel, kDeal}));
     EXPECT_TRUE(linesStandAtTheirRows(*m_panel));
-    next->click();
-    next->click();
+    qeb::test::clickThroughWindow(next);
+    qeb::test::clickThroughWindow(next);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("This is the last record"));
     EXPECT_TRUE(marked().isEmpty());
 
@@ -344,7 +345,7 @@ TEST_F(ComparisonWindows, TransactionComparisonFromTheMonitorAndBack)
     activate(monitor);
     activate(window);
     EXPECT_EQ(number->text(), dv("DV01A", 7));
-    child<QPushButton>(window, "cmdSearch")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(window, "cmdSearch"));
     EXPECT_EQ(m_panel->remark()->text(), QStringLiteral("NAME CHANGE"));
     EXPECT_EQ(m_panel->box(Side::Owner, kChassis)->text(), QStringLiteral("CHDV1100DUP1"));
     monitor->hide();

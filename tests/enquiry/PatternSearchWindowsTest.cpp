@@ -416,7 +416,7 @@ TEST_F(Particulars, ByChassisAndByEngineWithTheirMessages)
     EXPECT_EQ(m_messages.last().title, QStringLiteral("ALWART MESSAGE"));
     EXPECT_EQ(m_messages.last().kind, Kind::Information);
 
-    QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("Option2"));
     ASSERT_TRUE(child<QRadioButton>("Option2")->isChecked());
     EXPECT_TRUE(child<QWidget>("Frame4")->isVisible());
     // One engine number on two vehicles: one is shown.

@@ -34,6 +34,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -142,12 +143,15 @@ TEST_F(StatusWindows, EachWindowTakesTheKeysItsDescriptionGives)
         qeb::test::expectEnterMovesOnFrom(window, c.movesOn, c.escapeCloses, c.focusColour);
     }
 
-    // Esc closes the registration details from any control, and so does Exit.
-    ui::Form *details = showByName(QStringLiteral("frmRegnDtls"));
+    // Esc closes the registration details from any control, and so does Exit: the window,
+    // opened by name, goes once the events after the click are handled.
+    QPointer<ui::Form> details = showByName(QStringLiteral("frmRegnDtls"));
     m_window.reset(details);
     ASSERT_TRUE(activate(details));
     click("Command1");
-    EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(!details || !details->isVisible());
+    if (!details)
+        (void)m_window.release();
 }
 
 // Each look-up refuses the empty box its window opens with, and Esc does nothing in these

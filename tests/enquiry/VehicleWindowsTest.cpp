@@ -65,23 +65,23 @@ TEST_F(VehicleWindows, SeriesTrackListsTheSeriesAndTheNextOne)
     EXPECT_EQ(column("lv3"), QStringList{dv("DV01A", 786)});
     EXPECT_EQ(column("lv4"), (QStringList{dv("DV01A", 7), dv("DV01A", 777)}));
     EXPECT_FALSE(child<QProgressBar>("pb1")->isVisible());
-    child<QPushButton>("CmdShow")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("CmdShow"));
     EXPECT_EQ(column("lv2").size(), 2) << "shown again, not doubled";
 
     // Z carries into the next letter; no master row means the series is exhausted.
     type("txtRegNo", QStringLiteral("DV01Z"));
     EXPECT_TRUE(column("lv1").isEmpty()) << "a change of the series empties the lists";
     EXPECT_EQ(child("txtCurRegNo")->text(), QString());
-    child<QPushButton>("CmdShow")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("CmdShow"));
     EXPECT_EQ(child("txtCurRegNo")->text(), QStringLiteral("Series exhausted"));
     EXPECT_EQ(column("lv3"), QStringList{dv("DV01AA", 1)});
     EXPECT_EQ(column("lv4"), QStringList{dv("DV01AA", 9)});
     type("txtRegNo", QStringLiteral("DV01AB"));
-    child<QPushButton>("CmdShow")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("CmdShow"));
     EXPECT_EQ(child("txtCurRegNo")->text(), QStringLiteral("DV01AB 12"));
 
     type("txtRegNo", QStringLiteral("DV0"));
-    child<QPushButton>("CmdShow")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("CmdShow"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle series not available."));
     EXPECT_EQ(m_messages.last().title, kApp);
@@ -126,7 +126,7 @@ TEST_F(VehicleWindows, FancyNumberTrackerBySeriesAndByNumber)
     EXPECT_FALSE(child<QWidget>("frameRegnNo")->isEnabled());
 
     series->setCurrentText(QStringLiteral("DV01A"));
-    child<QPushButton>("cmdShow")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdShow"));
     // Each booking with its amount, in the order the database gives them.
     QStringList bookings;
     const QStringList numbers = column("lvwRegNo");
@@ -142,7 +142,7 @@ TEST_F(VehicleWindows, FancyNumberTrackerBySeriesAndByNumber)
     auto *list = child<ui::ReportListView>("lvwRegNo");
     EXPECT_EQ(list->topLevelItem(3)->data(0, Qt::UserRole).toString(), QStringLiteral("A4"));
 
-    QTest::mouseClick(child<QRadioButton>("optNumberWise"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("optNumberWise"));
     EXPECT_EQ(focused()->objectName(), QStringLiteral("txtRegSeries"));
     EXPECT_FALSE(series->isEnabled());
     struct Case
@@ -185,7 +185,7 @@ TEST_F(VehicleWindows, ReassignmentAndReplacementByEitherNumber)
     EXPECT_EQ(column("ListView1", 4), QStringList{QStringLiteral("RE-ASSIGNED ON TRANSFER")});
     EXPECT_EQ(column("ListView1", 1), QStringList{day(-790)});
 
-    QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("Option2"));
     type("txtRegAssign", dv("DV99", 2));
     EXPECT_EQ(column("ListView1"), QStringList{dv("DV01AB", 1)});
     EXPECT_EQ(column("ListView1", 4), QStringList{QStringLiteral("Not Available")});
@@ -209,7 +209,7 @@ TEST_F(VehicleWindows, ReassignmentAndReplacementByEitherNumber)
     EXPECT_TRUE(column("ListView1").isEmpty());
     // With one, its Nulls show as "Not Available".
     cnn().exec(QStringLiteral("INSERT INTO owner (regn_no) VALUES (?)"), {dv("DV01", 9)});
-    QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("Option2"));
     type("txtRegAssign", dv("DV98", 2));
     EXPECT_EQ(column("ListView1"), QStringList{dv("DV01", 9)});
     EXPECT_EQ(column("ListView1", 5), QStringList{QStringLiteral("Not Available")});
@@ -317,11 +317,11 @@ TEST_F(VehicleWindows, BlackListEntriesNumberedWithTheirActions)
     EXPECT_EQ(column("ListView1", 2), (QStringList{QStringLiteral("THEFT"), QStringLiteral("TAX DEFAULT")}));
     EXPECT_EQ(column("ListView1", 5), (QStringList{QStringLiteral("VEHICLE RECOVERED"), QString()}));
     EXPECT_EQ(column("ListView1", 6), (QStringList{day(-280), QString()}));
-    child<QPushButton>("cmdGO")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGO"));
     EXPECT_EQ(column("ListView1").size(), 2) << "numbered from 1 again";
 
     type("txtRegn", dv("DV01", 2));
-    child<QPushButton>("cmdGO")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGO"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("This Vehicle is not Black Listed ..."));
     EXPECT_EQ(m_messages.last().kind, Kind::Critical);
     EXPECT_TRUE(column("ListView1").isEmpty());
@@ -330,7 +330,7 @@ TEST_F(VehicleWindows, BlackListEntriesNumberedWithTheirActions)
 TEST_F(VehicleWindows, NocInformationVerifiedAndNot)
 {
     open(new frmNOCinf);
-    child<QPushButton>("cmdShow")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdShow"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Plz Enter REGN_NO.........!!!!!"));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Blank Entry"));
     EXPECT_FALSE(child<QLabel>("lblVerified")->isVisible());

@@ -145,9 +145,9 @@ TEST_F(OfficeDatabase, StagedStickerRunsPrintAndEndTheirRuns)
         click("cmdPrint");
         EXPECT_EQ(m_printed.size(), 1u) << lastMessage().toStdString();
         EXPECT_EQ(count(QString::fromLatin1(r.logged)), 1);
-        // Every window is left with its run printed.
+        // Every window is left with its run printed (and goes, as windows opened by name do).
         click("cmdExit");
-        EXPECT_FALSE(m_window->isVisible());
+        EXPECT_TRUE(!m_window || !m_window->isVisible());
     }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QPushButton>
 #include <QString>
@@ -17,7 +18,7 @@ class StickerWindowFixture : public PostalFixture
 protected:
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
     QPushButton *printButton() { return button("cmdPrint"); }
-    void clickPrint() { printButton()->click(); }
+    void clickPrint() { qeb::test::clickThroughWindow(printButton()); }
     /// Presses Enter on the focused Print button, as the operator goes from sheet to sheet.
     void enterOnPrint()
     {

@@ -570,7 +570,8 @@ TEST_F(Logon, ExitButtonAndClosingEndTheProgram)
 {
     writeSettings();
     std::unique_ptr<shell::frmLogon> logon(loadedLogon());
-    logon->findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
+    ASSERT_TRUE(showActive(logon.get()));
+    qeb::test::clickThroughWindow(logon->findChild<QPushButton *>(QStringLiteral("CmdExit")));
     EXPECT_EQ(endCalls, 1);
     shell::releaseSingleInstance();
     std::unique_ptr<shell::frmLogon> again(loadedLogon());

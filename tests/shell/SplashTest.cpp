@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "shell/frmMainMenu.h"
 #include "shell/frmSplash.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QTest>
@@ -61,10 +62,12 @@ TEST_F(Splash, OnlyEnterSkips)
 
 TEST_F(Splash, DoubleClickOnTheFrameSkipsButNotOnAText)
 {
-    QTest::mouseDClick(splash->findChild<QLabel *>(QStringLiteral("Label2")), Qt::LeftButton);
+    auto *text = splash->findChild<QLabel *>(QStringLiteral("Label2"));
+    ASSERT_NE(text, nullptr);
+    qeb::test::doubleClickThroughWindow(text, text->rect().center());
     EXPECT_FALSE(mainShown());
-    QTest::mouseDClick(splash->findChild<QWidget *>(QStringLiteral("Frame1")), Qt::LeftButton,
-                       {}, QPoint(2, 2));
+    qeb::test::doubleClickThroughWindow(splash->findChild<QWidget *>(QStringLiteral("Frame1")),
+                                        QPoint(2, 2));
     EXPECT_TRUE(mainShown());
 }
 

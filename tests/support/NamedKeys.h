@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -136,7 +137,7 @@ inline void expectNamedKeys(ui::Form *window, const NamedKeysCase &c)
     if (c.option) {
         auto *option = window->findChild<QRadioButton *>(QString::fromLatin1(c.option));
         ASSERT_NE(option, nullptr) << c.option;
-        option->click();
+        qeb::test::clickThroughWindow(option);
     }
     expectEnterMovesOnFrom(window, c.movesOn);
     if (c.buttonMovesOn)

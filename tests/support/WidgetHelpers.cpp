@@ -3,12 +3,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QColor>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QWidget>
@@ -28,11 +32,108 @@ QWidget *focused()
     return QApplication::focusWidget();
 }
 
-void clickThroughWindow(QWidget *control)
+void openAndCloseList(QComboBox *box)
+{
+    box->showPopup();
+    box->hidePopup();
+    // The offscreen platform makes the list's own window the active one, later, as its events
+    // come in; on screen the window of the box stays active throughout.
+    QCoreApplication::processEvents();
+    showActive(box->window());
+}
+
+namespace {
+
+/// Where the mouse presses @p control: a tick box or option on its mark, else its centre.
+QPoint pressPoint(QWidget *control)
+{
+    const bool option = qobject_cast<QRadioButton *>(control) != nullptr;
+    if (!option && !qobject_cast<QCheckBox *>(control))
+        return control->rect().center();
+    QStyleOptionButton look;
+    look.initFrom(control);
+    const auto mark = option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator;
+    return control->style()->subElementRect(mark, &look, control).center();
+}
+
+QString nameOf(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    const QString name = widget->objectName();
+    return name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name;
+}
+
+/// The mouse @p action with @p button at @p at, a point of @p control, as the windowing system
+/// delivers it: through the control's window.
+void mouseThroughWindow(QTest::MouseAction action, QWidget *control, Qt::MouseButton button,
+                        QPoint at)
 {
     QWidget *window = control->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      control->mapTo(window, control->rect().center()));
+    ASSERT_TRUE(window->isVisible() && window->windowHandle())
+        << nameOf(control).toStdString() << ": its window " << nameOf(window).toStdString()
+        << " is not shown";
+    ASSERT_TRUE(control->isVisible()) << nameOf(control).toStdString() << " is hidden";
+    const QPoint inWindow = control->mapTo(window, at);
+    // The press goes to whatever the operator sees there.
+    QWidget *under = window->childAt(inWindow);
+    ASSERT_TRUE(under == control || control->isAncestorOf(under) || (!under && control == window))
+        << nameOf(control).toStdString() << " is covered there by " << nameOf(under).toStdString();
+    // A click on a window that no modal one blocks makes it the active window first, as the
+    // window manager does; at once, since waiting would run the timers a test queued to
+    // answer what the click opens.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (window != QApplication::activeWindow() && (!modal || modal == window)) {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(window->isActiveWindow()) << nameOf(window).toStdString() << " did not activate";
+    }
+    QWindow *handle = window->windowHandle();
+    switch (action) {
+    case QTest::MousePress:
+        QTest::mousePress(handle, button, {}, inWindow);
+        break;
+    case QTest::MouseRelease:
+        QTest::mouseRelease(handle, button, {}, inWindow);
+        break;
+    case QTest::MouseDClick:
+        QTest::mouseDClick(handle, button, {}, inWindow);
+        break;
+    default:
+        QTest::mouseClick(handle, button, {}, inWindow);
+        break;
+    }
+}
+
+} // namespace
+
+void clickThroughWindow(QWidget *control)
+{
+    ASSERT_NE(control, nullptr) << "no control to click";
+    mouseThroughWindow(QTest::MouseClick, control, Qt::LeftButton, pressPoint(control));
+}
+
+void clickThroughWindow(QWidget *control, QPoint at)
+{
+    ASSERT_NE(control, nullptr) << "no control to click";
+    mouseThroughWindow(QTest::MouseClick, control, Qt::LeftButton, at);
+}
+
+void doubleClickThroughWindow(QWidget *control, QPoint at)
+{
+    ASSERT_NE(control, nullptr) << "no control to double-click";
+    mouseThroughWindow(QTest::MouseDClick, control, Qt::LeftButton, at);
+}
+
+void pressThroughWindow(QWidget *control, Qt::MouseButton button)
+{
+    ASSERT_NE(control, nullptr) << "no control to press";
+    mouseThroughWindow(QTest::MousePress, control, button, pressPoint(control));
+}
+
+void releaseThroughWindow(QWidget *control, Qt::MouseButton button)
+{
+    ASSERT_NE(control, nullptr) << "no control to release";
+    mouseThroughWindow(QTest::MouseRelease, control, button, pressPoint(control));
 }
 
 int pointsDrawnIn(QWidget *widget, const QColor &colour)

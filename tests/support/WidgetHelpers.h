@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 class QAbstractButton;
+class QComboBox;
 class QColor;
 class QHeaderView;
 class QLineEdit;
@@ -22,9 +24,26 @@ bool showActive(QWidget *window);
 /// The widget that has the keyboard focus.
 QWidget *focused();
 
+/// Opens the list of @p box and closes it again, as the operator does to look at it (a list
+/// that reads itself afresh on opening does so), its window left the active one.
+void openAndCloseList(QComboBox *box);
+
 /// Clicks @p control with the left button as the windowing system delivers it: a press and
-/// release at its centre through its window, which sees the press before the control does.
+/// release through its window, which sees the press before the control does, at the control's
+/// centre (a tick box or option on its mark). Fails the test, pressing nothing, when the
+/// operator could not press there: the window is not shown, the control is hidden or another
+/// widget covers that point. A disabled control is pressed, and takes no click, as on screen.
+/// A window that no modal one blocks is made the active one first, at once, as the window
+/// manager does on a click; timers queued to answer what the click opens run only after it.
 void clickThroughWindow(QWidget *control);
+/// The same at @p at, a point of @p control (a row of a list's viewport, a place in a box).
+void clickThroughWindow(QWidget *control, QPoint at);
+/// A double-click of the left button at @p at, a point of @p control, through its window; its
+/// first press comes in as a click does.
+void doubleClickThroughWindow(QWidget *control, QPoint at);
+/// The press of @p button on @p control through its window, held until releaseThroughWindow().
+void pressThroughWindow(QWidget *control, Qt::MouseButton button);
+void releaseThroughWindow(QWidget *control, Qt::MouseButton button);
 
 /// How many points of @p widget, as it paints now, are drawn in @p colour.
 int pointsDrawnIn(QWidget *widget, const QColor &colour);

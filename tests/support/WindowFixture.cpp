@@ -96,7 +96,7 @@ void WindowFixture::click(const char *name)
     auto *button = child<QPushButton>(name);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled()) << name << " is disabled";
-    QTest::mouseClick(button, Qt::LeftButton);
+    clickThroughWindow(button);
 }
 
 QString WindowFixture::label(const char *name) const

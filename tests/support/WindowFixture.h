@@ -10,12 +10,14 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,6 +27,42 @@ class Form;
 }
 
 namespace qeb::test {
+
+/**
+ * @brief Owns the window under test as a unique_ptr does, and lets it go when it deletes
+ * itself: a window that goes on closing does so once the events after the click that closed
+ * it are handled, and is not deleted a second time.
+ */
+class OwnedWindow
+{
+public:
+    OwnedWindow() = default;
+    ~OwnedWindow() { reset(); }
+    OwnedWindow(const OwnedWindow &) = delete;
+    OwnedWindow &operator=(const OwnedWindow &) = delete;
+
+    void reset(QWidget *window = nullptr)
+    {
+        QWidget *old = m_window.data();
+        m_window = window;
+        if (old != window)
+            delete old;
+    }
+    QWidget *release()
+    {
+        QWidget *window = m_window.data();
+        m_window = nullptr;
+        return window;
+    }
+    QWidget *get() const { return m_window.data(); }
+    QWidget *operator->() const { return m_window.data(); }
+    QWidget &operator*() const { return *m_window; }
+    explicit operator bool() const { return !m_window.isNull(); }
+    friend bool operator==(const OwnedWindow &owned, std::nullptr_t) { return !owned; }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 /**
  * @brief The one fixture of window tests: walk a window as its operator does.
@@ -80,8 +118,9 @@ protected:
     /// Types @p text into the masked date box @p name (after emptying it: "" leaves it
     /// blank), then presses @p key unless it is Qt::Key_unknown.
     void typeDate(const char *name, const QString &text, Qt::Key key = Qt::Key_unknown);
-    /// Clicks the button @p name of the open window as the mouse does: the focus goes to it
-    /// first, so the box it leaves is checked. Fails the test when the button is disabled.
+    /// Clicks the button @p name of the open window as the mouse does, through the window
+    /// (clickThroughWindow()): the focus goes to it first, so the box it leaves is checked.
+    /// Fails the test when the button is disabled, hidden or covered.
     void click(const char *name);
     /// The text of the label @p name of the open window.
     QString label(const char *name) const;
@@ -158,7 +197,7 @@ protected:
     TestDatabase m_db;
     ui::MessageRecorder m_messages;
     QTemporaryDir m_printDir;
-    std::unique_ptr<QWidget> m_window;
+    OwnedWindow m_window;
     /// The pages of every print job, oldest first.
     std::vector<report::RenderedDocument> m_printed;
     /// Every preview asked for, oldest first.

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "tests/support/ExitLeavesBox.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -132,14 +133,14 @@ TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
     QTest::keyClicks(receipt, QStringLiteral("a142"));
     QTest::keyClick(receipt, Qt::Key_Return);
     EXPECT_EQ(shown->text(), QStringLiteral("MANJU TRAVELS,     Rs. 100"));
-    child<QPushButton>(&window, "cmdCancel")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdCancel"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert The Remark !!!"));
     remark->setText(QString(60, QLatin1Char('R')));
-    child<QPushButton>(&window, "cmdCancel")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdCancel"));
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("The Remark Can't Be Longer Than 50 Characters !!!"));
     remark->setText(QStringLiteral("WRONG PAYER"));
-    child<QPushButton>(&window, "cmdCancel")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdCancel"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Canceled. !!!"));
     EXPECT_TRUE(receipt->text().isEmpty());
     EXPECT_TRUE(remark->text().isEmpty());
@@ -153,7 +154,7 @@ TEST_F(ReceiptCancel, WindowLooksUpCancelsAndEmptiesItsBoxes)
     EXPECT_EQ(QApplication::focusWidget(), shown);
     receipt->setText(QStringLiteral("A140"));
     remark->setText(QStringLiteral("LATE"));
-    child<QPushButton>(&window, "cmdCancel")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdCancel"));
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("Receipt No. Can't Be Canceled (Not Today's Receipt) !!!"));
 }
@@ -171,7 +172,7 @@ TEST_F(ReceiptCancel, ANumberTypedWithABlankBetweenBookAndNumberIsTheStoredRecei
     EXPECT_EQ(child<QLineEdit>(&window, "txtDLNo")->text(),
               QStringLiteral("MANJU TRAVELS,     Rs. 100"));
     child<QLineEdit>(&window, "txtRemark")->setText(QStringLiteral("WRONG PAYER"));
-    child<QPushButton>(&window, "cmdCancel")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdCancel"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Canceled. !!!"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40 WHERE acc_no = 'A142'"))
                   .toInt(),
@@ -267,7 +268,7 @@ TEST_F(PrintMatching, WindowChecksTheBatchAndCollectsIt)
                           .toInt();
     EXPECT_EQ(matched->text(), QString::number(cards));
     ASSERT_TRUE(collect->isEnabled());
-    collect->click();
+    qeb::test::clickThroughWindow(collect);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("DL Card Has Been Matched And Collected!!!"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(),
               cards);
@@ -293,7 +294,7 @@ TEST_F(PrintMatching, BatchCollectedMeanwhileIsNotCollectedAgain)
     const int cards = gateway().collect(yesterday(), QStringLiteral("L0001"),
                                         QStringLiteral("CASHIER2"));
     ASSERT_GT(cards, 0);
-    collect->click();
+    qeb::test::clickThroughWindow(collect);
     EXPECT_EQ(m_messages.last().text, DlPrintMatchingGateway::nothingCollectedMessage());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_dl_handover")).toInt(),
               cards);

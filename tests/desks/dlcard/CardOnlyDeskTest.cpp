@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,7 +175,7 @@ TEST_F(CardOnlyDesk, WindowTakesTheFeeShowsTheReceiptAndClosesWithTheBook)
     EXPECT_EQ(dob.size(), 10);
     EXPECT_EQ(dob.at(2), QLatin1Char('/'));
     ASSERT_TRUE(generate->isEnabled());
-    generate->click();
+    qeb::test::clickThroughWindow(generate);
     ASSERT_EQ(m_documents.size(), 1u) << messageTexts().join(QLatin1Char('\n')).toStdString();
     const report::RenderedDocument &doc = m_documents.front();
     EXPECT_EQ(doc.find(QStringLiteral("lblRcptNo"))->text, QStringLiteral("A120100"));

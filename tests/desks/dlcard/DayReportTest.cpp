@@ -43,8 +43,8 @@ protected:
     {
         child<ui::MaskedDateBox>(&window, "mskedrptdt")->setDate(day);
         if (tick)
-            child<QCheckBox>(&window, tick)->click();
-        child<QPushButton>(&window, "cmdGen")->click();
+            qeb::test::clickThroughWindow(child<QCheckBox>(&window, tick));
+        qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdGen"));
     }
     QDate today;
 };
@@ -112,11 +112,11 @@ TEST_F(DayReports, BatchDeskRefusalsAndTickBoxes)
     ASSERT_TRUE(showActive(&window));
     auto *con = child<QCheckBox>(&window, "chkCon");
     auto *det = child<QCheckBox>(&window, "chkDet");
-    con->click();
-    det->click();
+    qeb::test::clickThroughWindow(con);
+    qeb::test::clickThroughWindow(det);
     EXPECT_FALSE(con->isChecked());
     EXPECT_TRUE(det->isChecked());
-    det->click();
+    qeb::test::clickThroughWindow(det);
     generate(window, today.addDays(-30), nullptr);
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("There Is No Such Record On This Date and/Or User."));
@@ -156,8 +156,8 @@ TEST_F(DayReports, LicenceOnlyDeskReportsItsValidFees)
     EXPECT_EQ(printed(m_documents.back(), "lblCashCollection"), QStringLiteral("50"));
     EXPECT_EQ(printed(m_documents.back(), "lblRTOName"), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
 
-    child<QCheckBox>(&window, "chkCon")->click();
-    child<QPushButton>(&window, "cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QCheckBox>(&window, "chkCon"));
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdGen"));
     ASSERT_EQ(m_documents.size(), 2u);
     EXPECT_EQ(m_documentTitles.last(),
               QStringLiteral("Consolidated Cash Collection Report (DL) :"));
@@ -173,7 +173,7 @@ TEST_F(DayReports, ClosingPutsBackTheMainWindowStatusText)
     mainWindow.show();
     frmDL40feesReport window;
     ASSERT_TRUE(showActive(&window));
-    child<QPushButton>(&window, "cmdExit")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdExit"));
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
 #include "tests/support/Desks.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -392,14 +393,14 @@ TEST_F(FeeDeskWindow, ChargesAndPrintsOneApplication)
     EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(dlNo->text(), QStringLiteral("DV07 20010005001"));
     EXPECT_FALSE(name->text().isEmpty());
-    submit->click();
+    qeb::test::clickThroughWindow(submit);
     EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
     EXPECT_EQ(count->text(), QStringLiteral("TOTAL COUNT- 1"));
     EXPECT_EQ(amount->text(), QStringLiteral("TOTAL AMOUNT- 50"));
     EXPECT_TRUE(appNo->text().isEmpty());
     ASSERT_TRUE(generate->isEnabled());
 
-    generate->click();
+    qeb::test::clickThroughWindow(generate);
     ASSERT_EQ(printedFiles().size(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(m_printed.size(), 1u);
     const report::RenderedDocument &doc = m_printed.back();
@@ -515,14 +516,14 @@ TEST_P(FeeDeskEmptyBox, LeavesWithoutTheApplicationCheck)
 
     switch (GetParam().way) {
     case WayOut::ClickGenerate:
-        QTest::mouseClick(generate, Qt::LeftButton);
+        qeb::test::clickThroughWindow(generate);
         break;
     case WayOut::AltG:
         QTest::keyClick(appNo, Qt::Key_G, Qt::AltModifier);
         QTest::qWait(300); // a mnemonic clicks after its short animation
         break;
     case WayOut::ClickVendorName:
-        QTest::mouseClick(payer, Qt::LeftButton);
+        qeb::test::clickThroughWindow(payer);
         break;
     }
     for (const QString &text : messageTexts())
@@ -566,17 +567,17 @@ TEST_F(FeeDeskWindow, GridShowsAllFourColumnsWithoutScrollingSideways)
 TEST_F(FeeDeskWindow, SubmitRefusesASecondApplication)
 {
     enterApplication(QStringLiteral("5001"));
-    submit->click();
+    qeb::test::clickThroughWindow(submit);
     enterApplication(QStringLiteral("5005"));
-    submit->click();
+    qeb::test::clickThroughWindow(submit);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No more receipt can be added."));
     // A double-click copies the row back; Submit then calls it entered.
     grid->setCurrentCell(0, 0);
     emit grid->cellDoubleClicked(0, 0);
     EXPECT_EQ(appNo->text(), QStringLiteral("5001"));
-    submit->click();
+    qeb::test::clickThroughWindow(submit);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Appl. No. 5001 already entered"));
-    child<QPushButton>(window.get(), "Command3")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(window.get(), "Command3"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Cannot Delete!"));
     EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
 }
@@ -585,7 +586,7 @@ TEST_F(FeeDeskWindow, FailedFeeReadAtSubmitLeavesTheGridAsItWas)
 {
     enterApplication(QStringLiteral("5001"));
     m_db.adminExec("ALTER TABLE tpx_cardfeesmaster RENAME TO tpx_cardfeesmaster_away");
-    submit->click();
+    qeb::test::clickThroughWindow(submit);
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_EQ(flexText(grid, 1, 0), QString());
@@ -596,12 +597,12 @@ TEST_F(FeeDeskWindow, FailedFeeReadAtSubmitLeavesTheGridAsItWas)
 
     // Once the fee can be read the same application goes in and is charged.
     m_db.adminExec("ALTER TABLE tpx_cardfeesmaster_away RENAME TO tpx_cardfeesmaster");
-    submit->click();
+    qeb::test::clickThroughWindow(submit);
     EXPECT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(flexText(grid, 1, 0), QStringLiteral("5001"));
     EXPECT_EQ(amount->text(), QStringLiteral("TOTAL AMOUNT- 50"));
     ASSERT_TRUE(generate->isEnabled());
-    generate->click();
+    qeb::test::clickThroughWindow(generate);
     EXPECT_EQ(scalar(QStringLiteral("SELECT app_no FROM pelorin.tpx_40 WHERE acc_no = 'A1042'"))
                   .toString(),
               QStringLiteral("5001"));
@@ -610,9 +611,9 @@ TEST_F(FeeDeskWindow, FailedFeeReadAtSubmitLeavesTheGridAsItWas)
 TEST_F(FeeDeskWindow, GenerateWithoutABookWritesNothing)
 {
     enterApplication(QStringLiteral("5001"));
-    submit->click();
+    qeb::test::clickThroughWindow(submit);
     exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET status = 'C'"));
-    generate->click();
+    qeb::test::clickThroughWindow(generate);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_40")).toInt(), 0);
@@ -626,8 +627,8 @@ TEST_F(FeeDeskWindow, FailedGenerateKeepsTheApplicationAndShowsTheReceiptNumber)
     payer->setText(QString(101, QLatin1Char('P')));
     EXPECT_EQ(payer->text().size(), 101);
     enterApplication(QStringLiteral("5001"));
-    submit->click();
-    generate->click();
+    qeb::test::clickThroughWindow(submit);
+    qeb::test::clickThroughWindow(generate);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :")));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
@@ -647,8 +648,8 @@ TEST_F(FeeDeskWindow, ReceiptPrintsWhenTheLicenceHasNoClassesOrTheCashierNoUserR
     app::globals().strCurrentUser = QStringLiteral("NOBODY");
     exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET usr = 'NOBODY'"));
     enterApplication(QStringLiteral("5001"));
-    submit->click();
-    generate->click();
+    qeb::test::clickThroughWindow(submit);
+    qeb::test::clickThroughWindow(generate);
     ASSERT_EQ(printedFiles().size(), 1);
     ASSERT_EQ(m_printed.size(), 1u);
     const report::RenderedDocument &doc = m_printed.back();
@@ -661,8 +662,8 @@ TEST_F(FeeDeskWindow, PrintFailureKeepsTheFeeAndShowsTheErrorAsItIs)
     // A print folder that cannot be made: every job fails.
     const QString blocked = failEveryPrint();
     enterApplication(QStringLiteral("5001"));
-    submit->click();
-    generate->click();
+    qeb::test::clickThroughWindow(submit);
+    qeb::test::clickThroughWindow(generate);
     ASSERT_GE(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     // "ERROR :" and the printer's error, nothing added.

@@ -71,7 +71,7 @@ TEST_F(FeeMaster, BlankBoxesAreRefusedInOrder)
                  {"1", "DL", "65", "", "Please Write The Fees In Word!"}};
     for (const auto &c : cases) {
         fill(c.code, c.type, c.amount, c.words);
-        save->click();
+        qeb::test::clickThroughWindow(save);
         EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_cardfeesmaster_pelorin"))
@@ -83,7 +83,7 @@ TEST_F(FeeMaster, SaveUpdateAndPickList)
 {
     status->setCurrentText(QStringLiteral("ACTIVE"));
     fill("1", "DL", "65", "Sixty Five Only");
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Record Has Been Saved"));
     EXPECT_TRUE(code->text().isEmpty());
     EXPECT_EQ(status->currentText(), QStringLiteral("ACTIVE"));
@@ -94,18 +94,19 @@ TEST_F(FeeMaster, SaveUpdateAndPickList)
     EXPECT_EQ(row.text(QStringLiteral("user_id")), QStringLiteral("CASHIER1"));
 
     fill("1", "DL", "70", "Seventy");
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Fee(Define.) Code Is Duplicate"));
     status->setCurrentText(QStringLiteral("PASSIVE"));
     fill("2", "OLD", "40", "Forty");
-    save->click();
+    qeb::test::clickThroughWindow(save);
 
     frmFeeslistPelorin list(&window);
+    ASSERT_TRUE(showActive(&list));
     auto *rows = child<ui::ReportListView>(&list, "LIST_VIEW_GRID");
     ASSERT_EQ(rows->topLevelItemCount(), 2);
     EXPECT_EQ(rows->text(0, 0), QStringLiteral("2 "));
     EXPECT_EQ(rows->text(1, 0), QStringLiteral("1 "));
-    child<QPushButton>(&list, "cmdSelect")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&list, "cmdSelect"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There is no such Code"));
     rows->setCurrentItem(rows->topLevelItem(1));
     emit rows->itemClicked(rows->topLevelItem(1), 0);
@@ -115,7 +116,7 @@ TEST_F(FeeMaster, SaveUpdateAndPickList)
     EXPECT_EQ(save->text(), QStringLiteral("&Update"));
     amount->setText(QStringLiteral("75"));
     save->setFocus();
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Record Has Been Updated"));
     EXPECT_EQ(save->text(), QStringLiteral("&Save"));
     EXPECT_TRUE(code->isEnabled());
@@ -143,7 +144,7 @@ TEST_F(FeeMaster, AFeeIsRefusedUnlessTheColumnStoresItAsTyped)
     emit rows->itemClicked(rows->topLevelItem(0), 0);
     list.listselection();
     ASSERT_EQ(amount->text(), QStringLiteral("-500"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.last().text, refusal);
     EXPECT_EQ(QApplication::focusWidget(), amount);
     EXPECT_EQ(save->text(), QStringLiteral("&Update"));
@@ -273,9 +274,9 @@ TEST_F(FeeMaster, PickListShowsTextsAsStoredAndALoadStopsAtAFieldWithoutAValue)
 TEST_F(FeeMaster, PickListChoosesWithTheArrowKeys)
 {
     fill("7", "DL", "65", "Sixty Five Only");
-    save->click();
+    qeb::test::clickThroughWindow(save);
     fill("8", "OLD", "40", "Forty");
-    save->click();
+    qeb::test::clickThroughWindow(save);
     frmFeeslistPelorin list(&window);
     ASSERT_TRUE(showActive(&list));
     auto *rows = child<ui::ReportListView>(&list, "LIST_VIEW_GRID");
@@ -338,7 +339,7 @@ TEST_F(LicenceView, WindowListsLicencesAndTheirClasses)
     auto *classes = child<QTableWidget>(&window, "MSHFlexGrid1");
     EXPECT_EQ(flexRows(results), 5);
     child<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("20010005001"));
-    child<QPushButton>(&window, "Command1")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "Command1"));
     ASSERT_EQ(flexRows(results), 2);
     EXPECT_EQ(flexText(results, 1, 0), QStringLiteral("DV07 20010005001"));
     EXPECT_TRUE(flexHeaders(results).contains(QStringLiteral("Tr Validiry")));
@@ -349,7 +350,7 @@ TEST_F(LicenceView, WindowListsLicencesAndTheirClasses)
     EXPECT_EQ(flexText(classes, 1, 0), QStringLiteral("DV07 20010005001"));
 
     child<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("NOSUCH"));
-    child<QPushButton>(&window, "Command1")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "Command1"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records Retreived"));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
     EXPECT_EQ(flexRows(results), 2);

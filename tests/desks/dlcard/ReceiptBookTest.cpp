@@ -318,7 +318,7 @@ protected:
     }
     void chooseAllotment()
     {
-        child<QRadioButton>(window.get(), "optAllotmentReceipt")->click();
+        qeb::test::clickThroughWindow(child<QRadioButton>(window.get(), "optAllotmentReceipt"));
     }
     void clickRow(int row, bool twice)
     {
@@ -363,7 +363,7 @@ TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
     EXPECT_EQ(list->toolTip(), QStringLiteral("Double Click to Surrender"));
     ASSERT_TRUE(save->isVisible());
     EXPECT_EQ(save->text(), QStringLiteral("Surrender"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_FALSE(save->isVisible());
     EXPECT_EQ(list->text(0, 6), QStringLiteral("C"));
     EXPECT_EQ(list->text(0, 4), QStringLiteral("42"));
@@ -408,7 +408,7 @@ TEST_F(ReceiptMasterWindow, AllotsFromTheStartNumberAndRefusesARunningCashier)
     EXPECT_EQ(current->text(), QStringLiteral("42"));
     EXPECT_FALSE(current->isEnabled());
     end->setText(QStringLiteral("100"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
     EXPECT_TRUE(book->text().isEmpty());
     EXPECT_EQ(user->currentText(), QStringLiteral("CASHIER2"));
@@ -417,7 +417,7 @@ TEST_F(ReceiptMasterWindow, AllotsFromTheStartNumberAndRefusesARunningCashier)
     start->setText(QStringLiteral("1"));
     end->setText(QStringLiteral("5"));
     current->setText(QStringLiteral("1"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("Further Receipt Can not be")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pelorin.tpx_carduserreceipt_pelorin"))
                   .toInt(),
@@ -474,19 +474,19 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
     start->setText(QStringLiteral("050"));
     end->setText(QStringLiteral("101"));
     current->setText(QStringLiteral("020"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Current No Can Not Be Less Than Start No!"));
     current->setText(QStringLiteral("060"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
-    child<QRadioButton>(window.get(), "optSurReceipt")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>(window.get(), "optSurReceipt"));
     EXPECT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(user->currentIndex(), -1);
     EXPECT_FALSE(save->isVisible());
     // Any row offers "Surrender"; it sets only the status and the list stays.
     clickRow(1, true);
     EXPECT_EQ(save->text(), QStringLiteral("Surrender"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(scalar(QStringLiteral("SELECT status || end_no FROM"
                                     " pelorin.tpx_carduserreceipt_pelorin WHERE slno = 2"))
                   .toString(),
@@ -510,7 +510,7 @@ TEST_F(ReceiptMasterWindow, LicenceOnlySurrenderBeforeAnyClickChangesNothingSile
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
     const qint64 statements = db::cnnMain().statementCount();
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(db::cnnMain().statementCount(), statements);
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(scalar(books).toString(), before);
@@ -530,7 +530,7 @@ TEST_F(ReceiptMasterWindow, FailedSurrenderIsToldOnlyWhereTheListDoesNotShowIt)
     open<frmDLReceiptMaster>();
     clickRow(0, true);
     ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(scalar(status).toString(), QStringLiteral("R"));
     EXPECT_EQ(list->text(0, 6), QStringLiteral("R"));
@@ -539,7 +539,7 @@ TEST_F(ReceiptMasterWindow, FailedSurrenderIsToldOnlyWhereTheListDoesNotShowIt)
     open<frmReceiptMasterPelorin>();
     clickRow(0, true);
     ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
-    save->click();
+    qeb::test::clickThroughWindow(save);
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("stays_running")))
@@ -552,11 +552,11 @@ TEST_F(ReceiptMasterWindow, LicenceOnlySkipWindowChangesNothing)
     frmReceiptSkipPelorin skip;
     ASSERT_TRUE(showActive(&skip));
     const qint64 before = db::cnnMain().statementCount();
-    child<QPushButton>(&skip, "cmdIncr")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&skip, "cmdIncr"));
     EXPECT_EQ(db::cnnMain().statementCount(), before);
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_TRUE(child<QLineEdit>(&skip, "txtCurrent")->text().isEmpty());
-    child<QPushButton>(&skip, "cmdexit")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&skip, "cmdexit"));
     EXPECT_FALSE(skip.isVisible());
 }
 

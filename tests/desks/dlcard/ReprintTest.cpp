@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +62,7 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
     EXPECT_EQ(child<QLineEdit>(&window, "txtDlno")->text(), kDlNo);
     EXPECT_EQ(child<QLineEdit>(&window, "txtName")->text(), QStringLiteral("BARNALI MEDHI"));
     ASSERT_TRUE(generate->isEnabled());
-    generate->click();
+    qeb::test::clickThroughWindow(generate);
     ASSERT_EQ(printedFiles().size(), 1);
     ASSERT_EQ(m_printed.size(), 1u);
     const report::RenderedDocument &doc = m_printed.back();
@@ -73,7 +74,7 @@ TEST_F(Reprints, ReprintPrintsTheStoredReceiptMarkedAsReprinted)
     EXPECT_TRUE(child<QLineEdit>(&window, "txtFees")->text().isEmpty());
 
     // The emptied box finds nothing.
-    generate->click();
+    qeb::test::clickThroughWindow(generate);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
     EXPECT_EQ(printedFiles().size(), 1);
 }
@@ -157,21 +158,21 @@ TEST_F(Reprints, MarkingWindowSearchesPicksAndMarks)
     EXPECT_EQ(apn->text(), QStringLiteral("APPNO"));
 
     // Before any search the stored text is no handed-over application.
-    reprint->click();
+    qeb::test::clickThroughWindow(reprint);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("License is not handover from the Vendor."));
-    search->click();
+    qeb::test::clickThroughWindow(search);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter DL No."));
     child<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("0005001"));
-    search->click();
+    qeb::test::clickThroughWindow(search);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Name."));
     child<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("NOBODY"));
-    search->click();
+    qeb::test::clickThroughWindow(search);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Records Retreived"));
     EXPECT_EQ(flexRows(results), 2);
     EXPECT_TRUE(apn->text().isEmpty());
 
     child<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("AR"));
-    search->click();
+    qeb::test::clickThroughWindow(search);
     ASSERT_EQ(flexRows(results), 2);
     EXPECT_EQ(flexText(results, 1, 0), QStringLiteral("5001"));
     results->setCurrentCell(0, 0);
@@ -182,7 +183,7 @@ TEST_F(Reprints, MarkingWindowSearchesPicksAndMarks)
     EXPECT_EQ(flexRows(classes), 3);
 
     const int before = m_messages.count();
-    reprint->click();
+    qeb::test::clickThroughWindow(reprint);
     ASSERT_EQ(m_messages.count(), before + 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("DL Card Info.Has Been Re-collected!!!"));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Exclamation);
@@ -201,14 +202,14 @@ TEST_F(Reprints, AFailedSearchForgetsTheEarlierPick)
     auto *apn = child<QLineEdit>(&window, "APN");
     child<QLineEdit>(&window, "DLNO")->setText(QStringLiteral("0005001"));
     child<QLineEdit>(&window, "DLNM")->setText(QStringLiteral("AR"));
-    child<QPushButton>(&window, "Command1")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "Command1"));
     ASSERT_EQ(flexRows(results), 2);
     results->setCurrentCell(0, 0);
     emit results->cellClicked(0, 0);
     ASSERT_EQ(apn->text(), QStringLiteral("5001"));
 
     exec(QStringLiteral("ALTER TABLE pelorin.tpx_40 RENAME TO tpx_40_away"));
-    child<QPushButton>(&window, "Command1")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "Command1"));
     exec(QStringLiteral("ALTER TABLE pelorin.tpx_40_away RENAME TO tpx_40"));
     ASSERT_FALSE(m_messages.messages().isEmpty());
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);

@@ -10,6 +10,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/WindowRegistry.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -49,7 +50,7 @@ TEST_P(WindowWithoutSchema, ShowsAnErrorInsteadOfAStatement)
             QString::fromLatin1(GetParam().window));
         ASSERT_NE(shown, nullptr);
         if (GetParam().button)
-            child<QPushButton>(shown, GetParam().button)->click();
+            qeb::test::clickThroughWindow(child<QPushButton>(shown, GetParam().button));
         EXPECT_EQ(db::cnnMain().statementCount(), before) << schema;
         EXPECT_EQ(m_messages.count() > 0, GetParam().reads) << schema;
         for (const auto &message : m_messages.messages())

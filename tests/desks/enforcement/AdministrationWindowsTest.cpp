@@ -21,8 +21,6 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <functional>
@@ -46,14 +44,7 @@ protected:
     QString box(const char *name) { return child(name)->text(); }
     bool enabled(const char *name) { return child<QPushButton>(name)->isEnabled(); }
     /// Clicks the option @p name on its round mark, as the operator does.
-    void clickOption(const char *name)
-    {
-        auto *option = child<QRadioButton>(name);
-        QStyleOptionButton look;
-        look.initFrom(option);
-        const QRect mark = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
-        QTest::mouseClick(option, Qt::LeftButton, {}, mark.center());
-    }
+    void clickOption(const char *name) { qeb::test::clickThroughWindow(child<QRadioButton>(name)); }
 };
 
 TEST_F(AdministrationWindows, OfficerMasterAddsUpdatesAndLists)

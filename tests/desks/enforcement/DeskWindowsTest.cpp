@@ -14,6 +14,7 @@
 #include "desks/enforcement/frmEnfRcptCancel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -203,7 +204,7 @@ TEST_F(DeskWindows, ARefusedNumberKeepsTheFocusFromClearAndExitUntilEmptied)
     ASSERT_FALSE(label("lblName").isEmpty());
     ASSERT_EQ(focusName(), QStringLiteral("txtSezNo"));
 
-    QTest::mouseClick(button("cmdClear"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(button("cmdClear"));
     EXPECT_EQ(messageTexts(), QStringList(2, frmEnfFeeCollection::notCollectableMessage()));
     EXPECT_EQ(child("txtSezNo")->text(), QStringLiteral("SL104"));
     EXPECT_EQ(focusName(), QStringLiteral("txtSezNo"));
@@ -214,14 +215,14 @@ TEST_F(DeskWindows, ARefusedNumberKeepsTheFocusFromClearAndExitUntilEmptied)
     // Emptied, the box lets Clear act: the refused case's owner goes too.
     child("txtSezNo")->selectAll();
     QTest::keyClick(focused(), Qt::Key_Delete);
-    QTest::mouseClick(button("cmdClear"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(button("cmdClear"));
     EXPECT_EQ(m_messages.count(), 2);
     EXPECT_TRUE(label("lblName").isEmpty());
     EXPECT_EQ(focusName(), QStringLiteral("txtSezNo"));
 
     // A number the desk takes is looked up on the way, and Exit closes.
     type("txtSezNo", QStringLiteral("SL102"), Qt::Key_unknown);
-    QTest::mouseClick(button("cmdExit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(button("cmdExit"));
     EXPECT_EQ(label("lblRegnNo"), QStringLiteral("DK000 0032"));
     EXPECT_EQ(m_messages.count(), 2);
     EXPECT_FALSE(window->isVisible());
@@ -409,7 +410,7 @@ TEST_F(DeskWindows, ExitAndClearLookTheNumberUpAndARefusalKeepsTheFocus)
                                 Qt::AltModifier);
                 QTest::qWait(300); // a mnemonic clicks after its short animation
             } else {
-                QTest::mouseClick(button(c.button), Qt::LeftButton);
+                qeb::test::clickThroughWindow(button(c.button));
             }
             EXPECT_EQ(messageTexts(), QStringList{c.refusal});
             EXPECT_TRUE(m_window->isVisible());

@@ -6,6 +6,7 @@
 #include "desks/enforcement/frmEnfEdit.h"
 #include "desks/enforcement/frmEnfEditAfterDisp.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -27,7 +28,7 @@ protected:
     QPushButton *button(const char *name) { return child<QPushButton>(name); }
     void searchByNumber(const QString &number)
     {
-        QTest::mouseClick(child<QRadioButton>("Option1"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QRadioButton>("Option1"));
         child("txtSeizureListNo")->setText(number);
         click("cmdShowOpt1");
     }
@@ -103,7 +104,7 @@ TEST_F(EditWindows, UnpaidCaseIsFoundChangedAndKeepsItsApproval)
 TEST_F(EditWindows, UnpaidCaseByVehicleAndItsChecks)
 {
     open(new frmEnfEdit);
-    QTest::mouseClick(child<QRadioButton>("Option2"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("Option2"));
     type("txtRegNo", QStringLiteral("as01  4321"), Qt::Key_Tab);
     click("cmdShowOpt5");
     EXPECT_EQ(child("txtSzNo")->text(), QStringLiteral("SL103"));

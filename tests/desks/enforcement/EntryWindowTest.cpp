@@ -70,7 +70,7 @@ protected:
             QTest::keyClick(focused(), Qt::Key(alt[0].key() & ~Qt::AltModifier), Qt::AltModifier);
             QTest::qWait(300); // a mnemonic clicks after its short animation
         } else {
-            QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton);
+            qeb::test::clickThroughWindow(child<QPushButton>(name));
         }
     }
 
@@ -98,10 +98,9 @@ protected:
     }
     void fillOtherOffice()
     {
-        QTest::mouseClick(child<QCheckBox>("chkUtrThnEnfo"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QCheckBox>("chkUtrThnEnfo"));
         auto *office = child<QComboBox>("cboRtoName");
-        office->showPopup();
-        office->hidePopup();
+        qeb::test::openAndCloseList(office);
         office->setEditText(QStringLiteral("ARTO DARANG"));
         child("txtTokenNo")->setText(QStringLiteral("TK9"));
         date("mskTokenDT")->setText(day(-10));
@@ -183,7 +182,7 @@ TEST_F(EntryWindow, ClearAndExitLookTheVehicleUpThenAct)
     type("txtReg", QStringLiteral("DK000"), Qt::Key_Tab);
     type("txtNo", QStringLiteral("31"), Qt::Key_unknown);
     m_messages.clear();
-    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdExit"));
     EXPECT_EQ(m_messages.count(), 1);
     EXPECT_FALSE(m_window->isVisible());
 }
@@ -346,14 +345,14 @@ TEST_F(EntryWindow, AmountRulesOnLeavingTheBoxes)
     EXPECT_EQ(child("txtFine")->text(), QStringLiteral("12"));
 
     // The other-office grid: row totals and the grand total.
-    QTest::mouseClick(child<QCheckBox>("chkUtrThnEnfo"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkUtrThnEnfo"));
     EXPECT_TRUE(child<QGroupBox>("frameOtherRTO")->isEnabled());
     type("txtAmt0", QStringLiteral("1200"), Qt::Key_Tab);
     type("txtPenalty0", QStringLiteral("300"), Qt::Key_Tab);
     type("txtAmt4", QStringLiteral("50"), Qt::Key_Tab);
     EXPECT_EQ(child("txtTotal0")->text(), QStringLiteral("1500"));
     EXPECT_EQ(child("txtGsTotal")->text(), QStringLiteral("1550"));
-    QTest::mouseClick(child<QCheckBox>("chkUtrThnEnfo"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkUtrThnEnfo"));
     EXPECT_FALSE(child<QGroupBox>("frameOtherRTO")->isEnabled());
     EXPECT_EQ(child("txtAmt0")->text(), QStringLiteral("1200"));
 }
@@ -758,7 +757,7 @@ TEST_F(EntryWindow, ClearAndExitLeaveATakenSeizureListNumberOnlyAfterItsCheck)
     // A number of its own lets Exit act.
     type("txtSeizureListNo", QStringLiteral("SLNEW1"), Qt::Key_unknown);
     m_messages.clear();
-    QTest::mouseClick(child<QPushButton>("cmdExit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdExit"));
     EXPECT_EQ(m_messages.count(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(m_window->isVisible());
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -139,7 +140,7 @@ TEST_F(LookupWindows, DetailsEnquiryGivesOneLinePerOtherOfficePayment)
     EXPECT_EQ(list()->text(1, 29), QStringLiteral("40"));
     EXPECT_EQ(list()->text(1, 4), QStringLiteral("1200"));
 
-    QTest::mouseClick(child<QRadioButton>("Option3"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("Option3"));
     EXPECT_TRUE(child<QWidget>("FrameDT")->isVisible());
     const QDate today = db::cnnMain().serverToday();
     child<ui::DatePicker>("DTPicker1")->setDate(today);
@@ -153,7 +154,7 @@ TEST_F(LookupWindows, DetailsEnquiryGivesOneLinePerOtherOfficePayment)
     EXPECT_EQ(list()->text(3, 1), QStringLiteral("E1"));
     EXPECT_TRUE(child("txtSez")->text().isEmpty());
 
-    QTest::mouseClick(child<QRadioButton>("optRcptNo"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QRadioButton>("optRcptNo"));
     type("txtRcptNo", QStringLiteral("cb0235"), Qt::Key_Tab);
     m_messages.clear();
     click("cmdSearch");
@@ -205,7 +206,7 @@ TEST_F(LookupWindows, InspectorMasterAddsAndChangesThroughItsList)
         for (int i = 0; i < rows->topLevelItemCount(); ++i)
             shown << rows->text(i, 0);
         rows->setCurrentItem(rows->topLevelItem(1));
-        child<QPushButton>(modal, "cmdSelect")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>(modal, "cmdSelect"));
     });
     pickRow.start(0);
     child("txtCode")->setFocus();
@@ -239,8 +240,8 @@ TEST_F(LookupWindows, ActionEntrySavesAnActionOnceAndStartsAfresh)
     auto *actions = child<QListWidget>("List1");
     auto *jobs = child<QListWidget>("List2");
     ASSERT_GT(actions->count(), 1);
-    QTest::mouseClick(actions->viewport(), Qt::LeftButton, {},
-                      actions->visualItemRect(actions->item(1)).center());
+    qeb::test::clickThroughWindow(actions->viewport(),
+                                  actions->visualItemRect(actions->item(1)).center());
     ASSERT_TRUE(child<QPushButton>("CMDSUBMISSION")->isEnabled());
     actions->item(0)->setSelected(true);
 

@@ -4,12 +4,13 @@
 #include "tests/desks/forms/FormsFixture.h"
 
 #include "desks/forms/FormsCancelGateway.h"
+#include "desks/forms/FormsSaleGateway.h"
 #include "desks/forms/frmIssueCancel.h"
 #include "desks/forms/frmSaleFormCancel.h"
-#include "desks/forms/FormsSaleGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QAtomicInt>
 #include <QCheckBox>
@@ -74,7 +75,7 @@ TEST_F(FormCancel, IssuesOfTodayByTheUserAreCancelledOneByOne)
     // The seller sold forms meanwhile: the whole issue still comes off, below zero.
     exec(QStringLiteral("UPDATE tpx_user_form_stock SET cnt = 3"
                         " WHERE deal_cd = 'CASHIER2' AND form_no = 'F46'"));
-    child<QCheckBox>("chkAll")->click();
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkAll"));
     EXPECT_EQ(list()->topLevelItem(0)->checkState(0), Qt::Checked);
     QTest::keyClick(list(), Qt::Key_Return); // Enter presses OK
     EXPECT_EQ(m_messages.take(), QList<MessageRecorder::Message>{cancelled()});
@@ -146,7 +147,7 @@ TEST_F(FormCancel, SaleLinesOfTodayComeBackInHandOnce)
                                         " WHERE receipt_no = 'CB030041' AND form_no = 'F30'")),
               QStringLiteral("A"));
 
-    child<QCheckBox>("chkAll")->click();
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkAll"));
     click("cmdOK");
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(inHand("CASHIER1", "F20"), 95 - 1 + 1 + 5 + 2);
@@ -255,7 +256,7 @@ TEST_F(FormCancel, RowsTheDayHasPassedOverStayListedAndAreNotCancelled)
         EXPECT_EQ(inHand(c.seller, c.form), c.before);
 
         // Every row: those still of today go, the others stay and are named.
-        child<QCheckBox>("chkAll")->click();
+        qeb::test::clickThroughWindow(child<QCheckBox>("chkAll"));
         click("cmdOK");
         EXPECT_EQ(m_messages.take(),
                   (QList<MessageRecorder::Message>{cancelled(), said(othersNot)}));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desks/forms/FormsWindows.h"
+#include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QComboBox>
@@ -37,8 +38,7 @@ protected:
     void pick(const char *combo, const QString &text)
     {
         auto *box = child<QComboBox>(combo);
-        box->showPopup();
-        box->hidePopup();
+        qeb::test::openAndCloseList(box);
         const int index = box->findText(text);
         ASSERT_GE(index, 0) << text.toStdString();
         box->setCurrentIndex(index);

@@ -9,6 +9,7 @@
 #include "desks/forms/frmFormIssue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -33,7 +34,7 @@ TEST_F(FormMaster, SavesATypedFormAndRefusesItTwice)
     // Letters and a decimal point never reach the rate.
     type("txtRATE", QStringLiteral("0a0.15"), Qt::Key_Tab);
     EXPECT_EQ(child("txtRATE")->text(), QStringLiteral("0015"));
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.take(), (QList<MessageRecorder::Message>{
                                      {MessageKind::Information, QStringLiteral("Regional Dorum Pelorin"),
                                       QStringLiteral("Form detail successfully saved.")}}));
@@ -42,13 +43,13 @@ TEST_F(FormMaster, SavesATypedFormAndRefusesItTwice)
               QStringLiteral("NEW FORM/15"));
     // The boxes keep their values: a second Save is refused and writes nothing.
     EXPECT_EQ(child("txtFORM_NO")->text(), QStringLiteral("F47"));
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Already Exits."));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_form_cd WHERE form_no = 'F47'")), 1);
     // Esc does nothing; Cancel empties the entry.
     QTest::keyClick(focused(), Qt::Key_Escape);
     EXPECT_TRUE(m_window->isVisible());
-    button("cmdCancel")->click();
+    qeb::test::clickThroughWindow(button("cmdCancel"));
     EXPECT_TRUE(child("txtFORM_NO")->text().isEmpty());
     EXPECT_TRUE(child("txtRATE")->text().isEmpty());
     EXPECT_EQ(focused(), child("txtFORM_NO"));
@@ -138,7 +139,7 @@ TEST_F(FormIssue, AFirstIssueMakesTheSellersStockAndALaterOneAddsToIt)
     pick("cmbFORM_NO", QStringLiteral("F46"));
     pick("cmbISSUED_TO", QStringLiteral("ADMIN"));
     type("txtISSUE_NO", QStringLiteral("30"), Qt::Key_Tab);
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.take(), (QList<MessageRecorder::Message>{
                                      {MessageKind::Information, QStringLiteral("Regional Dorum Pelorin"),
                                       QStringLiteral("Successfully Issued.")}}));
@@ -155,7 +156,7 @@ TEST_F(FormIssue, AFirstIssueMakesTheSellersStockAndALaterOneAddsToIt)
     type("txtISSUED_ON", earlier.toString(QStringLiteral("dd/MM/yyyy")), Qt::Key_Tab);
     pick("cmbISSUED_TO", QStringLiteral("ADMIN"));
     type("txtISSUE_NO", QStringLiteral("12"), Qt::Key_Tab);
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Successfully Issued."));
     EXPECT_EQ(inHand("ADMIN", "F46"), 42);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_user_form_stock"
@@ -171,7 +172,7 @@ TEST_F(FormIssue, AFirstIssueMakesTheSellersStockAndALaterOneAddsToIt)
     // A refusal writes nothing and puts the focus in its box.
     pick("cmbFORM_NO", QStringLiteral("F46"));
     type("txtISSUED_ON", app::toDayText(today.addDays(1)), Qt::Key_Tab);
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Issue date can not be future date."));
     EXPECT_EQ(focused(), child("txtISSUED_ON"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_form_stock WHERE issued_to = 'ADMIN'")),
@@ -260,7 +261,7 @@ TEST_F(FormIssue, TheIssueRefusesInsideItsTransactionWhatTheWindowRefuses)
     pick("cmbISSUED_TO", QStringLiteral("GONE"));
     type("txtISSUE_NO", QStringLiteral("30"), Qt::Key_Tab);
     exec(QStringLiteral("DELETE FROM users WHERE user_id = 'GONE'"));
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("User does not exist."));
     EXPECT_EQ(focused(), child<QComboBox>("cmbISSUED_TO"));
     EXPECT_EQ(inHand("GONE", "F46"), -1);

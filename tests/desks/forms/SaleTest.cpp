@@ -73,7 +73,7 @@ TEST_F(FormSale, AThreeFormSaleIsOneReceiptThatAdvancesTheBookOnce)
     EXPECT_EQ(lines()->topLevelItem(1)->text(4), QStringLiteral("20"));
     EXPECT_TRUE(button("cmdSave")->isEnabled());
 
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.take(),
               (QList<MessageRecorder::Message>{{MessageKind::Information, QStringLiteral("QEB"),
                                                 QStringLiteral("Form sale information saved successfully.")}}));
@@ -192,8 +192,7 @@ TEST_F(FormSale, TheFormListAndDescriptionShowTheMastersTextsAsStored)
     EXPECT_EQ(lines()->topLevelItem(0)->text(1), description.trimmed());
 
     QTreeWidgetItem *line = lines()->topLevelItem(0);
-    QTest::mouseClick(lines()->viewport(), Qt::LeftButton, {},
-                      lines()->visualItemRect(line).center());
+    qeb::test::clickThroughWindow(lines()->viewport(), lines()->visualItemRect(line).center());
     EXPECT_EQ(child<QComboBox>("cboFormNo")->currentText(), QStringLiteral("F35 "));
     EXPECT_EQ(child("txtFormDescription")->text(), description.trimmed());
 }
@@ -255,7 +254,7 @@ TEST_F(FormSale, AddToListRefusesWhatCannotBeSold)
     // Remove takes the selected row away.
     lines()->setCurrentItem(first);
     emit lines()->rowChosen(first);
-    button("cmdRemoveFromList")->click();
+    qeb::test::clickThroughWindow(button("cmdRemoveFromList"));
     ASSERT_EQ(lines()->topLevelItemCount(), 1);
     EXPECT_EQ(lines()->topLevelItem(0)->text(0), QStringLiteral("F30"));
     EXPECT_FALSE(button("cmdRemoveFromList")->isEnabled());
@@ -269,7 +268,7 @@ TEST_F(FormSale, StockSoldElsewhereMeanwhileRefusesTheSaleAtSave)
     // Another workstation sold most of the seller's F35 since the window opened.
     exec(QStringLiteral("UPDATE tpx_user_form_stock SET cnt = 3"
                         " WHERE deal_cd = 'CASHIER1' AND form_no = 'F35'"));
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Quantity is greater than issued amount."));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_sale_form WHERE receipt_no = 'CB020042'")),
               0);

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/WindowRegistry.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QTest>
 
@@ -122,7 +123,7 @@ TEST_F(FormSales, TheWindowChecksBothDatesThenPreviewsTheRange)
         type("txtFromDate", QString::fromLatin1(r.from), Qt::Key_Tab);
         type("txtToDate", r.to, Qt::Key_Tab);
         m_messages.clear();
-        button("cmdGenerate")->click();
+        qeb::test::clickThroughWindow(button("cmdGenerate"));
         EXPECT_EQ(m_messages.take(),
                   (QList<MessageRecorder::Message>{{MessageKind::Information,
                                                     QStringLiteral("Regional Dorum Pelorin"),
@@ -136,7 +137,7 @@ TEST_F(FormSales, TheWindowChecksBothDatesThenPreviewsTheRange)
     type("txtFromDate", today.addDays(-2).toString(QStringLiteral("ddMMyyyy")), Qt::Key_Return);
     EXPECT_EQ(focused(), child("txtToDate")); // Enter moves on
     type("txtToDate", todayDigits, Qt::Key_Tab);
-    button("cmdGenerate")->click();
+    qeb::test::clickThroughWindow(button("cmdGenerate"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::Modal);
     EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblRTOName"))->text,

@@ -87,7 +87,7 @@ TEST_P(CardcashRefusals, ShowTheMessageAndKeepGenerateDisabled)
         EXPECT_EQ(m_messages.count(), 2);
         EXPECT_EQ(focused(), child("txtRecptNo"));
     }
-    generateButton()->click();
+    qeb::test::clickThroughWindow(generateButton());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner"), feesBefore);
     EXPECT_TRUE(m_window->isVisible());
 }
@@ -253,7 +253,7 @@ TEST_F(CardcashWindow, ADroppedConnectionBetweenTwoReceiptsIsOpenedAgain)
 {
     openDesk();
     type("txtRecptNo", demoReceipt(0));
-    generateButton()->click();
+    qeb::test::clickThroughWindow(generateButton());
     ASSERT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = 'CB020042'"), 1);
 
     // The server ends the desk's session (restart, idle kill) while the cashier waits.
@@ -263,7 +263,7 @@ TEST_F(CardcashWindow, ADroppedConnectionBetweenTwoReceiptsIsOpenedAgain)
 
     type("txtRecptNo", demoReceipt(2));
     ASSERT_TRUE(generateButton()->isEnabled());
-    generateButton()->click();
+    qeb::test::clickThroughWindow(generateButton());
     for (const auto &message : m_messages.messages())
         EXPECT_NE(message.kind, MessageKind::Critical) << message.text.toStdString();
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?"
@@ -287,7 +287,7 @@ TEST_F(CardcashWindow, AConnectionLostWhileStoringStoresNothingAndTheNextTryWork
     type("txtRecptNo", demoReceipt(2));
     ASSERT_TRUE(generateButton()->isEnabled());
     m_messages.clear();
-    generateButton()->click();
+    qeb::test::clickThroughWindow(generateButton());
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
     EXPECT_TRUE(m_messages.last().text.contains("Nothing of this work was stored"))
@@ -299,7 +299,7 @@ TEST_F(CardcashWindow, AConnectionLostWhileStoringStoresNothingAndTheNextTryWork
     // The cashier tries again: the same number, stored once.
     type("txtRecptNo", demoReceipt(2));
     ASSERT_TRUE(generateButton()->isEnabled());
-    generateButton()->click();
+    qeb::test::clickThroughWindow(generateButton());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?"
                     " AND card_rcpt_no = 'CB020042'",
                     {demoReceipt(2)}),
@@ -313,7 +313,7 @@ TEST_F(CardcashWindow, StopLeavesNothingAndGenerateDisabled)
     type("txtRecptNo", demoReceipt(22)); // the body type is missing
     ASSERT_TRUE(generateButton()->isEnabled());
     m_messages.clear();
-    generateButton()->click();
+    qeb::test::clickThroughWindow(generateButton());
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, "Invalid body type.");
     EXPECT_FALSE(generateButton()->isEnabled());
@@ -329,7 +329,7 @@ TEST_F(CardcashWindow, LastNumberOfTheBookClosesTheWindow)
     openDesk();
     type("txtRecptNo", demoReceipt(0));
     m_messages.clear();
-    generateButton()->click();
+    qeb::test::clickThroughWindow(generateButton());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = 'CB030050'"), 1);
     EXPECT_EQ(scalarText("SELECT status FROM tpx_carduserreceipt WHERE slno = 4"), "C");
     ASSERT_GE(m_messages.count(), 1);
@@ -347,20 +347,20 @@ TEST_P(DayTotalButtons, ShowTheTotalWhileAnyMouseButtonIsHeld)
     auto *button = child<QPushButton>("cmdShowTotal");
     auto *rs = child<QLabel>("Label6");
     auto *amount = child<QLabel>("lblAmount");
-    QTest::mousePress(button, GetParam());
+    qeb::test::pressThroughWindow(button, GetParam());
     EXPECT_TRUE(rs->isVisible());
     const QString before = amount->text();
     EXPECT_FALSE(before.isEmpty());
-    QTest::mouseRelease(button, GetParam());
+    qeb::test::releaseThroughWindow(button, GetParam());
     EXPECT_FALSE(rs->isVisible());
     EXPECT_TRUE(amount->text().isEmpty());
 
     // Read afresh at every press.
     qeb::db::cnnMain().exec("INSERT INTO tpx_cardowner (card_rcpt_no, usr, amt, card_fees_dt)"
                             " VALUES ('CB029999', 'CASHIER1', 50, localtimestamp(0))");
-    QTest::mousePress(button, GetParam());
+    qeb::test::pressThroughWindow(button, GetParam());
     EXPECT_EQ(amount->text().toDouble(), before.toDouble() + 50);
-    QTest::mouseRelease(button, GetParam());
+    qeb::test::releaseThroughWindow(button, GetParam());
     EXPECT_TRUE(amount->text().isEmpty());
     EXPECT_EQ(m_messages.count(), 0);
 }
@@ -392,7 +392,7 @@ TEST_F(CardcashWindow, PrintFailureKeepsTheReceiptAndShowsTheErrorAsItIs)
     ASSERT_TRUE(generateButton()->isEnabled());
     qputenv("QEB_PRINT_DIR", "/proc/qeb-no-print-folder");
     m_messages.clear();
-    generateButton()->click();
+    qeb::test::clickThroughWindow(generateButton());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ?",
                     {demoReceipt(0)}),
               1);

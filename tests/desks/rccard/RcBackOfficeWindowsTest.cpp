@@ -86,7 +86,7 @@ TEST_F(BackOfficeWindow, SkipShowsTheBookAndSkipsUntilTheEnd)
     pick("cmbUser", "CASHIER1");
     EXPECT_EQ(child("txtBook")->text(), "CB02");
     EXPECT_EQ(child("txtCurrent")->text(), "0042");
-    button("cmdIncr")->click();
+    qeb::test::clickThroughWindow(button("cmdIncr"));
     EXPECT_EQ(child("txtCurrent")->text(), "0043");
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = 'CB02 0042'"
                     " AND usr = 'CASHIER1' AND cancel = 'S'"),
@@ -94,14 +94,14 @@ TEST_F(BackOfficeWindow, SkipShowsTheBookAndSkipsUntilTheEnd)
     EXPECT_EQ(m_messages.count(), 0);
 
     pick("cmbUser", "CASHIER2");
-    button("cmdIncr")->click();
+    qeb::test::clickThroughWindow(button("cmdIncr"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, "You Can't Skip the Receipt,It's The End Receipt No.!!!");
     EXPECT_EQ(child("txtCurrent")->text(), "0050");
 
     pick("cmbUser", "CLERK1");
     EXPECT_TRUE(child("txtCurrent")->text().isEmpty());
-    button("cmdIncr")->click();
+    qeb::test::clickThroughWindow(button("cmdIncr"));
     EXPECT_EQ(m_messages.count(), 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(BackOfficeWindow, SkipOfANumberTakenMeanwhileShowsTheBookAfresh)
     pick("cmbUser", "CASHIER1");
     ASSERT_EQ(child("txtCurrent")->text(), "0042");
     exec("UPDATE tpx_carduserreceipt SET current_no = '0043' WHERE slno = 2");
-    button("cmdIncr")->click();
+    qeb::test::clickThroughWindow(button("cmdIncr"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text,
               "The Current Receipt No. Has Changed. Check It And Skip Again.");
@@ -122,7 +122,7 @@ TEST_F(BackOfficeWindow, SkipOfANumberTakenMeanwhileShowsTheBookAfresh)
                     " AND card_rcpt_no IN ('CB02 0042', 'CB02 0043')"),
               0);
     // The number now shown is the one the next press skips.
-    button("cmdIncr")->click();
+    qeb::test::clickThroughWindow(button("cmdIncr"));
     EXPECT_EQ(m_messages.count(), 1);
     EXPECT_EQ(child("txtCurrent")->text(), "0044");
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE card_rcpt_no = 'CB02 0043'"
@@ -207,10 +207,10 @@ TEST_F(BackOfficeWindow, CancelFindsTheReceiptAndCancelsIt)
     open(new frmRCCancel);
     type("txtRcptNo", "d0000004");
     EXPECT_EQ(child("txtRegNo")->text(), demoRegn(3));
-    button("cmdCancel")->click();
+    qeb::test::clickThroughWindow(button("cmdCancel"));
     EXPECT_EQ(m_messages.last().text, "Please Insert The Remark !!!");
     type("txtRemark", "wrong vehicle", Qt::Key_Tab);
-    button("cmdCancel")->click();
+    qeb::test::clickThroughWindow(button("cmdCancel"));
     EXPECT_EQ(m_messages.last().text, "The Receipt Has Been Canceled. !!!");
     EXPECT_TRUE(child("txtRcptNo")->text().isEmpty());
     EXPECT_EQ(scalarText("SELECT remarks FROM tpx_cardowner WHERE card_rcpt_no = 'D0000004'"),
@@ -239,7 +239,7 @@ TEST_F(BackOfficeWindow, MatchingChecksTheBatchThenCollectsIt)
     type("txtBatch", "db00000", Qt::Key_Tab);
     EXPECT_EQ(child<QLabel>("Label3")->text(), "5");
     ASSERT_TRUE(button("cmdGenerate")->isEnabled());
-    button("cmdGenerate")->click();
+    qeb::test::clickThroughWindow(button("cmdGenerate"));
     EXPECT_EQ(m_messages.last().text, "RC Card Has Been Matched And Collected!!!");
     EXPECT_EQ(count("SELECT count(*) FROM tpx_print_owner WHERE print_batch_no = 'DB00000'"), 0);
     EXPECT_FALSE(button("cmdGenerate")->isEnabled());
@@ -258,7 +258,7 @@ TEST_F(BackOfficeWindow, MatchingRefusesABlankDateAtTheButtonAndFocusesIt)
     const qint64 before = count(batchRows);
     child<qeb::ui::MaskedDateBox>("mskeddt")->clear();
     button("cmdGenerate")->setFocus();
-    button("cmdGenerate")->click();
+    qeb::test::clickThroughWindow(button("cmdGenerate"));
     EXPECT_EQ(m_messages.last().text, "Please Insert The Date of Printing !!!");
     EXPECT_EQ(m_messages.last().kind, MessageKind::Information);
     EXPECT_EQ(focused(), child("mskeddt"));
@@ -295,7 +295,7 @@ TEST_F(BackOfficeWindow, MatchingOfABatchCollectedMeanwhileSaysNothingWasCollect
     // Another workstation collects the batch first.
     RcPrintMatchingGateway(qeb::db::cnnMain()).collect(yesterday, "DB00000");
     const qint64 printed = count("SELECT count(*) FROM tpx_cumm_print");
-    button("cmdGenerate")->click();
+    qeb::test::clickThroughWindow(button("cmdGenerate"));
     EXPECT_EQ(m_messages.last().text, RcPrintMatchingGateway::nothingCollectedMessage());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_cumm_print"), printed);
     EXPECT_FALSE(button("cmdGenerate")->isEnabled());
@@ -331,11 +331,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BackOfficeWindow, RevokeTellsTheGovernmentReceiptTwice)
 {
     open(new frmRevokeData);
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     EXPECT_EQ(m_messages.last().text, "Please Insert The Govt. Receipt No. !!!");
     m_messages.clear();
     child("txtAppno")->setText("d0000005");
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     const auto boxes = m_messages.take();
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_EQ(boxes[0].kind, MessageKind::Exclamation);
@@ -354,7 +354,7 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     EXPECT_EQ(list->topLevelItemCount(), 4);
     EXPECT_EQ(list->text(0, 1), "ADMIN");
 
-    child<QRadioButton>("optAllotmentReceipt")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optAllotmentReceipt"));
     EXPECT_EQ(button("cmdSave")->text(), "&Save");
     pick("txtUsr", "OLDUSER");
     type("txtBookNo", "ob1", Qt::Key_Tab);
@@ -362,14 +362,14 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     EXPECT_EQ(child("txtCurNo")->text(), "0101");
     EXPECT_FALSE(child("txtCurNo")->isEnabled());
     type("txtEndNo", "0200", Qt::Key_Tab);
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, "Receipts Has Been Alloted.");
     // Stored as its value, without the zero typed in front.
     EXPECT_EQ(scalarText("SELECT start_no || '-' || end_no || '-' || current_no"
                          " FROM tpx_carduserreceipt WHERE book_no = 'OB1'"),
               "101-200-101");
 
-    child<QRadioButton>("optSurReceipt")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optSurReceipt"));
     EXPECT_EQ(list->topLevelItemCount(), 5);
     // Surrender before any book was clicked: nothing changes and nothing is said.
     const QString books = "SELECT string_agg(slno || status || end_no, ',' ORDER BY slno)"
@@ -377,7 +377,7 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     const QString before = scalarText(books);
     const auto said = m_messages.count();
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.count(), said);
     EXPECT_EQ(scalarText(books), before);
     EXPECT_FALSE(button("cmdSave")->isVisible());
@@ -387,7 +387,7 @@ TEST_F(BackOfficeWindow, ReceiptMasterAllotsAndSurrenders)
     emit list->itemDoubleClicked(cashier2, 0);
     emit list->itemClicked(cashier2, 0);
     EXPECT_EQ(button("cmdSave")->text(), "Surrender");
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(scalarText("SELECT status FROM tpx_carduserreceipt WHERE slno = 4"), "C");
     EXPECT_FALSE(button("cmdSave")->isVisible());
 }
@@ -404,7 +404,7 @@ TEST_F(BackOfficeWindow, ReceiptMasterSaysNothingOfAFailedSurrender)
     emit list->itemClicked(cashier2, 0);
     emit list->itemDoubleClicked(cashier2, 0);
     const auto said = m_messages.count();
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.count(), said) << m_messages.last().text.toStdString();
     EXPECT_EQ(scalarText("SELECT status FROM tpx_carduserreceipt WHERE slno = 4"), "R");
     cashier2 = list->findItems("4 ", Qt::MatchExactly).value(0);
@@ -425,9 +425,9 @@ TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
         handOver->findChild<QLineEdit *>("txtDElTo")->setText("ram das");
         auto *date = handOver->findChild<qeb::ui::MaskedDateBox *>("mskedrptdt");
         date->setDate(QDate(2026, 1, 5));
-        handOver->findChild<QPushButton *>("cmdSave")->click();
+        qeb::test::clickThroughWindow(handOver->findChild<QPushButton *>("cmdSave"));
     });
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     EXPECT_EQ(m_messages.last().text, "Please Ensure The Card Delivery !!!");
     auto row = qeb::db::cnnMain().query("SELECT * FROM tpx_rc_delivery WHERE regn_no = ?",
                                         {QString("DK000 0105")});
@@ -439,7 +439,7 @@ TEST_F(BackOfficeWindow, StatusOffersTheHandOverOfAnActivatedCard)
 
     type("txtregs", "DK000", Qt::Key_Tab);
     type("txtno", "5", Qt::Key_Tab);
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     EXPECT_EQ(child("DTofPushed")->text(), "Data Not Pushed");
 }
 
@@ -475,9 +475,9 @@ TEST_F(BackOfficeWindow, HandOverGoesToTheVehicleLookedUpNotTheOneLeftBefore)
     onNextModal([](QWidget *handOver) {
         handOver->findChild<QLineEdit *>("txtDElTo")->setText("ram das");
         handOver->findChild<qeb::ui::MaskedDateBox *>("mskedrptdt")->setDate(QDate(2026, 1, 5));
-        handOver->findChild<QPushButton *>("cmdSave")->click();
+        qeb::test::clickThroughWindow(handOver->findChild<QPushButton *>("cmdSave"));
     });
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     EXPECT_EQ(m_messages.last().text, "Please Ensure The Card Delivery !!!");
     EXPECT_EQ(count("SELECT count(*) FROM tpx_rc_delivery WHERE regn_no = 'DK000 0105'"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_rc_delivery WHERE regn_no LIKE 'DT01%'"), 0);
@@ -490,7 +490,7 @@ TEST_F(BackOfficeWindow, StatusShowsEveryStageWhole)
     for (const char *number : {"130", "30"}) {
         type("txtregs", "DK000", Qt::Key_Tab);
         type("txtno", number, Qt::Key_Tab);
-        button("cmdGenr")->click();
+        qeb::test::clickThroughWindow(button("cmdGenr"));
         for (const char *stage : {"DTofPushed", "txtcashCollection", "txtCardPrint",
                                   "DTofActivation", "DTofDelivery"}) {
             QLineEdit *box = child(stage);
@@ -507,10 +507,10 @@ TEST_F(BackOfficeWindow, RepushNeedsAReasonAndClearsTheReceipt)
     type("txtreceiptno", demoReceipt(104).toLower(), Qt::Key_Tab);
     EXPECT_EQ(child("txtregno")->text(), "DK000 0105");
     EXPECT_EQ(child("txtcode")->text(), "20");
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     EXPECT_EQ(m_messages.last().text, "Please Give Reason!!!");
     child("TXTREASON")->setText("CARD DAMAGED");
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     EXPECT_EQ(m_messages.last().text, "System Is Ready To Take Re-push Data,Please Re-push !!!");
     EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {demoReceipt(104)}), 0);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_sc_repush WHERE receipt_no = ?"
@@ -520,7 +520,7 @@ TEST_F(BackOfficeWindow, RepushNeedsAReasonAndClearsTheReceipt)
     // Pressed again for the same receipt: nothing is staged any more, and no log row.
     type("txtreceiptno", demoReceipt(104), Qt::Key_Tab);
     child("TXTREASON")->setText("AGAIN");
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     EXPECT_EQ(m_messages.last().text, RcDataRepushGateway::nothingClearedMessage());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_sc_repush WHERE receipt_no = ?",
                     {demoReceipt(104)}),
@@ -536,7 +536,7 @@ TEST_F(BackOfficeWindow, FeeMasterPicksARowFromTheListAndUpdatesIt)
         EXPECT_EQ(view->text(0, 0), "3 ");
         QTreeWidgetItem *first = view->findItems("1 ", Qt::MatchExactly).value(0);
         emit view->itemClicked(first, 0);
-        list->findChild<QPushButton *>("cmdSelect")->click();
+        qeb::test::clickThroughWindow(list->findChild<QPushButton *>("cmdSelect"));
     });
     child("txtCode")->setFocus();
     QTest::keyClick(child("txtCode"), Qt::Key_F2);
@@ -544,7 +544,7 @@ TEST_F(BackOfficeWindow, FeeMasterPicksARowFromTheListAndUpdatesIt)
     EXPECT_FALSE(child("txtCode")->isEnabled());
     EXPECT_EQ(button("cmdSave")->text(), "&Update");
     child("txtAmount")->setText("75");
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
     EXPECT_EQ(count("SELECT fees_amt FROM tpx_cardfeesmaster WHERE slno = 1"), 75);
     EXPECT_EQ(button("cmdSave")->text(), "&Save");
@@ -561,7 +561,7 @@ TEST_F(BackOfficeWindow, FeeMasterRefusesToStoreANegativeFee)
     onNextModal([](QWidget *list) {
         auto *view = list->findChild<qeb::ui::ReportListView *>("LIST_VIEW_GRID");
         emit view->itemClicked(view->findItems("7 ", Qt::MatchExactly).value(0), 0);
-        list->findChild<QPushButton *>("cmdSelect")->click();
+        qeb::test::clickThroughWindow(list->findChild<QPushButton *>("cmdSelect"));
     });
     child("txtCode")->setFocus();
     QTest::keyClick(child("txtCode"), Qt::Key_F2);
@@ -618,12 +618,12 @@ TEST_F(BackOfficeWindow, FeeListPicksARowFromTheKeyboard)
     onNextModal([this, &picked](QWidget *list) {
         auto *view = list->findChild<qeb::ui::ReportListView *>("LIST_VIEW_GRID");
         view->setFocus();
-        list->findChild<QPushButton *>("cmdSelect")->click();
+        qeb::test::clickThroughWindow(list->findChild<QPushButton *>("cmdSelect"));
         EXPECT_EQ(m_messages.last().text, "There is no such Code"); // nothing chosen yet
         QTest::keyClick(view, Qt::Key_Down);
         ASSERT_NE(view->currentItem(), nullptr);
         picked = view->currentItem()->text(0).trimmed();
-        list->findChild<QPushButton *>("cmdSelect")->click();
+        qeb::test::clickThroughWindow(list->findChild<QPushButton *>("cmdSelect"));
         if (list->isVisible())
             list->close();
     });
@@ -641,28 +641,28 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatementAndNothingWith
         [&previews](const qeb::report::PreviewRequest &r) { previews.push_back(r); });
     open(new frmReportRC);
     type("mskedrptdt", dateDigits(qeb::db::cnnMain().serverToday()), Qt::Key_Tab);
-    child<QCheckBox>("chkDet")->click();
-    child<QCheckBox>("chkCon")->click();
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkDet"));
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkCon"));
     EXPECT_FALSE(child<QCheckBox>("chkDet")->isChecked());
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews[0].mode, qeb::report::PreviewMode::ModalMaximized);
     EXPECT_EQ(previews[0].document.find("lbluser")->text, "CASHIER1");
 
     qeb::app::globals().strCurrentUser = "CLERK1";
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
 
     // With neither report ticked, Generate checks the user, then shows and says nothing.
-    child<QCheckBox>("chkCon")->click();
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkCon"));
     ASSERT_FALSE(child<QCheckBox>("chkCon")->isChecked());
     ASSERT_FALSE(child<QCheckBox>("chkDet")->isChecked());
     m_messages.clear();
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     EXPECT_EQ(m_messages.last().text, "Please Check Your User ID !!!");
     EXPECT_EQ(focused(), child("mskedrptdt"));
     qeb::app::globals().strCurrentUser = "CASHIER1";
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     EXPECT_EQ(m_messages.count(), 1);
     EXPECT_EQ(previews.size(), 1u);
     qeb::report::Report::setPreviewRecorder({});
@@ -673,7 +673,7 @@ TEST_F(BackOfficeWindow, DayReportPreviewsTheConsolidatedStatementAndNothingWith
 
     qeb::test::MainWindowStandIn mainWindow;
     mainWindow.show();
-    button("cmdExit")->click();
+    qeb::test::clickThroughWindow(button("cmdExit"));
     EXPECT_EQ(mainWindow.statusText(), "Main Menu Of Regional Dorum");
 }
 
@@ -777,7 +777,7 @@ TEST_P(FeeListStops, AtTheFieldWithoutAValue)
         QTreeWidgetItem *row = view->findItems("7 ", Qt::MatchExactly).value(0);
         ASSERT_NE(row, nullptr);
         emit view->itemClicked(row, 0);
-        list->findChild<QPushButton *>("cmdSelect")->click();
+        qeb::test::clickThroughWindow(list->findChild<QPushButton *>("cmdSelect"));
         listStayedOpen = list->isVisible();
         list->close();
     });
@@ -812,13 +812,13 @@ TEST_F(BackOfficeWindow, ReceiptMasterStartsAfreshWhenSurrenderFollowsAllotment)
 {
     auto *master = open(new frmReceiptMaster);
     master->setMenuCaption("Receipt Master");
-    child<QRadioButton>("optAllotmentReceipt")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optAllotmentReceipt"));
     pick("txtUsr", "OLDUSER");
     type("txtBookNo", "ob1", Qt::Key_Tab);
     type("txtstartNo", "0101", Qt::Key_Tab);
     ASSERT_FALSE(child("txtCurNo")->isEnabled());
 
-    child<QRadioButton>("optSurReceipt")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optSurReceipt"));
     EXPECT_EQ(master->windowTitle(), "RC CARD RECEIPT MASTER");
     EXPECT_EQ(child<QComboBox>("txtUsr")->currentIndex(), -1);
     EXPECT_TRUE(child("txtBookNo")->text().isEmpty());
@@ -836,7 +836,7 @@ TEST_F(BackOfficeWindow, ReceiptMasterOffersSurrenderOnADoubleClickBelowTheRows)
     const QPoint belowRows(10, list->viewport()->height() - 4);
     ASSERT_EQ(list->itemAt(belowRows), nullptr);
     ASSERT_FALSE(button("cmdSave")->isVisible());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowRows);
+    qeb::test::doubleClickThroughWindow(list->viewport(), belowRows);
     EXPECT_TRUE(button("cmdSave")->isVisible());
     EXPECT_EQ(button("cmdSave")->text(), "Surrender");
 }
@@ -850,7 +850,7 @@ TEST_F(BackOfficeWindow, StatusKeepsTheStagesFoundBeforeAnError)
     type("txtregs", "DK000", Qt::Key_Tab);
     type("txtno", "30", Qt::Key_Tab);
     m_messages.clear();
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
     EXPECT_FALSE(child("DTofPushed")->text().isEmpty());
@@ -871,7 +871,7 @@ TEST_F(BackOfficeWindow, RepushKeepsWhatTheLookupFoundBeforeAnError)
 
     // Only the table looked at before the error is cleared.
     child("TXTREASON")->setText("CARD DAMAGED");
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     EXPECT_EQ(m_messages.last().text, "System Is Ready To Take Re-push Data,Please Re-push !!!");
     EXPECT_EQ(count("SELECT count(*) FROM smart_card WHERE rcpt_no = ?", {rcpt}), 0);
     EXPECT_EQ(count("SELECT count(*) FROM rc_ia_to_be WHERE rcpt_no = ?", {rcpt}), 1);

@@ -44,7 +44,7 @@ TEST_F(ReprintWindow, PrintsTheQueuedRowAsReprintedAndWritesNothing)
     auto *generate = child<QPushButton>("cmdGenerate");
     ASSERT_TRUE(generate->isEnabled());
 
-    generate->click();
+    qeb::test::clickThroughWindow(generate);
     auto card = qeb::db::cnnMain().query("SELECT * FROM tpx_cardprint WHERE rcpt_no = ?", {rcpt});
     EXPECT_EQ(printed(lastPrinted(), "lblRcptNo"), card.text("card_recpt_no") + " (Reprinted)");
     EXPECT_EQ(printed(lastPrinted(), "lblRcptNoCP"), printed(lastPrinted(), "lblRcptNo"));
@@ -72,7 +72,7 @@ TEST_F(ReprintWindow, OnlyAMissingValueTakesTheSubstitute)
                             {rcpt});
     open(new frmCardcashReprint);
     type("txtrecptNo", rcpt, Qt::Key_Tab);
-    child<QPushButton>("cmdGenerate")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGenerate"));
     EXPECT_EQ(printed(lastPrinted(), "lblAc").trimmed(), "");
     EXPECT_EQ(printed(lastPrinted(), "lblAudio"), "N");
     EXPECT_EQ(printed(lastPrinted(), "lblcolour").trimmed(), "");
@@ -106,7 +106,7 @@ TEST_F(ReprintWindow, UnknownReceiptKeepsTheFocusAndExitWaitsForTheCheck)
     EXPECT_FALSE(child<QPushButton>("cmdGenerate")->isEnabled());
 
     child("txtrecptNo")->clear();
-    QTest::mouseClick(child<QPushButton>("cmdexit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdexit"));
     EXPECT_EQ(m_messages.count(), 2);
     EXPECT_TRUE(m_window->isVisible());
 }
@@ -127,7 +127,7 @@ TEST_F(ReprintWindow, RevokedCardPrintsItsReprintNumber)
     ASSERT_TRUE(RcRevokeForReprintGateway(qeb::db::cnnMain()).revoke("D0000005"));
     open(new frmCardcashReprint);
     type("txtrecptNo", demoReceipt(4), Qt::Key_Tab);
-    child<QPushButton>("cmdGenerate")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGenerate"));
     EXPECT_EQ(printed(lastPrinted(), "lblRcptNo"), "D0000005\\R (Reprinted)");
 }
 
@@ -176,7 +176,7 @@ TEST_F(RefreshWindow, UpdateRewritesTheQueuedRowFromTheVehicleRecord)
     EXPECT_FALSE(child("txtAppno")->isEnabled());
     auto *update = child<QPushButton>("cmdSave");
     ASSERT_TRUE(update->isEnabled());
-    update->click();
+    qeb::test::clickThroughWindow(update);
     ASSERT_GE(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
 
@@ -198,7 +198,7 @@ TEST_F(RefreshWindow, ShowsEveryLookedUpValueWhole)
     open(new frmRCedit);
     // A long maker and colour name, and a financier's name.
     for (const int vehicle : {28, 2}) {
-        child<QPushButton>("cmdClear")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdClear"));
         type("txtAppno", demoReceipt(vehicle));
         ASSERT_FALSE(child("txtAppno")->isEnabled()) << vehicle;
         for (const RcRefreshBox &box : RcCardRefreshGateway::boxes()) {
@@ -220,18 +220,24 @@ TEST_F(RefreshWindow, RefusesReceiptsWithoutRcPurposeOrQueuedCard)
     type("txtAppno", demoReceipt(0)); // paid for nothing yet: no card waits
     EXPECT_EQ(child("txtRegNo")->text(), demoRegn(0));
     m_messages.clear();
-    child<QPushButton>("cmdSave")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, "There Is No Such Application Number For Printing");
     EXPECT_TRUE(child("txtRegNo")->text().isEmpty());
 
-    // After Clear, Update writes nothing over a queued row.
-    child<QPushButton>("cmdClear")->click();
-    child("txtAppno")->setText(demoReceipt(3));
-    child<QPushButton>("cmdSave")->click();
+    // After Clear, Update writes nothing over a queued row: with the number box empty it
+    // refuses, and with a number typed the press leaves the box through its look-up first, so
+    // Update writes back what the look-up showed, never the emptied boxes.
+    const QString owner = scalarText("SELECT o_name FROM tpx_cardprint WHERE rcpt_no = ?",
+                                     {demoReceipt(3)});
+    ASSERT_FALSE(owner.isEmpty());
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdClear"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     EXPECT_EQ(m_messages.last().text, "There Is No Such Application Number For Printing");
-    EXPECT_FALSE(scalarText("SELECT o_name FROM tpx_cardprint WHERE rcpt_no = ?",
-                            {demoReceipt(3)})
-                     .isEmpty());
+    child("txtAppno")->setText(demoReceipt(3));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
+    EXPECT_EQ(m_messages.last().text, "The Record Has Been Updated");
+    EXPECT_EQ(scalarText("SELECT o_name FROM tpx_cardprint WHERE rcpt_no = ?", {demoReceipt(3)}),
+              owner);
 }
 
 } // namespace

@@ -166,7 +166,7 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
         lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
         ASSERT_TRUE(button("cmdPrint")->isEnabled()) << edited;
     }
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     // After the commit, before the receipt's own word on where it printed.
     ASSERT_GE(m_messages.count(), 1);
     EXPECT_EQ(m_messages.messages().first().text,
@@ -186,14 +186,14 @@ TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
               1);
 
     // With the counter closed since the look-up, Print stores nothing.
-    button("Command1")->click();
+    qeb::test::clickThroughWindow(button("Command1"));
     EXPECT_EQ(box("txtAmount"), QString());
     EXPECT_EQ(focused(), child("txtregs"));
     exec(QStringLiteral("UPDATE tpx_misc_account SET reg_no = 'GONE' WHERE receipt_no = 'CB020042'"));
     lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
     exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Counter is Not Opened."));
     EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
 }
@@ -214,7 +214,7 @@ TEST_F(CollectionWindows, LifetimeReceiptIsDatedByTheServerWhenItIsSaved)
     exec(QStringLiteral("SET TIME ZONE 'UTC'"));
     const QDate saveDay = today();
     ASSERT_NE(lookUpDay, saveDay);
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_FALSE(hasError());
     const db::Recordset row = query(QStringLiteral(
         "SELECT receipt_dt, prd_to FROM tpx_misc_account WHERE receipt_no = 'CB020042'"));
@@ -260,7 +260,7 @@ TEST_F(CollectionWindows, LifetimeDeskPrintRefusesWhatTheLookUpWouldRefuseNow)
         ASSERT_TRUE(button("cmdPrint")->isEnabled());
         exec(QString::fromLatin1(c.change));
         m_messages.clear();
-        button("cmdPrint")->click();
+        qeb::test::clickThroughWindow(button("cmdPrint"));
         if (c.message) {
             ASSERT_GT(m_messages.count(), 0);
             EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
@@ -297,7 +297,7 @@ TEST_F(CollectionWindows, LifetimeCancellationActsOnTheReceiptFound)
     ASSERT_TRUE(button("Command1")->isEnabled());
     EXPECT_EQ(focused(), button("Command1"));
     const int before = m_messages.count();
-    button("Command1")->click();
+    qeb::test::clickThroughWindow(button("Command1"));
     EXPECT_EQ(m_messages.count(), before);
     EXPECT_EQ(box("txtregs"), QString());
     EXPECT_FALSE(button("Command1")->isEnabled());
@@ -348,7 +348,7 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
     EXPECT_EQ(box("txtTotal"), QStringLiteral("805"));
     EXPECT_EQ(box("txtValTo"), QStringLiteral("31-MAR-2004"));
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_FALSE(hasError());
     ASSERT_EQ(m_printed.size(), 2u);
     for (size_t index : {size_t(0), size_t(1)}) {
@@ -366,12 +366,12 @@ TEST_F(CollectionWindows, AdditionalDeskRefusesThenCollectsAndPrintsTwice)
               2);
 
     // No clearance: the validity box stays empty, Print is enabled.
-    button("Command2")->click();
+    qeb::test::clickThroughWindow(button("Command2"));
     type("txtRegNo", QStringLiteral("DX01  0006"), Qt::Key_Tab);
     EXPECT_EQ(box("txtValTo"), QString());
     EXPECT_TRUE(button("cmdPrint")->isEnabled());
     exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Counter is Not Opened."));
     EXPECT_EQ(bookNumber(), QStringLiteral("0043"));
 }
@@ -381,7 +381,7 @@ TEST_F(CollectionWindows, AdditionalDeskOpensWithPrintThatChecksTheEmptyBox)
     QWidget *window = open(new frmArrearAddTax);
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
     // Towards Print the box is checked first.
-    QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle not found."));
     EXPECT_EQ(focused(), child("txtRegNo"));
@@ -391,12 +391,12 @@ TEST_F(CollectionWindows, AdditionalDeskOpensWithPrintThatChecksTheEmptyBox)
     // Clear checks the box it leaves, as Print does; Exit closes from there without the check,
     // which would refuse the empty box (Esc does nothing in this desk).
     m_messages.clear();
-    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(button("Command2"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle not found."));
     EXPECT_EQ(focused(), child("txtRegNo"));
     m_messages.clear();
-    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(button("Command1"));
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_FALSE(window->isVisible());
 }
@@ -410,7 +410,7 @@ TEST_F(CollectionWindows, AdditionalDeskPrintsTheSecondCopyAfterAFailedFirst)
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
     failEveryPrint();
     m_messages.clear();
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.messages().at(0).kind, ui::MessageKind::Exclamation);
     EXPECT_EQ(m_messages.messages().at(1).kind, ui::MessageKind::Critical);
@@ -427,7 +427,7 @@ TEST_F(CollectionWindows, AdditionalDeskShowsAComplaintFiledAfterItsCheck)
     exec(QStringLiteral("INSERT INTO veh_black_list (regn_no, complain_type, complain,"
                         " complain_dt) VALUES ('DX01  0006', 2, 'Tax Refunded', current_date)"));
     m_messages.clear();
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle is Black listed"));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
@@ -478,18 +478,18 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     EXPECT_TRUE(button("cmdSave")->isEnabled());
 
     // Generate's checks, in order.
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Enter The Tax DCR No."));
     EXPECT_EQ(focused(), child("txtDCR"));
     child("txtDCR")->setText(QStringLiteral("dcr/11"));
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Enter The Tax Amount."));
     child("txtAmount")->setText(QStringLiteral("300"));
     auto *from = child<ui::MaskedDateBox>("txttaxfrom");
     auto *to = child<ui::MaskedDateBox>("txtTaxto");
     from->setDate(QDate(2024, 4, 1));
     to->setDate(QDate(2024, 3, 1));
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Date to cannot be earlier than date from."));
     EXPECT_EQ(focused(), static_cast<QWidget *>(to));
     // Leaving the To box with it earlier than From is refused too.
@@ -502,7 +502,7 @@ TEST_F(CollectionWindows, MiscDeskHeadRulesAndAReceiptForAVehicle)
     EXPECT_EQ(box("gt"), QStringLiteral("360"));
 
     m_messages.clear();
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_FALSE(hasError());
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed(job(0), "lblRcptNo"), QStringLiteral("CB020042"));
@@ -582,7 +582,7 @@ TEST_F(CollectionWindows, MiscDeskKeysTypedDecideGenerateByTheOwnerName)
 
     // At the licence counter there is no name: a key typed in the fine box disables Generate,
     // and leaving the box by Tab enables it again.
-    button("cmdClear")->click();
+    qeb::test::clickThroughWindow(button("cmdClear"));
     pick("cmbCNTR", QStringLiteral("LIC"));
     pick("Combo1", QStringLiteral("IDP"));
     type("txtDCR", QStringLiteral("L/2"), Qt::Key_Tab);
@@ -610,7 +610,7 @@ TEST_F(CollectionWindows, MiscDeskTakesAmountsItsColumnsStoreAndReportsAReferenc
     type("FINE", QStringLiteral("9999999999"), Qt::Key_Return);
     m_messages.clear();
     ASSERT_TRUE(button("cmdSave")->isEnabled());
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
     EXPECT_EQ(m_messages.last().text,
@@ -628,7 +628,7 @@ TEST_F(CollectionWindows, MiscDeskTakesAmountsItsColumnsStoreAndReportsAReferenc
     type("FINE", QStringLiteral("1"), Qt::Key_Return);
     EXPECT_EQ(box("gt"), QStringLiteral("9999999041"));
     m_messages.clear();
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_TRUE(hasError()) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection"
                                    " WHERE arrear_rcpt_no = 'CB020042'")),
@@ -640,7 +640,7 @@ TEST_F(CollectionWindows, MiscDeskTakesAmountsItsColumnsStoreAndReportsAReferenc
     type("txtAmount", QStringLiteral("9999999000"), Qt::Key_Return);
     type("FINE", QStringLiteral("1"), Qt::Key_Return);
     m_messages.clear();
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_FALSE(hasError()) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(scalarText(QStringLiteral("SELECT remarks FROM tpx_arrear_tax_collection"
                                         " WHERE arrear_rcpt_no = 'CB020042'")),
@@ -681,12 +681,12 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     type("txtregs", QStringLiteral("DW01"), Qt::Key_Return);
     type("txtNo", QStringLiteral("1"), Qt::Key_Return);
     ASSERT_EQ(box("txtName"), QStringLiteral("LIFETIME ONE"));
-    button("cmdClear")->click();
+    qeb::test::clickThroughWindow(button("cmdClear"));
     EXPECT_FALSE(button("cmdSave")->isEnabled());
     type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
     type("FINE", QString(), Qt::Key_Return);
     ASSERT_TRUE(button("cmdSave")->isEnabled());
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed(job(0), "lblRegNo"), QString());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_arrear_tax_collection WHERE"
@@ -704,7 +704,7 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     type("FINE", QStringLiteral("10"), Qt::Key_Return);
     EXPECT_EQ(box("gt"), QStringLiteral("550"));
     ASSERT_TRUE(button("cmdSave")->isEnabled());
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     ASSERT_EQ(m_printed.size(), 2u);
     EXPECT_EQ(printed(job(1), "lblRcptNo"), QStringLiteral("CB020043"));
     EXPECT_EQ(printed(job(1), "lblRegNo"), QString());
@@ -723,7 +723,7 @@ TEST_F(CollectionWindows, MiscDeskAtTheLicenceCounterAndAfterClear)
     type("txtDCR", QStringLiteral("T/1"), Qt::Key_Return);
     type("txtAmount", QStringLiteral("5"), Qt::Key_Return);
     type("FINE", QString(), Qt::Key_Return);
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Fee Counter is Not Opened."));
     EXPECT_EQ(bookNumber(), QStringLiteral("0044"));
 }
@@ -761,7 +761,7 @@ TEST_F(CollectionWindows, MiscDeskReceiptCarriesTheVehicleItsLookUpFound)
     type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
     ASSERT_TRUE(button("cmdSave")->isEnabled());
     m_messages.clear();
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_EQ(messageTexts(),
               QStringList{QStringLiteral("The registration number has been changed since it was"
                                          " looked up. Look it up again.")});
@@ -779,7 +779,7 @@ TEST_F(CollectionWindows, MiscDeskReceiptCarriesTheVehicleItsLookUpFound)
     EXPECT_EQ(box("txtName"), QStringLiteral("RAVI KUMAR"));
     type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
     m_messages.clear();
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     EXPECT_FALSE(hasError()) << messageTexts().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed(job(0), "lblRegNo"), QStringLiteral("DK000 9999"));
@@ -798,14 +798,14 @@ TEST_F(CollectionWindows, MiscDeskExitRunsTheChecksOfTheBoxItLeaves)
     auto *to = child<ui::MaskedDateBox>("txtTaxto");
     to->setDate(QDate(2024, 3, 1));
     to->setFocus();
-    QTest::mouseClick(button("cmdExit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(button("cmdExit"));
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Tax From Date can't Exceed To Date. ! ")});
     EXPECT_EQ(focused(), static_cast<QWidget *>(to));
     EXPECT_TRUE(window->isVisible());
 
     to->setDate(QDate(2024, 6, 30));
     miscVehicle(QStringLiteral("DW01"), QStringLiteral("1"), Qt::Key_unknown);
-    QTest::mouseClick(button("cmdExit"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(button("cmdExit"));
     EXPECT_EQ(box("txtName"), QStringLiteral("LIFETIME ONE"));
     EXPECT_FALSE(window->isVisible());
 }
@@ -819,7 +819,7 @@ TEST_F(CollectionWindows, MiscDeskFailedPrintShowsItsError)
     type("txtAmount", QStringLiteral("60"), Qt::Key_Return);
     const QString folder = failEveryPrint();
     m_messages.clear();
-    button("cmdSave")->click();
+    qeb::test::clickThroughWindow(button("cmdSave"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_EQ(m_messages.last().title, QStringLiteral("Regional Dorum Pelorin"));
@@ -860,7 +860,7 @@ TEST_F(CollectionWindows, MiscDeskSaysWhenTheServerIsGone)
     EXPECT_NE(focused(), child("txtNo"));
 
     // A counter left with the server gone keeps the lists as they were.
-    button("cmdClear")->click();
+    qeb::test::clickThroughWindow(button("cmdClear"));
     const int counters = child<QComboBox>("cmbCNTR")->count();
     m_messages.clear();
     pick("cmbCNTR", QStringLiteral("TAX"));
@@ -950,11 +950,11 @@ TEST_F(CollectionWindows, MiscCancellationWindow)
     EXPECT_EQ(focused(), child("txtRcptNo"));
     type("txtRcptNo", QStringLiteral("mx000002"), Qt::Key_Return);
     EXPECT_EQ(box("txtRegNo"), QStringLiteral("250"));
-    button("cmdCancel")->click();
+    qeb::test::clickThroughWindow(button("cmdCancel"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert The Remark !!!"));
     EXPECT_EQ(focused(), child("txtremark"));
     type("txtremark", QStringLiteral("wrong head"), Qt::Key_Tab);
-    button("cmdCancel")->click();
+    qeb::test::clickThroughWindow(button("cmdCancel"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("The Receipt Has Been Canceled. !!!"));
     EXPECT_EQ(box("txtRcptNo"), QString());
     EXPECT_EQ(box("txtremark"), QString());
@@ -980,25 +980,25 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
 
     open(new frmDiffLifetimeReport);
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(today());
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
     EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblCashCollection"))->text,
               QStringLiteral("1602.5"));
     child<QCheckBox>("chkDet")->setChecked(true);
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed(job(0), "lblCashCollection"), QStringLiteral("1602.5"));
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(today().addDays(-1));
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record On This Date Or User."));
 
     open(new frmAddArrTaxRpt);
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(today().addDays(-1));
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Check The Date !!!"));
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(today());
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblCashCollection"))->text,
               QStringLiteral("805"));
@@ -1015,7 +1015,7 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
         QTest::keyClick(day, Qt::Key_Tab);
         ASSERT_EQ(m_messages.count(), 1);
         EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
-        button("cmdShow")->click();
+        qeb::test::clickThroughWindow(button("cmdShow"));
         ASSERT_EQ(m_messages.count(), 2);
         EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
         day->setDate(shown);
@@ -1027,7 +1027,7 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
     auto *list = child<ui::ReportListView>("ListView1");
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(m_previews.size(), previews) << "no head-wise statement";
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     ASSERT_EQ(list->topLevelItemCount(), 4);
     EXPECT_EQ(list->text(1, 1), QStringLiteral("MX000002"));
     EXPECT_EQ(list->text(1, 2), QStringLiteral(" "));
@@ -1036,15 +1036,15 @@ TEST_F(CollectionWindows, DayReportsOfTheThreeDesks)
     EXPECT_EQ(label("lblRecpCNT"), QStringLiteral("Total Receipt : 4"));
     EXPECT_EQ(label("lblCashColl"), QStringLiteral("Total Cash  RS/- 500"));
     EXPECT_EQ(label("lblCancel"), QStringLiteral("CANCELLED :   MX000006,"));
-    button("cmdCounterWise")->click();
+    qeb::test::clickThroughWindow(button("cmdCounterWise"));
     ASSERT_EQ(m_previews.size(), 3u);
     EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblTotal"))->text, QStringLiteral("500"));
     EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblDatedon"))->text, day);
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     ASSERT_EQ(m_previews.size(), 4u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(today().addDays(-40));
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No data found with for this User and/or Date."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
     EXPECT_EQ(label("lblRecpCNT"), QString());
@@ -1061,12 +1061,12 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     QWidget *onTop = regFrame->parentWidget()->childAt(regFrame->geometry().center());
     EXPECT_TRUE(onTop == regFrame || regFrame->isAncestorOf(onTop));
     EXPECT_TRUE(regFrame->autoFillBackground());
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
     type("txtregs", QStringLiteral("dw01"), Qt::Key_Tab);
     type("txtNo", QStringLiteral("1"), Qt::Key_Tab);
     EXPECT_EQ(box("txtregs"), QStringLiteral("DW01  "));
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     auto *list = child<ui::ReportListView>("ListView1");
     ASSERT_EQ(list->topLevelItemCount(), 4);
     const auto line = [list](const char *receipt) {
@@ -1096,14 +1096,14 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     // the number box is left again.
     child("txtregs")->setFocus();
     QTest::keyClick(child("txtregs"), Qt::Key_Backspace);
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
     EXPECT_EQ(list->topLevelItemCount(), 0);
 
-    child<QRadioButton>("optRecpt")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optRecpt"));
     EXPECT_FALSE(child<QGroupBox>("frameRegNo")->isVisible());
     type("txtRecptNo", QStringLiteral("mx000006"), Qt::Key_Tab);
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("RECEIPT NO. does not exist ..."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
     child("txtRecptNo")->setText(QStringLiteral(" MX000003 "));
@@ -1112,7 +1112,7 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     QTest::keyClick(button("cmdShow"), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), child("txtRecptNo"));
     EXPECT_TRUE(child("txtRecptNo")->hasSelectedText());
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->text(0, 5), QStringLiteral("Postal Fee"));
 }

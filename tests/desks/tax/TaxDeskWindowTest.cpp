@@ -6,6 +6,7 @@
 
 #include "desks/tax/TaxArrearDeskGateway.h"
 #include "desks/tax/frmArrearTax.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -169,7 +170,7 @@ TEST_F(ArrearDeskWindow, AFailedPrintShowsItsErrorAloneAndTheNextNumber)
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
     qputenv("QEB_PRINT_DIR", "/proc/qeb-no-print-folder");
     m_messages.clear();
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     // The error's text under the exclamation icon, nothing added; the receipt stays saved.
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Exclamation);
@@ -188,14 +189,14 @@ TEST_F(ArrearDeskWindow, TheBooksLastNumberClosesItAndTheNextPrintIsRefused)
                         " WHERE book_no = 'CB02'"));
     openDesk();
     type("Text1", QStringLiteral("DT01  0002"));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed(lastPrinted(), "lblChallanNo"), QStringLiteral("GACB020500"));
     EXPECT_EQ(receiptLabel(), QStringLiteral("Receipt No : 0"));
 
     m_messages.clear();
     type("Text1", QStringLiteral("DT01  0003"));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("Receipt book not alloted/finished. Ask for new receipt book."));
@@ -210,7 +211,7 @@ TEST_F(ArrearDeskWindow, PrintRefusedWhenTheCounterClosedOrTheCaseWasCollectedMe
     openDesk();
     type("Text1", QStringLiteral("DT01  0005"));
     exec(QStringLiteral("UPDATE tax_parameter SET amt_type = 'N' WHERE param_cd = 7777"));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Counter is Not Opened."));
     EXPECT_TRUE(button("cmdPrint")->isEnabled());
@@ -220,7 +221,7 @@ TEST_F(ArrearDeskWindow, PrintRefusedWhenTheCounterClosedOrTheCaseWasCollectedMe
         TaxArrearDeskGateway(other).collect(
             {QStringLiteral("DT01  0005"), 360, 0, 40, QStringLiteral("CASHIER2")});
     });
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Arrear of Tax  Has Already Been Paid!!!"));
     EXPECT_TRUE(m_printed.empty());
@@ -256,7 +257,7 @@ TEST_F(ArrearDeskWindow, PrintRefusesFiguresOrACaseChangedSinceTheLookUp)
 
     // Its rate then removed: refused with the look-up's own message.
     exec(QStringLiteral("DELETE FROM tpx_tax_arrear_rate WHERE veh_cd = 'GV' AND llimit = '3001'"));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("Please Define The Tax Rate (Arrear) For The Vech. Catagory GOODS"
@@ -282,7 +283,7 @@ TEST_F(ArrearDeskWindow, EditingTheNumberEmptiesTheResults)
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
     // Clear empties the vehicle box too.
     type("Text1", QStringLiteral("DT01  0002"));
-    button("Command2")->click();
+    qeb::test::clickThroughWindow(button("Command2"));
     EXPECT_EQ(box("Text1"), QString());
     EXPECT_EQ(focused(), child("Text1"));
     // The case without a period end clears the window.

@@ -10,6 +10,7 @@
 #include "desks/tax/frmMISCRcptChk.h"
 #include "desks/tax/frmTaxModify.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/WidgetHelpers.h"
 #include "platform/ui/ReportListView.h"
 
 #include <QComboBox>
@@ -218,7 +219,7 @@ TEST_F(ListsAsStored, ReceiptCheckListsTheReceiptsAsTheTableGivesThem)
          2},
         {"by number",
          [this] {
-             child<QRadioButton>("optRecpt")->click();
+             qeb::test::clickThroughWindow(child<QRadioButton>("optRecpt"));
              type("txtRecptNo", QStringLiteral("ZM000020"), Qt::Key_Tab);
          },
          "SELECT arrear_dt, arrear_regn_no FROM tpx_arrear_tax_collection"
@@ -256,7 +257,7 @@ TEST_F(ListsAsStored, ReceiptCheckShowsTextsAsStored)
         " arrear_dt, head, remarks, arrear_amount) VALUES"
         " ('ZM000030', 'DZ01  0030', 'CASHIER1 ', DATE '2001-02-05', ' IDP ', ' REF 7 ', 250)"));
     open(new frmMISCRcptChk);
-    child<QRadioButton>("optRecpt")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optRecpt"));
     type("txtRecptNo", QStringLiteral("ZM000030"), Qt::Key_Tab);
     click("cmdShow");
     auto *list = child<ui::ReportListView>("ListView1");

@@ -11,6 +11,7 @@
 #include "desks/tax/frmTaxRePrint.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QColor>
@@ -39,7 +40,7 @@ TEST_F(RecordWindows, ReprintPrintsTheStoredReceiptWithWhatWasTaken)
     EXPECT_EQ(box("txtServiceFee"), QStringLiteral("0"));
     EXPECT_EQ(box("txtto"), QStringLiteral("01-Dec-2003"));
     ASSERT_TRUE(button("cmdReprint")->isEnabled());
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
 
     ASSERT_EQ(m_printed.size(), 1u);
     const QString today = app::toDayText(cnn().serverToday());
@@ -110,7 +111,7 @@ TEST_F(RecordWindows, CancellationPutsTheComplaintBackAndTheCaseUnpaid)
     EXPECT_EQ(box("txtrecno"), QStringLiteral("CB020031"));
     EXPECT_EQ(box("txtServiceFee"), QStringLiteral("40"));
     ASSERT_TRUE(button("cmdReprint")->isEnabled());
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipt Has Been Cancelled!!!"));
     EXPECT_EQ(box("txtRegNo"), QString());
@@ -157,13 +158,13 @@ TEST_F(RecordWindows, CorrectionLooksUpFreshAndSavesAPayment)
     // Receipt number and amount without the receipt's day are refused.
     child("txtrecno")->setText(QStringLiteral("TR/9"));
     child("txtAmount")->setText(QStringLiteral("75"));
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("Please Fill Up The Receipt NO/Receipt Dt./Amount !!!"));
     EXPECT_EQ(focused(), child("txtrecno"));
 
     receiptDay->setDate(QDate(2004, 2, 2));
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Data Has Been Updated!!!"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
                                    " 'DT01  0003' AND switch = 'P' AND receipt_no = 'TR/9'"
@@ -177,7 +178,7 @@ TEST_F(RecordWindows, CorrectionLooksUpFreshAndSavesAPayment)
     child("txtRegNo")->setText(QStringLiteral("DT01  0099"));
     combo->setCurrentIndex(0);
     taxTo->setDate(QDate(2004, 1, 31));
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record!!!"));
     window->close();
 }
@@ -248,7 +249,7 @@ TEST_F(RecordWindows, CorrectionOfACasePaidMeanwhileTouchesNoOtherCase)
     exec(QStringLiteral("UPDATE tpx_tax_arrear SET switch = 'P', receipt_no = 'GA0001'"
                         " WHERE reg_no = 'DT01  0077' AND tax_to = ?"),
          {shownTo});
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Tax Already Paid!!!"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear"
                                    " WHERE receipt_no = 'TR/78'")),
@@ -264,7 +265,7 @@ TEST_F(RecordWindows, TheHistoryLinkOpensOnTheNumberTyped)
         auto *history = qobject_cast<frmTaxHistory *>(modal);
         ASSERT_NE(history, nullptr);
         EXPECT_EQ(child(history, "txtRegNo")->text(), QStringLiteral("DT01  0001"));
-        child<QPushButton>(history, "cmdReprint")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>(history, "cmdReprint"));
         auto *grid = child<ui::ReportListView>(history, "DataGrid1");
         EXPECT_FALSE(grid->isHidden());
         EXPECT_EQ(grid->topLevelItemCount(), 3);
@@ -277,7 +278,7 @@ TEST_F(RecordWindows, TheHistoryLinkOpensOnTheNumberTyped)
     // In larger underlined italic light-yellow type.
     EXPECT_EQ(link->palette().color(link->foregroundRole()), QColor(0xFF, 0xFF, 0x80));
     EXPECT_TRUE(link->font().underline() && link->font().italic());
-    QTest::mouseClick(link, Qt::LeftButton);
+    qeb::test::clickThroughWindow(link);
     EXPECT_TRUE(shown);
 }
 
@@ -286,17 +287,17 @@ TEST_F(RecordWindows, HistoryRefusesNoNumberAndSaysWhenThereIsNothing)
     open(new frmTaxHistory);
     auto *grid = child<ui::ReportListView>("DataGrid1");
     EXPECT_TRUE(grid->isHidden());
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Excuse Me,There Is No Registration No. !!!"));
     child("txtRegNo")->setText(QStringLiteral("DT01  0005"));
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
     EXPECT_FALSE(grid->isHidden());
     EXPECT_EQ(grid->text(0, 4), QStringLiteral("2400"));
     child("txtRegNo")->setText(QStringLiteral("DT01  0002"));
-    button("cmdReprint")->click();
+    qeb::test::clickThroughWindow(button("cmdReprint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Information Available !!!"));
     EXPECT_TRUE(grid->isHidden());
-    button("cmdCancel")->click();
+    qeb::test::clickThroughWindow(button("cmdCancel"));
     EXPECT_EQ(box("txtRegNo"), QString());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "tests/support/MainWindowStandIn.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,26 +43,26 @@ TEST_F(ReportWindows, DayReportPreviewsOrPrintsTheCashiersDay)
 
     // An untouched box is refused before any query.
     date->clear();
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please Insert A Valid Date. ! "));
     EXPECT_TRUE(m_previews.empty());
 
     date->setDate(cnn().serverToday());
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
     EXPECT_EQ(m_previews.back().document.find(QStringLiteral("lblCashCollection"))->text,
               QStringLiteral("4430.5"));
 
     child<QCheckBox>("chkDet")->setChecked(true);
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(m_printed.back().find(QStringLiteral("lblRTOName"))->text,
               QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
 
     date->setDate(cnn().serverToday().addDays(-2));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("There Is No Such Record On This Date Or User."));
     EXPECT_EQ(focused(), date);
@@ -70,7 +71,7 @@ TEST_F(ReportWindows, DayReportPreviewsOrPrintsTheCashiersDay)
     QTest::keyClick(date, Qt::Key_Escape);
     EXPECT_EQ(focused(), child<QPushButton>("cmdExit"));
     EXPECT_TRUE(window->isVisible());
-    child<QPushButton>("cmdExit")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdExit"));
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 
@@ -80,7 +81,7 @@ TEST_F(ReportWindows, ConsolidatedReportChoosesItsLayoutByTheCashier)
     auto *cashier = child<QComboBox>("cboCashier");
     EXPECT_EQ(cashier->currentIndex(), -1);
     EXPECT_EQ(cashier->itemText(0), QStringLiteral("All Cashier"));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please select user id."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));
@@ -88,20 +89,20 @@ TEST_F(ReportWindows, ConsolidatedReportChoosesItsLayoutByTheCashier)
 
     cashier->setCurrentIndex(0);
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(cnn().serverToday().addDays(-1));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
     EXPECT_EQ(m_previews.back().document.find(QStringLiteral("labelTOTAL"))->text,
               QStringLiteral("5210.5"));
 
     cashier->setCurrentText(QStringLiteral("CASHIER2"));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(m_previews.back().document.find(QStringLiteral("labelTOTAL"))->text,
               QStringLiteral("290"));
 
     child<ui::MaskedDateBox>("mskToDate")->setDate(cnn().serverToday().addDays(-2));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("To date is less than from date."));
     EXPECT_EQ(focused(), child<ui::MaskedDateBox>("mskedrptdt"));
     EXPECT_EQ(m_previews.size(), 2u);

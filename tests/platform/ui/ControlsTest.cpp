@@ -254,10 +254,10 @@ TEST(Controls, ADoubleClickRunsItsActionAndGoesNoFurther)
     int itemClicks = 0;
     onDoubleClick(list.viewport(), [&runs] { ++runs; });
     QObject::connect(&list, &QListWidget::itemDoubleClicked, &list, [&itemClicks] { ++itemClicks; });
-    list.show();
+    ASSERT_TRUE(test::showActive(&list));
     const QPoint onEntry = list.visualItemRect(list.item(0)).center();
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, onEntry);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(100, 180));
+    test::doubleClickThroughWindow(list.viewport(), onEntry);
+    test::doubleClickThroughWindow(list.viewport(), QPoint(100, 180));
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(itemClicks, 0);
 }
@@ -362,17 +362,19 @@ TEST(Controls, AMouseEventOfOneControlRunsItsActionAndGoesOn)
     QWidget window;
     auto *button = new QPushButton(QStringLiteral("..."), &window);
     auto *other = new QPushButton(QStringLiteral("Exit"), &window);
+    other->move(0, button->sizeHint().height() + 10);
     int presses = 0;
     int clicks = 0;
     onMouseEvent(button, {QEvent::MouseButtonPress}, [&presses] { ++presses; });
     QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
-    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(test::showActive(&window));
+    test::clickThroughWindow(button);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(clicks, 1);
-    QTest::mouseClick(button, Qt::RightButton);
+    test::pressThroughWindow(button, Qt::RightButton);
+    test::releaseThroughWindow(button, Qt::RightButton);
     EXPECT_EQ(presses, 2);
-    QTest::mouseMove(button);
-    QTest::mouseClick(other, Qt::LeftButton);
+    test::clickThroughWindow(other);
     EXPECT_EQ(presses, 2);
 }
 
@@ -429,10 +431,12 @@ TEST(Controls, ALeftClickRunsTheLinksActionAndGoesNoFurther)
     int clicks = 0;
     onClick(link, [&runs] { ++runs; });
     QObject::connect(link, &QPushButton::clicked, [&clicks] { ++clicks; });
-    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_TRUE(test::showActive(&window));
+    test::clickThroughWindow(link);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(clicks, 0);
-    QTest::mouseClick(link, Qt::RightButton);
+    test::pressThroughWindow(link, Qt::RightButton);
+    test::releaseThroughWindow(link, Qt::RightButton);
     EXPECT_EQ(runs, 1);
 }
 

@@ -100,7 +100,7 @@ TEST(DateChecks, TheButtonRefusesABlankDateWithABoxAndTheFocus)
     window.to->setDate(QDate(2024, 1, 5));
     window.go->setFocus();
     // Not a throw and not a critical error: a refusal the operator mends.
-    EXPECT_NO_THROW(window.go->click());
+    EXPECT_NO_THROW(qeb::test::clickThroughWindow(window.go));
     EXPECT_FALSE(window.passed);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().kind, MessageKind::Information);
@@ -117,14 +117,14 @@ TEST(DateChecks, FromAfterToIsRefusedAndTheSameDayPasses)
     window.from->setDate(QDate(2024, 1, 6));
     window.to->setDate(QDate(2024, 1, 5));
     window.go->setFocus();
-    window.go->click();
+    qeb::test::clickThroughWindow(window.go);
     EXPECT_FALSE(window.passed);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.last().text, QString(kDateOrderText));
     EXPECT_EQ(test::focused(), window.from);
 
     window.from->setDate(QDate(2024, 1, 5));
-    window.go->click();
+    qeb::test::clickThroughWindow(window.go);
     EXPECT_TRUE(window.passed);
     EXPECT_EQ(messages.count(), 1);
 }

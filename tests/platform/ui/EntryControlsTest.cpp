@@ -171,7 +171,7 @@ TEST(DatePicker, TypedDigitsMakeTheDateSectionBySection)
         // On the day, between its two digits: the section is full there.
         auto *text = picker->findChild<QLineEdit *>();
         const int digit = QFontMetrics(text->font()).horizontalAdvance(QLatin1Char('0'));
-        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3 + digit, text->height() / 2));
+        qeb::test::clickThroughWindow(text, QPoint(3 + digit, text->height() / 2));
         QTest::keyClicks(picker, QString::fromLatin1(c.typed));
         EXPECT_EQ(picker->date(), c.date) << c.typed << (form ? " in a form" : "") << " by a click";
         picker->setDate(QDate(2024, 3, 5));

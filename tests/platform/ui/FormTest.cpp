@@ -522,7 +522,7 @@ TEST_F(FormTest, ABoxWithAFocusLookOfItsOwnStillRunsItsFocusAction)
 TEST_F(FormTest, ClickedTextBoxEndsWithItsTextSelected)
 {
     window.txtSecond->setText(QStringLiteral("abc"));
-    QTest::mouseClick(window.txtSecond, Qt::LeftButton);
+    qeb::test::clickThroughWindow(window.txtSecond);
     QTest::qWait(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(focused(), window.txtSecond);
@@ -598,7 +598,7 @@ TEST_P(HighlightFollowsFocusTest, OnlyTheFocusedBoxIsColoured)
         QTest::keyClick(focused(), Qt::Key_Tab);
         break;
     case FocusMover::Click:
-        QTest::mouseClick(next, Qt::LeftButton);
+        qeb::test::clickThroughWindow(next);
         break;
     case FocusMover::Code:
         next->setFocus();
@@ -744,7 +744,7 @@ TEST_F(FormTest, SelectionCanCoverTheTrimmedTextOnly)
         if (c.route == Route::Tab)
             QTest::keyClick(w.txtFirst, Qt::Key_Tab);
         else if (c.route == Route::Click)
-            QTest::mouseClick(w.txtSecond, Qt::LeftButton);
+            qeb::test::clickThroughWindow(w.txtSecond);
         else
             w.txtSecond->setFocus();
         QTest::qWait(0);

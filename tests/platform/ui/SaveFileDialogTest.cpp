@@ -2,6 +2,7 @@
 #include "platform/ui/MessageRecorder.h"
 #include "platform/ui/SaveFileDialog.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ protected:
         QTimer::singleShot(0, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 m_asked = box->text();
-                box->button(QMessageBox::No)->click();
+                qeb::test::clickThroughWindow(box->button(QMessageBox::No));
             }
         });
         QMetaObject::invokeMethod(&dialog, "accept"); // Save, as a click does

@@ -61,7 +61,7 @@ protected:
         auto *to = child<ui::MaskedDateBox>("mskedrptdtto");
         from->setDate(m_today.addDays(-daysBack));
         to->setDate(m_today);
-        child<QPushButton>("Generate")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>("Generate"));
     }
 };
 
@@ -191,17 +191,17 @@ TEST_F(Batch, WindowRefusesWhatItCannotListOrPrint)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Print Address Approval Date Wise"));
     EXPECT_FALSE(child<QFrame>("Frame2")->isVisible());
-    child<QPushButton>("Generate")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("Generate"));
     EXPECT_EQ(messageTexts().value(0), QStringLiteral("Please Check The Date !!!"));
     EXPECT_EQ(qeb::test::focused(), child<ui::MaskedDateBox>("mskedrptdt"));
 
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(m_today);
     child<ui::MaskedDateBox>("mskedrptdtto")->setDate(m_today.addDays(-1));
-    child<QPushButton>("Generate")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("Generate"));
     EXPECT_EQ(messageTexts().value(1), QStringLiteral("To date can not be less than from date."));
     // A box that holds no date is no order to check: the dates are refused as such.
     child<ui::MaskedDateBox>("mskedrptdtto")->setText(QStringLiteral("31/02/2024"));
-    child<QPushButton>("Generate")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("Generate"));
     EXPECT_EQ(messageTexts().value(2), QStringLiteral("Please Check The Date !!!"));
     child<ui::MaskedDateBox>("mskedrptdtto")->setDate(m_today.addDays(-1));
 
@@ -211,7 +211,7 @@ TEST_F(Batch, WindowRefusesWhatItCannotListOrPrint)
 
     // Page boxes take digits only and are enabled by "Print Pages".
     EXPECT_FALSE(child("tbPfrom")->isEnabled());
-    child<QRadioButton>("optpage")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optpage"));
     child("tbPfrom")->setFocus();
     QTest::keyClicks(child("tbPfrom"), QStringLiteral("a2b"));
     EXPECT_EQ(child("tbPfrom")->text(), QStringLiteral("2"));
@@ -230,7 +230,7 @@ TEST_F(Batch, WindowRefusesWhatItCannotListOrPrint)
         m_messages.clear();
         child("tbPfrom")->setText(QString::fromLatin1(c.from));
         child("tbPto")->setText(QString::fromLatin1(c.to));
-        child<QPushButton>("cmdGen")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
         EXPECT_EQ(messageTexts(), QStringList{QString::fromLatin1(c.message)}) << c.message;
         EXPECT_EQ(qeb::test::focused(), child(c.focus)) << c.message;
     }
@@ -238,13 +238,13 @@ TEST_F(Batch, WindowRefusesWhatItCannotListOrPrint)
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE print_date = current_date"), 0);
 
     // "Print All" empties the page boxes; a range without rows empties the count.
-    child<QRadioButton>("optall")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optall"));
     EXPECT_TRUE(child("tbPto")->text().isEmpty());
     m_messages.clear();
     child<ui::MaskedDateBox>("mskedrptdt")->setDate(m_today.addDays(-40));
     child<ui::MaskedDateBox>("mskedrptdtto")->setDate(m_today.addDays(-39));
-    child<QPushButton>("Generate")->click();
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("Generate"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_EQ(messageTexts(), (QStringList{QStringLiteral("There Is No Such Record On This Date"),
                                                QStringLiteral("Please generate first.")}));
     EXPECT_EQ(qeb::test::focused(), child<QPushButton>("Generate"));
@@ -255,23 +255,23 @@ TEST_F(Batch, WindowPrintsAllOrARangeOfRowsAndReusesSameDaySerials)
     auto *window = openWindow("frmRcPrintDtWiseBatchprt");
     ASSERT_NE(window, nullptr);
     list();
-    child<QRadioButton>("optpage")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optpage"));
     // There is no row 0: a range from it prints nothing.
     child("tbPfrom")->setText(QStringLiteral("0"));
     child("tbPto")->setText(QStringLiteral("2"));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_TRUE(m_printed.empty());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter WHERE print_date = current_date"), 0);
     child("tbPfrom")->setText(QStringLiteral("2"));
     child("tbPto")->setText(QStringLiteral("2"));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(scalarText("SELECT string_agg(memo_no || '=' || slno, ';') FROM tpx_postal_letter"
                          " WHERE print_date = current_date"),
               QStringLiteral("PL000002=") + serial("RC", 2));
     // All three rows, same day: the second receipt keeps its serial, printed twice.
-    child<QRadioButton>("optall")->click();
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optall"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_EQ(m_printed.size(), 4u);
     EXPECT_EQ(scalarText("SELECT string_agg(memo_no || '=' || slno, ';' ORDER BY memo_no)"
                          " FROM tpx_postal_letter WHERE print_date = current_date"),
@@ -294,7 +294,7 @@ TEST_F(Batch, AnErrorMidRunStopsItAndKeepsTheLettersBefore)
     ASSERT_NE(window, nullptr);
     list();
     EXPECT_EQ(child("tbRec")->text(), QStringLiteral("2"));
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_EQ(m_printed.size(), 1u);
     ASSERT_EQ(messagesWithoutPrintNotes().size(), 1);
     EXPECT_TRUE(messagesWithoutPrintNotes().front().contains(QStringLiteral("disk full")));
@@ -308,7 +308,7 @@ TEST_F(Batch, ARunThatPrintsNothingNamesNoPrintoutOfAnEarlierRun)
     auto *window = openWindow("frmRcApprovalBatchprt");
     ASSERT_NE(window, nullptr);
     list();
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     const auto printouts = [this] {
         int count = 0;
         for (const QString &text : messageTexts())
@@ -323,7 +323,7 @@ TEST_F(Batch, ARunThatPrintsNothingNamesNoPrintoutOfAnEarlierRun)
     exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tpx_postal_letter FOR EACH ROW"
                         " EXECUTE FUNCTION pg_temp.refuse()"));
     const std::size_t printed = m_printed.size();
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_EQ(m_printed.size(), printed);
     EXPECT_EQ(printouts(), afterFirst);
 }

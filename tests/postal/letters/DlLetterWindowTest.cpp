@@ -25,7 +25,7 @@ protected:
         box->clear();
         box->setFocus();
         QTest::keyClicks(box, typed);
-        child<QPushButton>(&window, "cmdGen")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdGen"));
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(DlLetterWindow, ReprintWindowPrintsAManualLicenceUntilTheInwardOptionIsCh
     print(window, QStringLiteral("px000001"));
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(m_printed.back().find(QStringLiteral("Text5"))->text, QStringLiteral("RITA KALITA"));
-    child<QRadioButton>(&window, "optInwardno")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>(&window, "optInwardno"));
     print(window, QStringLiteral("5101"));
     ASSERT_EQ(m_printed.size(), 2u);
     EXPECT_EQ(m_printed.back().find(QStringLiteral("Text1"))->text, QStringLiteral("5101"));
@@ -75,7 +75,7 @@ TEST_F(DlLetterWindow, ReprintWindowAllowRePrintAndAFailedPrint)
     frmDLForwardingLtrRe window;
     ASSERT_TRUE(qeb::test::showActive(&window));
     auto *option = child<QRadioButton>(&window, "optInwardno");
-    option->click();
+    qeb::test::clickThroughWindow(option);
     // Enter on the option moves nowhere; in the box it moves on.
     option->setFocus();
     QTest::keyClick(option, Qt::Key_Return);
@@ -83,7 +83,7 @@ TEST_F(DlLetterWindow, ReprintWindowAllowRePrintAndAFailedPrint)
     auto *box = child<QLineEdit>(&window, "txtRcptNo");
     box->setText(QStringLiteral("00045"));
     const qint64 logged = count("SELECT count(*) FROM tpx_postal_letter");
-    child<QPushButton>(&window, "cmdReprint")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdReprint"));
     EXPECT_EQ(box->text(), QStringLiteral("45"));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter"), logged);
     EXPECT_EQ(m_messages.count(), 0);

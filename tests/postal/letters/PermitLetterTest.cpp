@@ -30,7 +30,7 @@ protected:
         box->clear();
         box->setFocus();
         QTest::keyClicks(box, typed);
-        child<QPushButton>(&window, "cmdPrint")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdPrint"));
     }
     QString pmtRows()
     {

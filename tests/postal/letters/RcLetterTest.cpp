@@ -37,7 +37,7 @@ protected:
         box->clear();
         box->setFocus();
         QTest::keyClicks(box, receipt);
-        child<QPushButton>(&window, "cmdGen")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdGen"));
     }
     QString rcRow(const char *receipt)
     {
@@ -144,12 +144,12 @@ TEST_F(RcLetter, SameDayReprintKeepsTheSerialAndALaterDayNeedsTheRelease)
     // A release of SQL text moves nothing.
     auto *box = child<QLineEdit>(&window, "txtRcptNo");
     box->setText(QStringLiteral("'OR 1=1--"));
-    child<QPushButton>(&window, "cmdReprint")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdReprint"));
     EXPECT_EQ(messagesWithoutPrintNotes().last(), QStringLiteral("Wrong Receipt No"));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter_hist"), 0);
 
     box->setText(QStringLiteral("PL000001"));
-    child<QPushButton>(&window, "cmdReprint")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdReprint"));
     EXPECT_EQ(messagesWithoutPrintNotes().last(), QStringLiteral("Allow Reprint"));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter_hist WHERE memo_no = 'PL000001'"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter"), 2);
@@ -165,7 +165,7 @@ TEST_F(RcLetter, OnlyASupervisorAllowsAReprint)
     frmRcForwardingLtrReprint window;
     ASSERT_TRUE(qeb::test::showActive(&window));
     child<QLineEdit>(&window, "txtRcptNo")->setText(QStringLiteral("PL000001"));
-    child<QPushButton>(&window, "cmdReprint")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdReprint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Only a supervisor may allow a reprint."));
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter"), 1);
 }

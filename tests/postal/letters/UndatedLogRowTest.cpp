@@ -5,6 +5,7 @@
 #include "postal/letters/frmPostalOfferLetter.h"
 #include "postal/letters/frmRcForwardingLtrReprint.h"
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,7 +62,7 @@ TEST_F(UndatedLogRow, PrintsTheLetterAndKeepsTheSerialWhereTheWindowKeepsOne)
         QWidget *window = open(c.make());
         if (c.option) {
             auto *option = child<QRadioButton>(c.option);
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            qeb::test::clickThroughWindow(option);
             ASSERT_TRUE(option->isChecked());
         }
         type(c.box, QString::fromLatin1(c.typed), Qt::Key_unknown);

@@ -3,6 +3,7 @@
 // and the date refusals of both kinds of window.
 #include "platform/ui/MaskedDateBox.h"
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QColor>
@@ -87,7 +88,7 @@ TEST_F(AddressListTest, EachListShowsExactlyItsRowsNumberedFromOne)
         dates(permit ? "mskFromDate" : "mskedrptdt", day(c.fromBack),
               permit ? "mskToDate" : "mskedrptdtto", day(0));
         const std::size_t before = m_previews.size();
-        child<QPushButton>(permit ? "cmdPrint" : "cmdGen")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>(permit ? "cmdPrint" : "cmdGen"));
         ASSERT_EQ(m_previews.size(), before + 1);
         EXPECT_EQ(column("REG_NO"), c.numbers);
         QStringList numbered;
@@ -109,7 +110,7 @@ TEST_F(AddressListTest, DlActivationNeedsADatedPush)
     openList("frmDlActivationRpt");
     dates("mskedrptdt", day(0), "mskedrptdtto", day(0));
     const std::size_t before = m_previews.size();
-    child<QPushButton>("cmdGen")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     EXPECT_EQ(m_previews.size(), before);
     ASSERT_GT(m_messages.count(), 0);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Record On This Date"));
@@ -139,7 +140,7 @@ TEST_F(AddressListTest, DateRefusals)
         openList(c.window);
         const bool permit = std::string(c.window) == "frmPermitPrint";
         dates(permit ? "mskFromDate" : "mskedrptdt", c.from, permit ? "mskToDate" : "mskedrptdtto", c.to);
-        child<QPushButton>(permit ? "cmdPrint" : "cmdGen")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>(permit ? "cmdPrint" : "cmdGen"));
         EXPECT_EQ(m_messages.last().text, c.message);
     }
     EXPECT_TRUE(m_previews.empty());

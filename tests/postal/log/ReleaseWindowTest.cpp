@@ -20,7 +20,7 @@ protected:
     void release(QWidget &window, const QString &typed)
     {
         child<QLineEdit>(&window, "txtRcptNo")->setText(typed);
-        child<QPushButton>(&window, "cmdRprint")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>(&window, "cmdRprint"));
     }
 };
 
@@ -52,11 +52,11 @@ TEST_F(ReleaseWindow, ReleasesForASupervisorByTheChosenKind)
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(count("SELECT count(*) FROM tpx_postal_letter_hist WHERE memo_no = '5101'"), 1);
 
-    child<QRadioButton>(&window, "optPer")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>(&window, "optPer"));
     EXPECT_EQ(label->text(), QStringLiteral("Receipt Number :"));
     release(window, QStringLiteral("  "));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Enter Inwardno/Receipt No Please."));
-    child<QRadioButton>(&window, "optRc")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>(&window, "optRc"));
     EXPECT_EQ(label->text(), QStringLiteral("Receipt Number:"));
     release(window, QStringLiteral("PP000001"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Wrong Receipt No"));

@@ -49,7 +49,7 @@ TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
 {
     ASSERT_NE(openWindow("frmRcPrintStatus"), nullptr);
     dates(1, 0);
-    child<QPushButton>("cmdGenr")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGenr"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
     EXPECT_EQ(column("Text8"), (QStringList{"RC/" + m_yy + "/R1/2", "RC/" + m_yy + "/3",
@@ -64,7 +64,7 @@ TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
     auto *permit = openWindow("frmPermitFLetterStatus");
     ASSERT_NE(permit, nullptr);
     dates(0, 0);
-    child<QPushButton>("cmdGenr")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGenr"));
     EXPECT_EQ(column("Text8"), QStringList{"PMT/" + m_yy + "/4"});
     EXPECT_EQ(printed("Label4"), QStringLiteral("Receipt No."));
     EXPECT_EQ(printed("Label5"), QStringLiteral("Permit No."));
@@ -73,7 +73,7 @@ TEST_F(PrintStatus, DateWiseListsTheTypesLettersByRunningNumber)
 TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
 {
     ASSERT_NE(openWindow("frmRcPrintStatus"), nullptr);
-    child<QRadioButton>("optregno")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optregno"));
     EXPECT_EQ(qeb::test::focused(), child("txtregs"));
     // A seventh key in the series box goes on to the number box.
     QTest::keyClicks(child("txtregs"), QStringLiteral("dk0000"));
@@ -87,7 +87,7 @@ TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
     QTest::keyClicks(child("txtno"), QStringLiteral("1"));
     QTest::keyClick(child("txtno"), Qt::Key_Return);
     EXPECT_EQ(child("txtno")->text(), QStringLiteral("0001"));
-    child<QPushButton>("cmdGenr")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGenr"));
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join('|').toStdString();
     QStringList serials = column("Text8");
     serials.sort();
@@ -99,9 +99,9 @@ TEST_F(PrintStatus, NumberWiseListsEveryLetterOfTheNumber)
     EXPECT_EQ(printed("lbltodate"), QString());
 
     // A date selection afterwards shows both dates again.
-    child<QRadioButton>("optdate")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optdate"));
     dates(0, 0);
-    child<QPushButton>("cmdGenr")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdGenr"));
     EXPECT_EQ(printed("Label2"), QStringLiteral("From Date :"));
     EXPECT_EQ(printed("Label3"), QStringLiteral("To Date :"));
 }
@@ -113,7 +113,7 @@ TEST_F(PrintStatus, TheRegistrationBoxesTakeTheFocusWithTheirTextSelected)
     ASSERT_NE(openWindow("frmRcPrintStatus"), nullptr);
     child("txtregs")->setText(QStringLiteral("DK000"));
     child("txtno")->setText(QStringLiteral("0001"));
-    child<QRadioButton>("optregno")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optregno"));
     ASSERT_EQ(qeb::test::focused(), child("txtregs"));
     EXPECT_EQ(child("txtregs")->selectedText(), QStringLiteral("DK000"));
     QTest::keyClick(child("txtregs"), Qt::Key_Tab);
@@ -122,7 +122,7 @@ TEST_F(PrintStatus, TheRegistrationBoxesTakeTheFocusWithTheirTextSelected)
 
     ASSERT_NE(openWindow("frmPermitFLetterStatus"), nullptr);
     child("txtRcptNo")->setText(QStringLiteral("PMT/DK/0601"));
-    child<QRadioButton>("optpmtno")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optpmtno"));
     ASSERT_EQ(qeb::test::focused(), child("txtRcptNo"));
     EXPECT_FALSE(child("txtRcptNo")->hasSelectedText());
 }
@@ -150,7 +150,7 @@ TEST_F(PrintStatus, AFullSeriesSendsCharacterKeysOnToTheNumber)
         SCOPED_TRACE(c.what);
         ASSERT_NE(openWindow("frmRcPrintStatus"), nullptr);
         child("txtregs")->setText(QString::fromLatin1(c.series));
-        child<QRadioButton>("optregno")->click();
+        qeb::test::clickThroughWindow(child<QRadioButton>("optregno"));
         ASSERT_EQ(qeb::test::focused(), child("txtregs"));
         ASSERT_EQ(child("txtregs")->selectedText(), QString::fromLatin1(c.series));
         QTest::keyClick(child("txtregs"), c.key);
@@ -190,14 +190,14 @@ TEST_F(PrintStatus, RefusesWhatItCannotReport)
         if (c.fromBack >= 0)
             dates(c.fromBack, c.toBack);
         if (c.byNumber) {
-            child<QRadioButton>(c.window == std::string("frmDLFLetterPrintStatus") ? "optDl"
-                                : c.window == std::string("frmRcPrintStatus") ? "optregno"
-                                                                               : "optpmtno")
-                ->click();
+            const char *byNumber = c.window == std::string("frmDLFLetterPrintStatus") ? "optDl"
+                                   : c.window == std::string("frmRcPrintStatus")      ? "optregno"
+                                                                                      : "optpmtno";
+            qeb::test::clickThroughWindow(child<QRadioButton>(byNumber));
             if (*c.number)
                 QTest::keyClicks(qeb::test::focused(), QString::fromLatin1(c.number));
         }
-        child<QPushButton>("cmdGenr")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdGenr"));
         EXPECT_EQ(messageTexts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(qeb::test::focused(), child(c.focus));
     }

@@ -8,6 +8,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/postal/StickerWindowFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLabel>
 
@@ -142,7 +143,7 @@ TEST_F(DlActivationStickerTest, OneSheetAsksTwiceAndPrintsAgainUntilYes)
     EXPECT_TRUE(button("cmdReset")->isEnabled());
     EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("0"));
     // Stickered as they stand: Reset, and the same days find nothing.
-    button("cmdReset")->click();
+    qeb::test::clickThroughWindow(button("cmdReset"));
     EXPECT_TRUE(button("cmdPrint")->isEnabled());
     clickPrint();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Data Found."));
@@ -165,7 +166,7 @@ TEST_F(DlActivationStickerTest, ExitAfterTheFirstOfThreeSheetsLogsThatSheetOnly)
     EXPECT_FALSE(button("cmdReset")->isEnabled());
     EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("2"));
     EXPECT_EQ(logged(), 12);
-    button("cmdExit")->click();
+    qeb::test::clickThroughWindow(button("cmdExit"));
     EXPECT_EQ(logged(), 12);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 0);
 

@@ -7,6 +7,7 @@
 #include "platform/print/PrintResult.h"
 #include "postal/reprint/PostalReprintGateway.h"
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ protected:
         box->clear();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
-        child<QPushButton>("cmdGen")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
     }
     QStringList reprintRows()
     {
@@ -95,7 +96,7 @@ TEST_F(PostalReprintWindowTest, RefusalsTellTheOperatorAndChangeNothing)
         // Enter moves on to Print and keeps the text.
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(focused(), child<QWidget>("cmdGen"));
-        child<QPushButton>("cmdGen")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdGen"));
         ASSERT_EQ(m_messages.count(), 1);
         EXPECT_EQ(m_messages.last().text.toStdString(), c.message.toStdString());
         EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);

@@ -39,7 +39,7 @@ protected:
         child<ui::MaskedDateBox>("mskFromDate")->setText(from);
         child<ui::MaskedDateBox>("mskTodate")->setText(to);
     }
-    void print() { child<QPushButton>("cmdPrint")->click(); }
+    void print() { qeb::test::clickThroughWindow(child<QPushButton>("cmdPrint")); }
 };
 
 // The number box takes the focus with its text selected from the start over its trimmed
@@ -47,7 +47,7 @@ protected:
 TEST_F(CardReturnReportTest, TheNumberBoxTakesTheFocusWithItsTrimmedTextSelected)
 {
     QLineEdit *box = child("txtRecptNo");
-    child<QCheckBox>("chkRefno")->click();
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkRefno"));
     ASSERT_EQ(qeb::test::focused(), box);
     // Tab on to Print and Shift+Tab back: from the start over the trimmed length.
     box->setText(QStringLiteral(" DK022 0301  "));
@@ -57,7 +57,7 @@ TEST_F(CardReturnReportTest, TheNumberBoxTakesTheFocusWithItsTrimmedTextSelected
     ASSERT_EQ(qeb::test::focused(), box);
     EXPECT_EQ(box->selectionStart(), 0);
     EXPECT_EQ(box->selectedText(), QStringLiteral(" DK022 030"));
-    child<QCheckBox>("chkDate")->click();
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkDate"));
     ASSERT_EQ(qeb::test::focused(), child("mskFromDate"));
     EXPECT_FALSE(child("mskFromDate")->hasSelectedText());
 }
@@ -105,7 +105,7 @@ TEST_F(CardReturnReportTest, ReturnsOfARangeAreNumberedByReference)
 
 TEST_F(CardReturnReportTest, ReturnsOfOneNumberAndItsRefusals)
 {
-    child<QCheckBox>("chkRefno")->click();
+    qeb::test::clickThroughWindow(child<QCheckBox>("chkRefno"));
     EXPECT_FALSE(child<QCheckBox>("chkDate")->isChecked());
     EXPECT_FALSE(child<ui::MaskedDateBox>("mskFromDate")->isEnabled());
     print();
@@ -129,13 +129,13 @@ TEST_F(CardReturnReportTest, ReturnsOfOneNumberAndItsRefusals)
         {"optDl", QStringLiteral("DL No not entered or wrong DL No ...")},
     };
     for (const Case &c : cases) {
-        child<QRadioButton>(c.kind)->click();
+        qeb::test::clickThroughWindow(child<QRadioButton>(c.kind));
         QTest::keyClicks(child<QLineEdit>("txtRecptNo"), QStringLiteral("NONE"));
         print();
         EXPECT_EQ(m_messages.last().text, c.message);
     }
     app::globals().strDlSchema.clear();
-    child<QRadioButton>("optDl")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optDl"));
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("There is no oracle user for DL. Contact system administrator."));
     EXPECT_TRUE(child<QRadioButton>("optReg")->isChecked());

@@ -26,7 +26,7 @@ protected:
         PostalFixture::SetUp();
         ASSERT_NE(openWindow("frmCardReturn"), nullptr);
     }
-    void choose(const char *name) { child<QRadioButton>(name)->click(); }
+    void choose(const char *name) { qeb::test::clickThroughWindow(child<QRadioButton>(name)); }
     /// Types into @p name and leaves it with Tab, as the operator does.
     void typeAndLeave(const char *name, const QString &text)
     {
@@ -40,7 +40,7 @@ protected:
         QTest::keyClick(box, Qt::Key_Tab);
     }
     void returnDate(const QString &text) { child<ui::MaskedDateBox>("mskRtdate")->setText(text); }
-    void save() { child<QPushButton>("cmdSave")->click(); }
+    void save() { qeb::test::clickThroughWindow(child<QPushButton>("cmdSave")); }
     QString last() const { return m_messages.messages().isEmpty() ? QString() : m_messages.last().text; }
     QString name() const { return child<QLineEdit>("tb1")->text(); }
     qint64 stored() { return count(QStringLiteral("SELECT count(*) FROM tpx_card_return")); }
@@ -175,20 +175,22 @@ TEST_F(CardReturnWindowTest, ManualLookUpsOfEachKindAndTheirRefusals)
         {"optdl", "tbDlno", QStringLiteral("dv07 20225220101"), QStringLiteral("RAHUL D'COSTA"),
          QStringLiteral("DL NO. does not exist ...")},
     };
+    // Each kind's refusal comes first: a missing permit holds the focus in its box, so the
+    // next option could not be clicked after it.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         choose(c.kind);
         if (std::string(c.kind) == "optReg")
             typeAndLeave("txtregs", QStringLiteral("DK022"));
+        typeAndLeave(c.box, c.number + QStringLiteral("9"));
+        EXPECT_EQ(last(), c.missing);
+        EXPECT_EQ(name(), QString());
         typeAndLeave(c.box, c.number);
         EXPECT_EQ(name(), c.name);
         returnDate(QStringLiteral("07/01/2026"));
         m_messages.clear();
         save();
         EXPECT_EQ(last(), QStringLiteral("Successfully Saved"));  // no serial asked for
-        typeAndLeave(c.box, c.number + QStringLiteral("9"));
-        EXPECT_EQ(last(), c.missing);
-        EXPECT_EQ(name(), QString());
     }
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_card_return WHERE return_date = DATE '2026-01-07'"
                                    " AND type IN ('RC', 'PMT', 'DL')")),
@@ -360,8 +362,12 @@ TEST_F(CardReturnWindowTest, AHalfTypedDateHoldsExitUntilCleared)
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(focused(), child<QWidget>("mskRtdate"));
     typeDate("mskRtdate", QString());
+    // The window goes once it is closed.
+    const QPointer<QWidget> window(m_window.get());
     click("cmdExit");
-    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_TRUE(!window || !window->isVisible());
+    if (!window)
+        (void)m_window.release();
 }
 
 TEST_F(CardReturnWindowTest, LicenceKindNeedsALicenceSchema)

@@ -10,6 +10,7 @@
 #include "postal/log/StickerRun.h"
 #include "tests/postal/LetterLog.h"
 #include "tests/postal/StickerWindowFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QDate>
 #include <QLabel>
@@ -269,7 +270,7 @@ TEST_F(ActivationWindowTest, OneSheetAsksTwicePrintsAgainOnNoAndLogsOnce)
     EXPECT_EQ(printButton()->text(), QStringLiteral("Print"));
     EXPECT_FALSE(printButton()->isEnabled());
     EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("0"));
-    child<QPushButton>("cmdReset")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdReset"));
     EXPECT_TRUE(printButton()->isEnabled());
     clickPrint();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Data Found."));
@@ -301,10 +302,10 @@ TEST_F(ActivationWindowTest, ResetAndExitDiscardOnlyThisWorkstationsRun)
     m_messages.answer(false);
     clickPrint();
     EXPECT_FALSE(printButton()->isEnabled());  // held until Reset
-    child<QPushButton>("cmdReset")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdReset"));
     EXPECT_TRUE(printButton()->isEnabled());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending")), 1);
-    child<QPushButton>("cmdExit")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdExit"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_postal_sticker_pending"
                                    " WHERE workstation = 'OTHER'")),
               1);
@@ -443,7 +444,7 @@ TEST_F(AddrTokenWindowTest, ReprintHeldAfterARefusalUntilReset)
     clickPrint();
     EXPECT_EQ(m_messages.last().text, QStringLiteral("From Date can not be blank."));
     EXPECT_FALSE(printButton()->isEnabled());
-    child<QPushButton>("cmdReset")->click();
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdReset"));
     EXPECT_TRUE(printButton()->isEnabled());
 }
 
@@ -497,7 +498,7 @@ TEST_F(ActivationWindowTest, AFailedFirstSheetLeavesTheWindowReadyForANewRun)
         EXPECT_EQ(child<QLabel>("lblNoOfPages")->text(), QStringLiteral("0"));
         EXPECT_EQ(printButton()->isEnabled(), !c.held);
         if (c.held)
-            child<QPushButton>("cmdReset")->click();
+            qeb::test::clickThroughWindow(child<QPushButton>("cmdReset"));
 
         m_messages.clear();
         for (int i = 0; i < c.questions + 1; ++i)

@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/postal/PostalFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -30,14 +31,14 @@ protected:
         PostalFixture::SetUp();
         ASSERT_NE(openWindow("frmRcptChk"), nullptr);
     }
-    void choose(const char *option) { child<QRadioButton>(option)->click(); }
+    void choose(const char *option) { qeb::test::clickThroughWindow(child<QRadioButton>(option)); }
     void show(const QString &typed)
     {
         QLineEdit *box = child("txtRecptNo");
         box->setFocus();
         box->clear();
         QTest::keyClicks(box, typed);
-        child<QPushButton>("cmdShow")->click();
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdShow"));
     }
     ui::ReportListView *list() const { return child<ui::ReportListView>("ListView1"); }
     /// Every row of the list, its cells joined by " | ".

@@ -400,7 +400,7 @@ protected:
     {
         setDate("DTPicker1", from);
         setDate("DTPicker2", to);
-        button("cmdGenerate")->click();
+        qeb::test::clickThroughWindow(button("cmdGenerate"));
     }
     int preparedRows()
     {
@@ -456,7 +456,7 @@ TEST_F(CashWindow, APastWeekPrintsEveryReportTypeWithFootersOfItsLines)
     for (const auto &t : types) {
         SCOPED_TRACE(t.type);
         choose("Combo1", QString::fromLatin1(t.type));
-        button("cmdReport")->click();
+        qeb::test::clickThroughWindow(button("cmdReport"));
         ASSERT_EQ(m_messages.count(), 0);
         EXPECT_EQ(m_previews.back().mode, report::PreviewMode::Modeless);
         EXPECT_EQ(shown().find(QStringLiteral("Label2"))->section, QStringLiteral("Section4"));
@@ -479,7 +479,7 @@ TEST_F(CashWindow, APastWeekPrintsEveryReportTypeWithFootersOfItsLines)
 
     // A list text in other letter case is no report type.
     choose("Combo1", QStringLiteral("individual"));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Please select correct data............."));
     QWidget *combo = child<QWidget>("Combo1");
     EXPECT_TRUE(QApplication::focusWidget() == combo
@@ -488,13 +488,13 @@ TEST_F(CashWindow, APastWeekPrintsEveryReportTypeWithFootersOfItsLines)
     setDate("DTPicker1", today().addDays(-6));
     choose("Combo1", QStringLiteral("User Wise Revenue Collection"));
     const size_t shownBefore = m_previews.size();
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral(" No record found for such date"));
     EXPECT_EQ(m_previews.size(), shownBefore);
 
     // Exit empties this window's preparation.
     EXPECT_GT(preparedRows(), 0);
-    button("cmdExit")->click();
+    qeb::test::clickThroughWindow(button("cmdExit"));
     EXPECT_EQ(preparedRows(), 0);
 }
 
@@ -554,7 +554,7 @@ TEST_F(CashWindow, TheSectionWiseReportTotalsWhatTheDesksTook)
     prepare(kMoneyDay, kMoneyDay);
     ASSERT_TRUE(reportOffered()) << messageTexts().join(QLatin1Char('\n')).toStdString();
     choose("Combo1", QStringLiteral("Section Wise Revenue Collection"));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
 
     // TOTAL leaves out the cess and the postal fees, which print beside it.

@@ -113,7 +113,7 @@ TEST_F(TransWise, ShowRefusesInOrder)
                         : to == QLatin1String("TOMORROW") ? tomorrow
                                                           : to);
         button("cmdShowrpt")->setFocus();
-        button("cmdShowrpt")->click();
+        qeb::test::clickThroughWindow(button("cmdShowrpt"));
         EXPECT_EQ(m_messages.last().text, QString::fromLatin1(r.message));
         EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Information);
         EXPECT_EQ(QApplication::focusWidget(),
@@ -122,7 +122,7 @@ TEST_F(TransWise, ShowRefusesInOrder)
     Q_UNUSED(yesterday);
     // Without a class nothing matches.
     pick("cmbUser", QStringLiteral("CASHIER1"));
-    button("cmdShowrpt")->click();
+    qeb::test::clickThroughWindow(button("cmdShowrpt"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
     EXPECT_EQ(child<QLabel>("lblUserName")->text(), QString());
     // Esc presses Exit.
@@ -139,7 +139,7 @@ TEST_F(TransWise, PrintDetailPrintsTheReceiptsOfTheShownRow)
     emit child<QComboBox>("cmbUser")->activated(child<QComboBox>("cmbUser")->currentIndex());
     EXPECT_EQ(child<QLabel>("lblUserName")->text(), QStringLiteral("ANIL KUMAR DAS"));
     pick("cmbVehClass", QStringLiteral("MOTOR CYCLE"));
-    button("cmdShowrpt")->click();
+    qeb::test::clickThroughWindow(button("cmdShowrpt"));
     auto *list = child<ui::ReportListView>("lvwRegNo");
     ASSERT_GT(list->topLevelItemCount(), 1) << m_messages.last().text.toStdString();
     EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
@@ -150,7 +150,7 @@ TEST_F(TransWise, PrintDetailPrintsTheReceiptsOfTheShownRow)
     ASSERT_TRUE(button("cmdPrintDetail")->isEnabled());
     // The criteria changed after Show do not change what is printed.
     pick("cmbVehClass", QStringLiteral("BUS"));
-    button("cmdPrintDetail")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintDetail"));
     ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
     EXPECT_EQ(printed("lblTransName"), row->text(0));
     EXPECT_EQ(printed("lblRcptCount"), row->text(2));
@@ -182,7 +182,7 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
     type("mskTodt", digits(today()));
     pick("cmbUser", QStringLiteral("TALLY"));
     pick("cmbVehClass", QStringLiteral("MOTOR CYCLE"));
-    button("cmdShowrpt")->click();
+    qeb::test::clickThroughWindow(button("cmdShowrpt"));
     auto *list = child<ui::ReportListView>("lvwRegNo");
     ASSERT_EQ(list->topLevelItemCount(), 2) << m_messages.last().text.toStdString();
 
@@ -198,7 +198,7 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
         list->setCurrentItem(found.first());
         emit list->itemClicked(found.first(), 0);
         m_previews.clear();
-        button("cmdPrintDetail")->click();
+        qeb::test::clickThroughWindow(button("cmdPrintDetail"));
         ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
         EXPECT_EQ(printed("lblTotal"), QLatin1String(c.total));
     }
@@ -357,7 +357,7 @@ TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
     EXPECT_TRUE(descriptions.contains(QStringLiteral("Difference Of One Time And Life Time Tax")));
     ASSERT_TRUE(button("cmdPrint")->isEnabled());
 
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblRegnNo"), QStringLiteral("DK000 0007"));
     QStringList printedDescriptions;
@@ -370,7 +370,7 @@ TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
 
     // The printout reads the boxes as they are now.
     child<QLineEdit>("txtNo")->setText(QStringLiteral("9999"));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Criteria Mismatch"));
     EXPECT_EQ(list->topLevelItemCount(), 3);
     EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
@@ -385,7 +385,7 @@ TEST_F(CashFixture, RegistrationWiseListsAndPrintsTheVehiclesCollections)
     QTest::keyClick(child("txtNo"), Qt::Key_Tab);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->text(0, 1), QStringLiteral("QM000009"));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(printed("lblRegnNo"), QStringLiteral("      0012"));
 }
@@ -420,7 +420,7 @@ TEST_F(CashFixture, RegistrationWiseSaysWhyASearchOrPrintoutFailed)
 
     // A printout that fails says so too, and leaves the pages upright.
     button("cmdPrint")->setEnabled(true);
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_TRUE(m_previews.empty());
@@ -440,7 +440,7 @@ TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)
         open(new frmFeeRcpCnt);
         EXPECT_FALSE(button("cmdPrint")->isEnabled());
         setDate("DTPicker1", today().addDays(-7));
-        button("cmdShow")->click();
+        qeb::test::clickThroughWindow(button("cmdShow"));
         ASSERT_EQ(m_messages.count(), 0) << m_messages.last().text.toStdString();
         ASSERT_TRUE(button("cmdPrint")->isEnabled());
         EXPECT_GT(child<QLineEdit>("txtFeeRcpt")->text().toInt(), 0);
@@ -455,7 +455,7 @@ TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)
         }
 
         child<QLineEdit>("txtPermit")->setText(QStringLiteral("42"));
-        button("cmdPrint")->click();
+        qeb::test::clickThroughWindow(button("cmdPrint"));
         ASSERT_EQ(m_previews.size(), licence ? 1u : 2u);
         for (const char *box : {"txtFeeRcpt", "txtDlFeeRcpt", "txtMiscRcpt", "txtPermit"})
             EXPECT_EQ(printed(box), child<QLineEdit>(box)->text()) << box;
@@ -471,7 +471,7 @@ TEST_F(CashFixture, TwentyCountsWithAndWithoutTheLicenceSchema)
 TEST_F(CashFixture, TheCountsPrintUnderTheDaysTheyWereShownFor)
 {
     open(new frmFeeRcpCnt);
-    const auto press = qeb::test::clickThroughWindow;
+    const auto press = [](QWidget *control) { qeb::test::clickThroughWindow(control); };
     const QDate from = today().addDays(-40);
     const QDate to = today().addDays(-10);
     setDate("DTPicker1", from);
@@ -500,7 +500,7 @@ TEST_F(CashFixture, MviFeesTotalTheirLinesAndTheFitnessFees)
 {
     open(new frmCollMVIFee);
     setDate("DTPicker1", today().addDays(-40));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
     EXPECT_GT(printed("lblFitnessFee").toDouble(), 0);
     EXPECT_DOUBLE_EQ(printed("lblTotalFee").toDouble(),
@@ -509,12 +509,12 @@ TEST_F(CashFixture, MviFeesTotalTheirLinesAndTheFitnessFees)
                      printed("lblFitnessFine").toDouble() + columnSum("Text3"));
     // Printing again over the same range gives the same figures.
     const QString total = printed("lblTotalFee");
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_EQ(printed("lblTotalFee"), total);
     // No fee line in the range: nothing is shown and nothing is said.
     setDate("DTPicker1", QDate(2001, 1, 1));
     setDate("DTPicker2", QDate(2001, 1, 2));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(m_messages.count(), 0);
 }

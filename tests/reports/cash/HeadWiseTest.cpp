@@ -6,6 +6,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "reports/cash/HeadWiseStatements.h"
 #include "reports/cash/frmAccountHead.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -179,7 +180,7 @@ protected:
         setDate("dtpFromDate", from);
         setDate("dtpToDate", to);
         choose("cmbReportType", QString::fromLatin1(source));
-        button("cmdReport")->click();
+        qeb::test::clickThroughWindow(button("cmdReport"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
 #include "tests/support/NamedKeys.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -200,7 +201,7 @@ TEST_F(ActivityReports, PeriodicalDatePickersTakeTypedDigits)
          {std::tuple{"DTPicker1", "05032001", day(5)}, std::tuple{"DTPicker2", "06032001", day(6)}}) {
         auto *text = child<ui::DatePicker>(name)->findChild<QLineEdit *>();
         const int digit = QFontMetrics(text->font()).horizontalAdvance(QLatin1Char('0'));
-        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3 + digit, text->height() / 2));
+        qeb::test::clickThroughWindow(text, QPoint(3 + digit, text->height() / 2));
         QTest::keyClicks(focused(), QString::fromLatin1(typed));
         EXPECT_EQ(child<ui::DatePicker>(name)->date(), date) << name;
     }

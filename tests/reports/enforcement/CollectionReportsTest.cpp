@@ -7,6 +7,7 @@
 
 #include "reports/enforcement/frmEnfPerformanceRep.h"
 #include "reports/enforcement/frmEnfRepGrpDate.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -45,7 +46,7 @@ protected:
     }
     const report::RenderedDocument &print()
     {
-        QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdPrint"));
         EXPECT_FALSE(m_previews.empty()) << messageTexts().join(QLatin1Char('|')).toStdString();
         static const report::RenderedDocument none;
         return m_previews.empty() ? none : m_previews.back().document;
@@ -202,13 +203,13 @@ TEST_F(CollectionReports, PrintChecksTheCriteriaInOrder)
         type("mskToDate", QString::fromLatin1(c.to), Qt::Key_Tab);
         auto *groups = child<QComboBox>("cboGroup");
         groups->setCurrentIndex(c.group ? groups->findText(QString::fromLatin1(c.group)) : -1);
-        QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
+        qeb::test::clickThroughWindow(child<QPushButton>("cmdPrint"));
         EXPECT_EQ(m_messages.last().text, QString::fromLatin1(c.message));
         EXPECT_EQ(focused(), child<QWidget>(c.focus));
     }
     EXPECT_TRUE(m_previews.empty());
-    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("cmdPrint"), Qt::LeftButton);
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdClear"));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdPrint"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("From Date can not be blank."));
 }
 

@@ -11,6 +11,7 @@
 #include "reports/enforcement/EnfReportCashSummaryGateway.h"
 #include "reports/enforcement/EnfReportWindows.h"
 #include "reports/enforcement/frmRptDate.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -48,7 +49,7 @@ protected:
         child<ui::DatePicker>("DTPicker1")->setDate(from);
         child<ui::DatePicker>("DTPicker2")->setDate(to);
     }
-    void ok() { QTest::mouseClick(child<QPushButton>("Command1_0"), Qt::LeftButton); }
+    void ok() { qeb::test::clickThroughWindow(child<QPushButton>("Command1_0")); }
 
     QWidget m_main;
 };

@@ -24,7 +24,7 @@ namespace {
 class LicenceReportWindows : public LicenceFixture
 {
 protected:
-    void choose(const char *name) { child<QRadioButton>(name)->click(); }
+    void choose(const char *name) { qeb::test::clickThroughWindow(child<QRadioButton>(name)); }
     void pick(const char *combo, const QString &text)
     {
         auto *box = child<QComboBox>(combo);
@@ -124,15 +124,15 @@ TEST_F(LicenceReportWindows, ProfessionalLicenceListsAndPrintsOneRow)
     // A To day in the future is accepted.
     typeDate("mskTodate", digits(today().addDays(3)));
     choose("optNew");
-    button("cmdShow")->click();
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.count(), 0);
     ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 1);
     EXPECT_EQ(row("lvwShowReport", 0),
               QStringLiteral("PL Others|%1|%2|2|-1|1")
                   .arg(anchor().addDays(-5).toString(QStringLiteral("dd/MM/yyyy")),
                        today().addDays(3).toString(QStringLiteral("dd/MM/yyyy"))));
-    button("cmdPrintReport")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintReport"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblDlType"), QStringLiteral("PL Others"));
     EXPECT_EQ(printed("lblDlsts"), QStringLiteral("New"));
@@ -145,10 +145,10 @@ TEST_F(LicenceReportWindows, ProfessionalLicenceListsAndPrintsOneRow)
     typeDate("mskFromDate", digits(anchor().addDays(-150)));
     typeDate("mskTodate", digits(anchor().addDays(-150)));
     choose("optAll");
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_TRUE(row("lvwShowReport", 0).endsWith(QStringLiteral("|0|0|0")));
-    button("cmdPrintReport")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintReport"));
     EXPECT_EQ(printed("lblDlType"), QStringLiteral("Non-Professional & Professional License"));
     EXPECT_EQ(printed("lblDlsts"), QStringLiteral("New & Renew"));
 }
@@ -166,8 +166,8 @@ TEST_F(LicenceReportWindows, PendingApplicationsInBothModes)
     type("txtNoOfDays", QStringLiteral("2x03"), Qt::Key_Tab);
     EXPECT_EQ(child<QLineEdit>("txtNoOfDays")->text(), QStringLiteral("203"));
     m_messages.clear();
-    button("cmdShow")->click();
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.count(), 0);
     ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 1);
     EXPECT_EQ(row("lvwShowReport", 0), QStringLiteral("DL|1"));
@@ -186,7 +186,7 @@ TEST_F(LicenceReportWindows, PendingApplicationsInBothModes)
     expectRefusal("cmdShow", QStringLiteral("To date can not be less than from date."), "mskTodate");
     typeDate("mskTodate", digits(today().addDays(30)));
     m_messages.clear();
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(row("lvwShowReport", 0),
               QStringLiteral("RDL|%1").arg(count(QStringLiteral(
@@ -247,7 +247,7 @@ TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
     QTest::keyClick(button("cmdReport"), Qt::Key_Return);
     EXPECT_EQ(focused(), button("cmdPrint"));
     EXPECT_EQ(m_messages.count(), 0);
-    button("cmdViewDtls")->click();
+    qeb::test::clickThroughWindow(button("cmdViewDtls"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_TRUE(m_previews.empty());
@@ -262,7 +262,7 @@ TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
     typeDate("mskFromDate", digits(anchor().addDays(-8)));
     typeDate("mskToDate", digits(anchor().addDays(-1)));
     m_messages.clear();
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     EXPECT_EQ(m_messages.count(), 0);
     ui::ReportListView *users = list("lvwShowReport");
     EXPECT_EQ(users->headerItem()->text(2), QStringLiteral("Count of APPROVAL OF DL"));
@@ -271,7 +271,7 @@ TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
     EXPECT_EQ(button("cmdViewTransactionWiseApproval")->text(),
               QStringLiteral("View/PrintTransactionWiseAPPROVAL OF DLCount"));
     // The printed summary counts every step row; its total is the sum of its lines.
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("Lblcnt"), QStringLiteral("Count of APPROVAL OF DL"));
     EXPECT_EQ(column("total"), QStringList({QStringLiteral("4"), QStringLiteral("6")}));
@@ -280,12 +280,12 @@ TEST_F(LicenceReportWindows, PeriodicalApprovalsListPrintAndShowOneUser)
               QLocale::c().toString(anchor().addDays(-8), QStringLiteral("dd/MMM/yyyy")));
     // The selected user's applications and counts per transaction; totals from the list.
     users->setCurrentItem(users->topLevelItem(0));
-    button("cmdViewDtls")->click();
+    qeb::test::clickThroughWindow(button("cmdViewDtls"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(column("inwardno").size(), 7);
     EXPECT_EQ(printed("lbltot"), QStringLiteral("6"));
     EXPECT_EQ(printed("lblusrname"), QStringLiteral("DIPEN DUTTA"));
-    button("cmdViewTransactionWiseApproval")->click();
+    qeb::test::clickThroughWindow(button("cmdViewTransactionWiseApproval"));
     ASSERT_EQ(m_previews.size(), 3u);
     EXPECT_EQ(column("trtotal"), QStringList({QStringLiteral("4"), QStringLiteral("1"),
                                                QStringLiteral("2")}));
@@ -327,7 +327,7 @@ TEST_F(LicenceReportWindows, UserWiseApprovalsLeaveOutTheApproversOwnPayments)
     }
     typeDate("mskFromdt", digits(anchor().addDays(-8)));
     typeDate("mskTodt", digits(anchor().addDays(-1)));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblRptHdr"), QStringLiteral("Approvals(User Wise) for Issue of  New DL"));
     EXPECT_EQ(column("usname"), QStringList({QStringLiteral("DIPEN DUTTA"), QStringLiteral("RUPA DEKA")}));
@@ -335,7 +335,7 @@ TEST_F(LicenceReportWindows, UserWiseApprovalsLeaveOutTheApproversOwnPayments)
     EXPECT_EQ(printed("Function1").toDouble(), columnSum("totCnt"));
     EXPECT_EQ(printed("lblFrmDt"), app::toDayText(anchor().addDays(-8)));
     choose("OptAppRenewalDL");
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_EQ(printed("lblRptHdr"), QStringLiteral("Approvals(User Wise) for Renewal of  DL"));
     EXPECT_EQ(column("totCnt"), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
 }
@@ -422,7 +422,7 @@ TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)
     typeDate("mskFromDate", digits(anchor().addDays(-5)));
     typeDate("mskToDate", a);
     m_messages.clear();
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.count(), 0);
     ui::ReportListView *rows = list("lstDchoolReport");
     ASSERT_EQ(rows->topLevelItemCount(), 3);
@@ -431,7 +431,7 @@ TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)
                   .arg(QLocale::c().toString(anchor().addDays(-2), QStringLiteral("dd-MMM-yyyy")), dl(1)));
     // Print lists the kept rows with the dates they were listed for.
     typeDate("mskFromDate", digits(anchor().addDays(-100)));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblTotalDL"), QString::number(column("dlno").size()));
     EXPECT_EQ(column("dlno").size(), 3);
@@ -441,18 +441,18 @@ TEST_F(LicenceReportWindows, DrivingSchoolsByActivationAndPush)
     typeDate("mskFromDate", digits(anchor().addDays(-5)));
     pick("cboDrivingSchool", QStringLiteral("SAFE WHEELS DRIVING SCHOOL"));
     pick("cboActionType", QStringLiteral("push date wise"));
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     ASSERT_EQ(rows->topLevelItemCount(), 1);
     EXPECT_EQ(row("lstDchoolReport", 0).section(QLatin1Char('|'), 0, 0),
               QLocale::c().toString(anchor().addDays(-4), QStringLiteral("dd-MMM-yyyy")));
     pick("cboDrivingSchool", QStringLiteral("NO SUCH SCHOOL"));
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(rows->topLevelItemCount(), 0);
     EXPECT_EQ(child<QLabel>("lblMessge")->text(),
               QStringLiteral("No Records Found.Select Other School And Check Again"));
     const size_t before = m_previews.size();
-    button("cmdPrint")->click();
-    button("Command3")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
+    qeb::test::clickThroughWindow(button("Command3"));
     EXPECT_EQ(m_previews.size(), before);
     EXPECT_EQ(child<QComboBox>("cboDrivingSchool")->currentText(), QStringLiteral("ALL SCHOOL"));
     EXPECT_EQ(child<ui::MaskedDateBox>("mskFromDate")->maskedText(), QStringLiteral("__/__/____"));
@@ -475,7 +475,7 @@ TEST_F(LicenceReportWindows, ConsolidatedFeesTotalTheirLinesAndEndInPortrait)
     expectRefusal("cmdPrint", QStringLiteral("No Data found."), nullptr);
     typeDate("mskFromdt", digits(anchor().addDays(-3)));
     typeDate("mskTodt", digits(anchor().addDays(-1)));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_TRUE(shown().landscape);
     EXPECT_EQ(print::PageOrientation::current(), 1);
@@ -513,7 +513,7 @@ TEST_F(LicenceReportWindows, LearnerReportsListStepsAndShowApplicationsInLandsca
     child<QDateEdit>("MaskEdBox1")->setDate(anchor().addDays(-40));
     child<QDateEdit>("MaskEdBox2")->setDate(anchor().addDays(-39));
     print::PageOrientation::set(print::PageOrientation::Portrait);
-    button("cmdPrintNRcpt")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintNRcpt"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("sl_no"), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(column("appl_name").at(2), QStringLiteral("MONI  GOGOI"));
@@ -524,14 +524,14 @@ TEST_F(LicenceReportWindows, LearnerReportsListStepsAndShowApplicationsInLandsca
     EXPECT_EQ(print::PageOrientation::current(), print::PageOrientation::Portrait);
     // A first day after the last: nothing, no message.
     child<QDateEdit>("MaskEdBox1")->setDate(anchor().addDays(-38));
-    button("cmdPrintNRcpt")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintNRcpt"));
     EXPECT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_messages.count(), 0);
     openWindow("frmAppvfLL");
     print::PageOrientation::set(print::PageOrientation::Portrait);
     child<QDateEdit>("MaskEdBox1")->setDate(anchor().addDays(-38));
     child<QDateEdit>("MaskEdBox2")->setDate(anchor().addDays(-38));
-    button("cmdPrintNRcptLr")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintNRcptLr"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(column("appl_no"), QStringList({"16021", "16023"}));
     EXPECT_EQ(printed("lblFromDate"), anchor().addDays(-38).toString(QStringLiteral("dd.MM.yyyy")));

@@ -6,6 +6,7 @@
 #include "reports/licence/LicenceWindows.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/ReportListView.h"
@@ -68,7 +69,7 @@ protected:
     {
         m_messages.clear();
         const size_t previews = m_previews.size();
-        button(name)->click();
+        qeb::test::clickThroughWindow(button(name));
         ASSERT_EQ(m_messages.count(), 1) << text.toStdString();
         EXPECT_EQ(m_messages.last().text, text);
         EXPECT_EQ(m_messages.last().kind, kind);

@@ -47,7 +47,7 @@ TEST_F(LicenceLookups, CardReceiptsOfANumberOrItsBeginning)
     type("txtDlno", QStringLiteral("dv16 2016"), Qt::Key_Tab);
     EXPECT_EQ(child<QLineEdit>("txtDlno")->text(), QStringLiteral("DV16 2016"));
     m_messages.clear();
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(m_messages.count(), 0);
     ASSERT_EQ(list("lvwShowReport")->topLevelItemCount(), 4);
     // In the order the table gives them, not sorted by date or number.
@@ -64,13 +64,13 @@ TEST_F(LicenceLookups, CardReceiptsOfANumberOrItsBeginning)
         SCOPED_TRACE(w.text);
         type("txtDlno", QString::fromLatin1(w.text), Qt::Key_Tab);
         m_messages.clear();
-        button("cmdShow")->click();
+        qeb::test::clickThroughWindow(button("cmdShow"));
         EXPECT_EQ(list("lvwShowReport")->topLevelItemCount(), w.rows);
     }
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record found."));
     type("txtDlno", QStringLiteral("O'BRIEN"), Qt::Key_Tab);
     expectRefusal("cmdShow", QStringLiteral("No Record found."), nullptr);
-    button("Command1")->click();
+    qeb::test::clickThroughWindow(button("Command1"));
     EXPECT_TRUE(child<QLineEdit>("txtDlno")->text().isEmpty());
     EXPECT_EQ(focused(), child<QWidget>("txtDlno"));
 }
@@ -85,7 +85,7 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     expectRefusal("cmdSearch", QStringLiteral("Enter DL Number."), "txtDLNo");
     type("txtDLNo", dl(4).toLower(), Qt::Key_Tab);
     m_messages.clear();
-    button("cmdSearch")->click();
+    qeb::test::clickThroughWindow(button("cmdSearch"));
     EXPECT_EQ(m_messages.count(), 0);
     ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 2);
     // The letter and activation dates the log gives as a single blank show that blank.
@@ -95,7 +95,7 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
                        mon(anchor().addDays(-4))));
     EXPECT_TRUE(row("lvwResult", 1).endsWith(QStringLiteral("|16014|Activated after 5 Day/s")));
     // The date range: its checks, then every approved application of the days.
-    byDates->click();
+    qeb::test::clickThroughWindow(byDates);
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
     EXPECT_FALSE(child<QWidget>("frameDL")->isEnabled());
     const QString a = digits(anchor());
@@ -109,13 +109,13 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     typeDate("mskEdFromDt", digits(anchor().addDays(-3)));
     typeDate("mskEdToDt", digits(anchor().addDays(-3)));
     m_messages.clear();
-    button("cmdSearch")->click();
+    qeb::test::clickThroughWindow(button("cmdSearch"));
     ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 1);
     EXPECT_EQ(list("lvwResult")->text(0, 1), QStringLiteral("Not Generated"));
     typeDate("mskEdFromDt", digits(anchor().addDays(-10)));
     typeDate("mskEdToDt", a);
     print::PageOrientation::set(print::PageOrientation::Portrait);
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 1);
     // Landscape while it is shown; the next window prints upright again.
@@ -137,9 +137,9 @@ TEST_F(LicenceLookups, StatusLogChecksSearchesAndPrintsInLandscape)
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
     // Choosing the chosen criterion again clears the list too.
     typeDate("mskEdToDt", digits(anchor().addDays(-3)));
-    button("cmdSearch")->click();
+    qeb::test::clickThroughWindow(button("cmdSearch"));
     ASSERT_GT(list("lvwResult")->topLevelItemCount(), 0);
-    byDates->click();
+    qeb::test::clickThroughWindow(byDates);
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 0);
     EXPECT_TRUE(child<QWidget>("frameDate")->isEnabled());
 }
@@ -236,7 +236,7 @@ TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
     expectRefusal("cmdSearch", QStringLiteral("Enter DL Number."), nullptr);
     type("txtDLNo", QStringLiteral("km/16/0002"), Qt::Key_Tab);
     m_messages.clear();
-    button("cmdSearch")->click();
+    qeb::test::clickThroughWindow(button("cmdSearch"));
     EXPECT_EQ(m_messages.count(), 0);
     ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 1);
     // No approver, but an approval date.
@@ -249,11 +249,11 @@ TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
     child<QComboBox>("cmbDLNoType")->setCurrentIndex(1);
     child<QComboBox>("cmbOperator")->setCurrentIndex(1);
     type("txtDLNo", QStringLiteral("DV16 2016"), Qt::Key_Tab);
-    button("cmdSearch")->click();
+    qeb::test::clickThroughWindow(button("cmdSearch"));
     ASSERT_EQ(list("lvwResult")->topLevelItemCount(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(list("lvwResult")->text(i, 2), dl(i + 1));
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblRecord"), QString::number(column("slno").size()));
     EXPECT_EQ(column("slno"), QStringList({"1", "2", "3", "4"}));
@@ -268,7 +268,7 @@ TEST_F(LicenceLookups, BacklogSearchListsCountsAndPrints)
     // A typed "_" matches any one character.
     child<QComboBox>("cmbDLNoType")->setCurrentIndex(0);
     type("txtDLNo", QStringLiteral("KM_16/"), Qt::Key_Tab);
-    button("cmdSearch")->click();
+    qeb::test::clickThroughWindow(button("cmdSearch"));
     EXPECT_EQ(list("lvwResult")->topLevelItemCount(), 2);
     // A print that finds nothing any more hides its button and leaves the list.
     ASSERT_TRUE(button("cmdPrint")->isVisible());
@@ -335,7 +335,7 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
         m_messages.clear();
         m_printed.clear();
         type("txtDLNo", QStringLiteral("  ") + dl(c.licence).toLower() + QStringLiteral(" "), Qt::Key_Tab);
-        button("cmdPrint")->click();
+        qeb::test::clickThroughWindow(button("cmdPrint"));
         ASSERT_EQ(m_printed.size(), 1u);
         EXPECT_TRUE(m_previews.empty());
         const report::RenderedDocument &doc = m_printed.back();
@@ -352,7 +352,7 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
     openWindow("frmDLNoticeTNT");
     m_printed.clear();
     type("txtDLNo", dl(1), Qt::Key_Tab);
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_printed.size(), 1u);
     EXPECT_EQ(printed(m_printed.back(), "Label18"), QStringLiteral("Learner Licence "));
     EXPECT_EQ(printed(m_printed.back(), "Text2"), dl(1));
@@ -379,7 +379,7 @@ TEST_F(LicenceLookups, NoticesAndLettersPrintToAFileWithTheirLabels)
         m_printed.clear();
         m_messages.clear();
         type("txtDLNo", dl(3), Qt::Key_Tab);
-        button("cmdPrint")->click();
+        qeb::test::clickThroughWindow(button("cmdPrint"));
         EXPECT_TRUE(m_printed.empty());
         EXPECT_EQ(m_messages.count(), 0);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/ui/MaskedDateBox.h"
 #include "reports/vehicle/CancelRegisterReport.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -51,9 +52,9 @@ TEST_F(CancelRegister, ChecksInOrder)
 
 TEST_F(CancelRegister, RegistrationsDetailAndSummaryTotals)
 {
-    child<QRadioButton>("optCanRep_1")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optCanRep_1"));
     setDates(QDate(1994, 3, 1), QDate(1994, 5, 31));
-    button("cmdShowDtl")->click();
+    qeb::test::clickThroughWindow(button("cmdShowDtl"));
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     // DZ15 0001 is another state's; DV15 0008 replaces two numbers and prints twice.
     const QStringList numbers = column("Regn_no");
@@ -70,7 +71,7 @@ TEST_F(CancelRegister, RegistrationsDetailAndSummaryTotals)
     EXPECT_TRUE(criteriaLine(5).startsWith(QStringLiteral("Report Date : ")));
     EXPECT_EQ(criteriaLine(6), QStringLiteral("Total vehicle found=9"));
 
-    button("cmdShowSum")->click();
+    qeb::test::clickThroughWindow(button("cmdShowSum"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(printed("lblRepName"), QStringLiteral("REGISTRATION of Vehicle(Row wise sub total)"));
     EXPECT_EQ(criteriaLine(1), QStringLiteral("From :01-Mar-1994 To :31-May-1994"));
@@ -79,7 +80,7 @@ TEST_F(CancelRegister, RegistrationsDetailAndSummaryTotals)
     EXPECT_EQ(column("RegnType").value(0), QStringLiteral("NEW"));
 
     choose("cboRegnType", QStringLiteral("REPLACEMENT VEHICLE"));
-    button("cmdShowDtl")->click();
+    qeb::test::clickThroughWindow(button("cmdShowDtl"));
     ASSERT_EQ(m_previews.size(), 3u);
     EXPECT_EQ(printed("lblOldRegno"), QStringLiteral("Old Reg. No."));
     // Ordered by type and class only: DV15 0008's two lines come in the database's order.
@@ -94,16 +95,16 @@ TEST_F(CancelRegister, RegistrationsDetailAndSummaryTotals)
 // with: DZ15 0001 is never listed, not even for an office configured with DZ.
 TEST_F(CancelRegister, RegistrationsAreTheNumbersBeginningWithDV)
 {
-    child<QRadioButton>("optCanRep_1")->click();
+    qeb::test::clickThroughWindow(child<QRadioButton>("optCanRep_1"));
     setDates(QDate(1994, 3, 1), QDate(1994, 5, 31));
     const auto restore = qScopeGuard([] { app::globals().strStateCode = QStringLiteral("DV"); });
     for (const char *configured : {"DV", "DZ", ""}) {
         SCOPED_TRACE(configured);
         app::globals().strStateCode = QString::fromLatin1(configured);
-        button("cmdShowSum")->click();
+        qeb::test::clickThroughWindow(button("cmdShowSum"));
         ASSERT_FALSE(m_previews.empty()) << messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(criteriaLine(6), QStringLiteral("Total vehicle found=8"));
-        button("cmdShowDtl")->click();
+        qeb::test::clickThroughWindow(button("cmdShowDtl"));
         const QStringList numbers = column("Regn_no");
         EXPECT_EQ(numbers.size(), 9);
         for (const QString &number : numbers)
@@ -114,7 +115,7 @@ TEST_F(CancelRegister, RegistrationsAreTheNumbersBeginningWithDV)
 TEST_F(CancelRegister, CancellationsWithAndWithoutAVehicleRecord)
 {
     setDates(QDate(1994, 6, 1), QDate(1994, 6, 3));
-    button("cmdShowDtl")->click();
+    qeb::test::clickThroughWindow(button("cmdShowDtl"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblCanRegDate"), QStringLiteral("Cancel Date"));
     EXPECT_EQ(column("Regn_no"), (QStringList{QStringLiteral("DV15  0007"), QStringLiteral("DV15  0004"),
@@ -124,12 +125,12 @@ TEST_F(CancelRegister, CancellationsWithAndWithoutAVehicleRecord)
     EXPECT_EQ(criteriaLine(1), QStringLiteral("From :01-Jun-1994 To :03-Jun-1994"));
 
     choose("cboVehClass", QStringLiteral("QC FIFTEEN VAN"));
-    button("cmdShowSum")->click();
+    qeb::test::clickThroughWindow(button("cmdShowSum"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(column("vhClassName"), QStringList{QStringLiteral("QC FIFTEEN VAN")});
     EXPECT_EQ(criteriaLine(6), QStringLiteral("Total vehicle found=1"));
 
-    button("cmdClear")->click();
+    qeb::test::clickThroughWindow(button("cmdClear"));
     EXPECT_EQ(child<QComboBox>("cboVehClass")->currentText(), QStringLiteral("ALL CLASS"));
     EXPECT_TRUE(child<ui::MaskedDateBox>("mskEdbxFromdate")->isEmpty());
 }

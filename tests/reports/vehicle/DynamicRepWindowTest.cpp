@@ -33,8 +33,7 @@ protected:
     void pick(const char *name, const QString &text)
     {
         QComboBox *box = list(name);
-        box->showPopup();
-        box->hidePopup();
+        qeb::test::openAndCloseList(box);
         const int index = box->findText(text);
         ASSERT_GE(index, 0) << name << ": " << text.toStdString();
         box->setCurrentIndex(index);
@@ -43,8 +42,7 @@ protected:
     QStringList items(const char *name)
     {
         QComboBox *box = list(name);
-        box->showPopup();
-        box->hidePopup();
+        qeb::test::openAndCloseList(box);
         QStringList texts;
         for (int i = 0; i < box->count(); ++i)
             texts << box->itemText(i);
@@ -89,11 +87,11 @@ TEST_F(DynamicRep, KeyFiltersTicksAndDateBoxes)
 
     auto *noc = child<QCheckBox>("ChkNoc");
     auto *cancel = child<QCheckBox>("ChkRcCancel");
-    noc->click();
-    cancel->click();
+    qeb::test::clickThroughWindow(noc);
+    qeb::test::clickThroughWindow(cancel);
     EXPECT_FALSE(noc->isChecked());
     EXPECT_TRUE(cancel->isChecked());
-    cancel->click();
+    qeb::test::clickThroughWindow(cancel);
     EXPECT_FALSE(cancel->isChecked());
     EXPECT_FALSE(child<QCheckBox>("ChkReplacement")->isChecked());
 
@@ -174,7 +172,7 @@ TEST_F(DynamicRep, PreviewsCountTheirVehiclesAndPortraitAfter)
     keepOnlyOwnVehicles();
     child("mskFromDate")->setText(QStringLiteral("01/03/1994"));
     child("mskToDate")->setText(QStringLiteral("31/05/1994"));
-    button("cmdOK")->click();
+    qeb::test::clickThroughWindow(button("cmdOK"));
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(shown().landscape);
     EXPECT_EQ(print::PageOrientation::current(), 1);
@@ -186,7 +184,7 @@ TEST_F(DynamicRep, PreviewsCountTheirVehiclesAndPortraitAfter)
     EXPECT_TRUE(printed("lblQueryValue").contains(QStringLiteral("Reg. Date From :01-Mar-1994")));
     EXPECT_EQ(column("txtxREGN_DT").value(0), QStringLiteral("05.03.1994"));
 
-    button("cmdClasswise")->click();
+    qeb::test::clickThroughWindow(button("cmdClasswise"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(printed("lblTotal"), QStringLiteral("9"));
     EXPECT_EQ(columnSum("txtclasswiseTot"), 9);
@@ -198,12 +196,12 @@ TEST_F(DynamicRep, PreviewsCountTheirVehiclesAndPortraitAfter)
     pick("cboManufac", QStringLiteral("ORVANE MOTORS"));
     m_messages.clear();
     print::PageOrientation::set(print::PageOrientation::Landscape);
-    button("cmdOK")->click();
+    qeb::test::clickThroughWindow(button("cmdOK"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No Record Found."));
     EXPECT_EQ(m_messages.last().title, QString(ui::kApplicationTitle));
     EXPECT_EQ(print::PageOrientation::current(), 1);
-    button("cmdClasswise")->click();
+    qeb::test::clickThroughWindow(button("cmdClasswise"));
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("No record found."));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("QEB"));

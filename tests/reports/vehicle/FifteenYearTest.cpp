@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The fifteen-year date of a registered vehicle.
 #include "tests/reports/vehicle/VehicleQueryFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 namespace qeb::vehicle::test {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(FifteenYear, AShortNumberIsFilledAndAFailedLookUpKeepsTheDates)
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Reg. no. does not exist."));
     EXPECT_EQ(child("txtRegDt")->text(), QStringLiteral("10-Jan-2000"));
-    button("cmdClear")->click();
+    qeb::test::clickThroughWindow(button("cmdClear"));
     EXPECT_TRUE(child("txtRegDt")->text().isEmpty());
     EXPECT_TRUE(child("txtregs")->text().isEmpty());
 }

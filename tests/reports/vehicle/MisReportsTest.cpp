@@ -46,7 +46,7 @@ protected:
     {
         m_messages.clear();
         const size_t previews = m_previews.size();
-        button(name)->click();
+        qeb::test::clickThroughWindow(button(name));
         ASSERT_EQ(m_messages.count(), 1);
         EXPECT_EQ(m_messages.last().text, text);
         EXPECT_EQ(m_messages.last().kind, kind);
@@ -64,7 +64,7 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
     // DV 1's new registration was approved 19 days ago at 15:30: inside a range ending that day.
     const QDate day = today().addDays(-19);
     setPickers(day, day);
-    button("cmdRpt")->click();
+    qeb::test::clickThroughWindow(button("cmdRpt"));
     ASSERT_FALSE(m_previews.empty());
     EXPECT_EQ(printed("lblHeading"), QStringLiteral("Report for New Regn.-Series Wise"));
     EXPECT_EQ(report::ReportPainter::fitFactor(shown(), 1), 1.0);
@@ -91,7 +91,7 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
         SCOPED_TRACE(t.option);
         choose(t.option);
         const size_t before = m_previews.size();
-        button("cmdRpt")->click();
+        qeb::test::clickThroughWindow(button("cmdRpt"));
         ASSERT_EQ(m_previews.size(), before + 1);
         EXPECT_EQ(printed("lblHeading"), QString::fromLatin1(t.heading));
         EXPECT_EQ(printed("lblDtFrom"), today().addDays(-20).toString(QStringLiteral("dd.MM.yyyy")));
@@ -112,7 +112,7 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
                         " CAST(? AS date), 'Y', 'CLERK1')"),
          {today().addDays(-20)});
     choose("optNewAppl");
-    button("cmdRpt")->click();
+    qeb::test::clickThroughWindow(button("cmdRpt"));
     const QStringList serials = column("Text1");
     ASSERT_GT(serials.size(), 2);
     EXPECT_EQ(column("Text3").first(), QStringLiteral("DV000099"));
@@ -141,7 +141,7 @@ TEST_F(MisReports, DayWiseReportsTotalTheirLinesAndCountWholeDays)
     choose("optSeriesWise");
     m_messages.clear();
     const size_t before = m_previews.size();
-    button("cmdRpt")->click();
+    qeb::test::clickThroughWindow(button("cmdRpt"));
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(m_previews.size(), before);
 }
@@ -212,7 +212,7 @@ TEST_F(MisReports, BotReportTotalsEachSectionAndEndsWithAnEmptyLine)
     const QDate from = today().addDays(-3);
     typeDate("mskedFormDt", digits(from));
     typeDate("mskedToDt", digits(today()));
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
     EXPECT_EQ(printed("lblfrdate"), app::toDayText(from));
@@ -249,7 +249,7 @@ TEST_F(MisReports, BotReportTotalsEachSectionAndEndsWithAnEmptyLine)
 
     // Without a licence schema only the vehicle sections show.
     app::globals().strDlSchema.clear();
-    button("cmdGenr")->click();
+    qeb::test::clickThroughWindow(button("cmdGenr"));
     EXPECT_FALSE(column("DRTOBATCHNO").contains(QStringLiteral("L.LICENCE")));
     // Nothing in the range.
     typeDate("mskedFormDt", QStringLiteral("01011960"));
@@ -270,7 +270,7 @@ TEST_F(MisReports, ApprovalPendingRefusesThenCountsLicenceStepsWithSubtotals)
     expectRefusal("cmdPrint", QStringLiteral("DL Connection Not Found!"), nullptr);
     app::globals().strDlSchema = qeb::test::TestDatabase::dlSchema();
 
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblhead1"), QStringLiteral("REGIONAL TRANSPORT OFFICE"));
     auto lines = [this] {
@@ -288,7 +288,7 @@ TEST_F(MisReports, ApprovalPendingRefusesThenCountsLicenceStepsWithSubtotals)
                                     QStringLiteral(" |Sub Total On Pending Cases Of LEARNER LICENCE|3"),
                                     QStringLiteral(" |Total Pending |3")}));
     choose("optAllWise");
-    button("cmdPrint")->click();
+    qeb::test::clickThroughWindow(button("cmdPrint"));
     EXPECT_EQ(lines().last(), QStringLiteral(" |Total Pending |4"));
     EXPECT_TRUE(lines().contains(QStringLiteral("RENEWAL OF DL|SCRUTINY|1")));
 }
@@ -299,7 +299,7 @@ TEST_F(MisReports, ApprovalPendingCountsAReceiptUntilItIsVerified)
     choose("optRC");
     choose("optSixMonth");
     auto alterations = [this] {
-        button("cmdPrint")->click();
+        qeb::test::clickThroughWindow(button("cmdPrint"));
         const QStringList services = column("txtServiceName");
         const int at = int(services.indexOf(QStringLiteral("ALTERATION OF VEHICLE")));
         return at < 0 ? 0 : column("Text2").at(at).toInt();
@@ -333,7 +333,7 @@ TEST_F(MisReports, GoodsPermitsRefuseThenListEveryPermitOfTheRange)
     exec(QStringLiteral("UPDATE owner SET add1 = 'HILL ROAD', add2 = NULL, pincode = NULL"
                         " WHERE regn_no = 'DV    0004'"));
     typeDate("mskToDate", digits(day));
-    button("cmdDetailReport")->click();
+    qeb::test::clickThroughWindow(button("cmdDetailReport"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("Text1"), QStringList({QStringLiteral("DV    0004"), QStringLiteral("DV    0004")}));
     EXPECT_EQ(printed("lblTotal"), QStringLiteral("2"));
@@ -383,7 +383,7 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
                         " ('XF2', 99, '1991-01-02 23:00', 'CASHIER1', 0.5)"));
     typeDate("mskTodt", QStringLiteral("02011991"));
     typeDate("mskFromdt", QStringLiteral("01011991"));
-    button("cmdUpdate")->click();
+    qeb::test::clickThroughWindow(button("cmdUpdate"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("Text2"), QStringList({QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1")}));
     EXPECT_EQ(column("Text1"), QStringList({QStringLiteral("0.5"), QStringLiteral("0.5")}));
@@ -392,7 +392,7 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
     typeDate("mskFromdt", QStringLiteral("01011960"));
     typeDate("mskTodt", QStringLiteral("01011960"));
     m_messages.clear();
-    button("cmdUpdate")->click();
+    qeb::test::clickThroughWindow(button("cmdUpdate"));
     EXPECT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_messages.count(), 0);
 }
@@ -446,7 +446,7 @@ TEST_F(MisReports, FeeReportGrandTotalIsWholeAndRoundedAfterEveryLine)
                             " ('XG2', 20, '1991-01-01 11:00', 'CASHIER2', %2)")
                  .arg(QLatin1String(c.first), QLatin1String(c.second)));
         m_previews.clear();
-        button("cmdUpdate")->click();
+        qeb::test::clickThroughWindow(button("cmdUpdate"));
         ASSERT_EQ(m_previews.size(), 1u);
         EXPECT_EQ(column("Text1"), QStringList({QLatin1String(c.first), QLatin1String(c.second)}));
         EXPECT_EQ(column("Label1"), QStringList({QLatin1String(c.total), QLatin1String(c.total)}));
@@ -460,7 +460,7 @@ TEST_F(MisReports, BulkCertificatesOnePerFeeReceiptWithMissingAmountsAsZero)
     EXPECT_TRUE(qobject_cast<ui::Form *>(m_window.get())->focusHighlight());
     expectRefusal("cmdGen", QStringLiteral("Please enter the date."), "mskDt");
     typeDate("mskDt", digits(today().addDays(-3)));
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     ASSERT_EQ(m_previews.size(), 1u);
     // DVT3 has no dealer-tax row; DVT1 has two fee receipts. The certificates come in no
     // order the report sets: each as vehicle|tax|fee.
@@ -516,7 +516,7 @@ TEST_F(MisReports, FeesAndBulkCertificatesComeAsTheDatabaseGivesThem)
     openWindow("frmAllReport");
     typeDate("mskFromdt", QStringLiteral("03011991"));
     typeDate("mskTodt", QStringLiteral("03011991"));
-    button("cmdUpdate")->click();
+    qeb::test::clickThroughWindow(button("cmdUpdate"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("Text2"), QStringList({QStringLiteral("CASHIER2"), QStringLiteral("CASHIER1")}));
 
@@ -525,7 +525,7 @@ TEST_F(MisReports, FeesAndBulkCertificatesComeAsTheDatabaseGivesThem)
                         " VALUES ('DVT1', 5, NULL, 'RA0000', current_date - 3)"));
     openWindow("frmBulkTempRegn");
     typeDate("mskDt", digits(today().addDays(-3)));
-    button("cmdGen")->click();
+    qeb::test::clickThroughWindow(button("cmdGen"));
     ASSERT_EQ(m_previews.size(), 2u);
     QStringList receipts;
     for (int i = 0; i < column("Text2").size(); ++i) {

@@ -7,6 +7,7 @@
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/WidgetHelpers.h"
 
 namespace qeb::vehicle::test {
 namespace {
@@ -70,13 +71,13 @@ TEST_F(SeriesWise, ViewAndPrintStatesAndClearAll)
 {
     setDates("01/08/1994", "03/08/1994");
     chooseField(0);
-    button("cmdViewReport")->click();
+    qeb::test::clickThroughWindow(button("cmdViewReport"));
     // The approval at 15:30 on the last day counts; the refused one and other purposes do not.
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("DV15=4"), QStringLiteral("DV15B=1")}));
     EXPECT_EQ(list()->headerItem()->text(1), QStringLiteral("No. of TO"));
     EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
 
-    button("cmdViewReport")->click();
+    qeb::test::clickThroughWindow(button("cmdViewReport"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(printed("lblHeader"), QStringLiteral("Series Wise Total Approval of No. of TO"));
     EXPECT_EQ(printed("lblDateRange"), QStringLiteral("From 01-Aug-1994 To 03-Aug-1994"));
@@ -85,7 +86,7 @@ TEST_F(SeriesWise, ViewAndPrintStatesAndClearAll)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
 
-    button("cmdRefresh")->click();
+    qeb::test::clickThroughWindow(button("cmdRefresh"));
     EXPECT_EQ(rows().size(), 2);
     EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
     // A date typed while the list holds rows empties it.
@@ -93,7 +94,7 @@ TEST_F(SeriesWise, ViewAndPrintStatesAndClearAll)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(button("cmdViewReport")->text(), QStringLiteral("&View Report"));
 
-    button("cmdClearAll")->click();
+    qeb::test::clickThroughWindow(button("cmdClearAll"));
     EXPECT_TRUE(child<ui::MaskedDateBox>("mskStDt")->isEmpty());
     EXPECT_EQ(focused(), child<QWidget>("mskStDt"));
     setDates("01/08/1994", "03/08/1994");
@@ -101,7 +102,7 @@ TEST_F(SeriesWise, ViewAndPrintStatesAndClearAll)
     expectRefusal("cmdViewReport", QStringLiteral("Invalid report parameter."), nullptr);
     setDates("01/08/1994", "31/08/1994");
     chooseField(8);
-    button("cmdViewReport")->click();
+    qeb::test::clickThroughWindow(button("cmdViewReport"));
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("DV15=2")}));
 }
 
@@ -111,14 +112,14 @@ TEST_F(SeriesWise, FailuresOfTheTotalsAndOfView)
 {
     setDates("01/08/1994", "03/08/1994");
     chooseField(0);
-    button("cmdViewReport")->click();
+    qeb::test::clickThroughWindow(button("cmdViewReport"));
     ASSERT_EQ(button("cmdViewReport")->text(), QStringLiteral("&Print Report"));
     report::Report::setPreviewRecorder(
         [](const report::PreviewRequest &) { throw std::runtime_error("no preview"); });
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         m_messages.clear();
-        button("cmdViewReport")->click();
+        qeb::test::clickThroughWindow(button("cmdViewReport"));
         ASSERT_EQ(m_messages.count(), 1);
         EXPECT_EQ(m_messages.last().text, QStringLiteral("ERROR : no preview."));
         EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Plain);
@@ -129,7 +130,7 @@ TEST_F(SeriesWise, FailuresOfTheTotalsAndOfView)
 
     exec(QStringLiteral("ALTER TABLE verify_dtls RENAME TO verify_dtls_gone"));
     m_messages.clear();
-    button("cmdViewReport")->click();
+    qeb::test::clickThroughWindow(button("cmdViewReport"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :  ")))
         << m_messages.last().text.toStdString();
@@ -149,7 +150,7 @@ TEST_F(SeriesWise, FailuresOfTheTotalsAndOfView)
     const QString path = scalarText(QStringLiteral("SHOW search_path"));
     exec(QStringLiteral("SET search_path = clockless, %1, pg_catalog").arg(path));
     m_messages.clear();
-    button("cmdViewReport")->click();
+    qeb::test::clickThroughWindow(button("cmdViewReport"));
     exec(QStringLiteral("SET search_path = %1").arg(path));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("ERROR :  no clock")))
@@ -168,11 +169,11 @@ TEST_F(SeriesWise, SeriesDetailInLandscape)
                         " timestamp '1994-08-02 09:00', 'Y', 'CLERK1')"));
     setDates("01/08/1994", "03/08/1994");
     chooseField(0);
-    button("cmdViewReport")->click();
+    qeb::test::clickThroughWindow(button("cmdViewReport"));
     EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
     selectSeries(QStringLiteral("DV15"));
     ASSERT_TRUE(button("cmdPrintDetail")->isEnabled());
-    button("cmdPrintDetail")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintDetail"));
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(shown().landscape);
     EXPECT_EQ(print::PageOrientation::current(), 1);
@@ -193,9 +194,9 @@ TEST_F(SeriesWise, SeriesDetailInLandscape)
     // Re-assignments print the number each one replaced.
     setDates("01/08/1994", "31/08/1994");
     chooseField(9);
-    button("cmdViewReport")->click();
+    qeb::test::clickThroughWindow(button("cmdViewReport"));
     selectSeries(QStringLiteral("DV15"));
-    button("cmdPrintDetail")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintDetail"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(printed("lblOldRegNo"), QStringLiteral("Old Regn No."));
     QStringList old = column("Old_regn_no");
@@ -274,10 +275,10 @@ TEST_F(SeriesWise, CertificateCancelAndReassignmentDetailsKeepTheDatabasesOrder)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
         chooseField(c.field);
-        button("cmdViewReport")->click();
+        qeb::test::clickThroughWindow(button("cmdViewReport"));
         selectSeries(QStringLiteral("DV15"));
         const size_t previews = m_previews.size();
-        button("cmdPrintDetail")->click();
+        qeb::test::clickThroughWindow(button("cmdPrintDetail"));
         ASSERT_EQ(m_previews.size(), previews + 1) << messageTexts().join(QLatin1Char('|')).toStdString();
         const QStringList printedVehicles = column("regn_no");
         QStringList sorted = printedVehicles;

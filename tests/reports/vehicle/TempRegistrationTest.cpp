@@ -8,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/vehicle/TempRegistrationReport.h"
 #include "reports/vehicle/frmUserWiseReport.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QDateEdit>
 #include <QLocale>
@@ -29,7 +30,7 @@ TEST_F(TempRegistration, ListOfAPeriodCountsItsRows)
                   nullptr, QString(ui::kApplicationTitle));
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     child<QDateEdit>("DTPicker2")->setDate(kMay10);
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::ModalMaximized);
     // The registration stamped 14:00 on the last day counts.
@@ -37,7 +38,7 @@ TEST_F(TempRegistration, ListOfAPeriodCountsItsRows)
     EXPECT_EQ(printed("lblTot"), QStringLiteral("2"));
     EXPECT_EQ(printed("lblFrDt"), QStringLiteral("10.05.1994"));
     child<QDateEdit>("DTPicker2")->setDate(QDate(1994, 5, 11));
-    button("cmdShow")->click();
+    qeb::test::clickThroughWindow(button("cmdShow"));
     EXPECT_EQ(printed("lblTot"), QString::number(column("REG_NO").size()));
     EXPECT_EQ(printed("lblTot"), QStringLiteral("3"));
     child<QDateEdit>("DTPicker1")->setDate(QDate(1990, 1, 1));
@@ -100,7 +101,7 @@ TEST_F(TempRegistration, CertificateTextsAreLeftAligned)
     type("txtReportDt", QStringLiteral("10051994"), Qt::Key_Tab);
     auto *marks = child<QComboBox>("cmbRegnNo");
     marks->setCurrentIndex(marks->findText(QStringLiteral("DV15T1")));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     for (const char *name : {"lblLab1", "lblLab2", "lblLab3"}) {
         const auto text = shown().find(QString::fromLatin1(name));
@@ -127,7 +128,7 @@ TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)
     ASSERT_TRUE(marks->isEnabled());
     ASSERT_EQ(marks->count(), 2);
     marks->setCurrentIndex(marks->findText(QStringLiteral("DV15T1")));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::Modeless);
     EXPECT_EQ(shown().pageCount, 1) << "one certificate fills one page";
@@ -154,11 +155,11 @@ TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)
     marks->setEditText(QString());
     QTest::keyClicks(marks->lineEdit(), QStringLiteral("dv15t2"));
     EXPECT_EQ(marks->currentText(), QStringLiteral("DV15T2"));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 2u);
     EXPECT_TRUE(printed("lblLab1").endsWith(QStringLiteral("22nd day of September1994.")));
     exec(QStringLiteral("UPDATE rto.temp_registration SET reg_to_dt = NULL WHERE reg_no = 'DV15T2'"));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 3u);
     EXPECT_TRUE(printed("lblLab1").endsWith(QStringLiteral(" valid until the  day of .")))
         << printed("lblLab1").toStdString();
@@ -169,7 +170,7 @@ TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)
     exec(QStringLiteral("INSERT INTO rto.reg_account (reg_no, receipt_no, log_dt, usr_cd, amnt,"
                         " penalty, service_fee, ops_cd) VALUES ('DV15T2', 'QTF000',"
                         " timestamp '1994-05-09 10:00', 'DVQ2', 100, 0, 40, 'NR')"));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 4u);
     EXPECT_TRUE(printed("lblLab2").endsWith(
         QStringLiteral("( amounting Rs. 200 ) as applicable is realised  vide receipt no QTF002"
@@ -207,7 +208,7 @@ TEST_F(TempRegistration, UserWiseFeeAndTaxReports)
     expectRefusal("cmdReport", QStringLiteral("Enter User ID"), nullptr,
                   QStringLiteral("Temp Tax Collection"));
     child<QComboBox>("cmbUser")->setEditText(QStringLiteral(" DVQ1 "));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_previews.back().mode, report::PreviewMode::Modeless);
     EXPECT_EQ(column("RECEIPT_NO"), (QStringList{QStringLiteral("QTF001"), QStringLiteral("QTF002")}));
@@ -220,7 +221,7 @@ TEST_F(TempRegistration, UserWiseFeeAndTaxReports)
 
     child<QComboBox>("cmbUser")->setEditText(QStringLiteral("NOBODY"));
     m_messages.clear();
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Record not found for this User ID NOBODY"));
     ASSERT_EQ(m_previews.size(), 2u);
@@ -229,7 +230,7 @@ TEST_F(TempRegistration, UserWiseFeeAndTaxReports)
 
     open("UserWiseTaxColl");
     child<QComboBox>("cmbUser")->setEditText(QStringLiteral(" DVQ1 "));
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 3u);
     EXPECT_EQ(column("dealerTax"), (QStringList{QStringLiteral("300.00"), QStringLiteral("0.00")}));
     EXPECT_EQ(column("RcptAmt"), (QStringList{QStringLiteral("1500.50"), QStringLiteral("1200.00")}));
@@ -240,7 +241,7 @@ TEST_F(TempRegistration, UserWiseFeeAndTaxReports)
     open("Other");
     child<QComboBox>("cmbUser")->setEditText(QStringLiteral("DVQ1"));
     m_messages.clear();
-    button("cmdReport")->click();
+    qeb::test::clickThroughWindow(button("cmdReport"));
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_EQ(m_previews.size(), 3u);
 }
@@ -277,7 +278,7 @@ TEST_F(TempRegistration, UserWiseReceiptsComeAsTheTablesGiveThem)
         child<QDateEdit>("DTReportDt")->setDate(kMay10);
         child<QComboBox>("cmbUser")->setEditText(QStringLiteral("DVQ1"));
         const size_t previews = m_previews.size();
-        button("cmdReport")->click();
+        qeb::test::clickThroughWindow(button("cmdReport"));
         ASSERT_EQ(m_previews.size(), previews + 1);
         const QStringList receipts = column("RECEIPT_NO");
         QStringList sorted = receipts;

@@ -12,6 +12,7 @@
 #include "reports/vehicle/VehicleCountGateway.h"
 #include "reports/vehicle/VehicleCountReport.h"
 #include "reports/vehicle/frmRegRptSearch.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -72,7 +73,7 @@ protected:
     {
         auto *tick = child<QCheckBox>("chkPrice");
         if (tick->isChecked() != on)
-            QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(4, tick->height() / 2));
+            qeb::test::clickThroughWindow(tick);
         QApplication::processEvents();
     }
     /// The price bounds, typed whether or not the boxes are shown.
@@ -157,7 +158,7 @@ TEST_F(TotalVehicle, CriteriaCheckRefusesInOrderWithItsFocus)
             price(r.low, r.high);
         button("cmdRptGen")->setFocus();
         const int before = m_messages.count();
-        button("cmdRptGen")->click();
+        qeb::test::clickThroughWindow(button("cmdRptGen"));
         ASSERT_EQ(m_messages.count(), before + 1);
         EXPECT_EQ(m_messages.last().text, QString::fromLatin1(r.message));
         EXPECT_EQ(m_messages.last().title, QString::fromLatin1(r.title));
@@ -172,7 +173,7 @@ TEST_F(TotalVehicle, CriteriaCheckRefusesInOrderWithItsFocus)
     enter("mskStDt", todayText);
     enter("mskEndDt", QString());
     m_messages.clear();
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     EXPECT_TRUE(m_messages.count() == 0 || m_messages.last().text == QStringLiteral("No record found."));
 }
 
@@ -241,15 +242,15 @@ TEST_F(TotalVehicle, ListThenPreviewWithAlternatingCaptionAndCriteriaClicksEmpty
     choose("optClass");
     EXPECT_TRUE(child<QWidget>("frameSubClass")->isVisible());
     QPushButton *run = button("cmdRptGen");
-    run->click();
+    qeb::test::clickThroughWindow(run);
     ASSERT_GT(m_list->topLevelItemCount(), 0);
     EXPECT_EQ(m_list->headerItem()->text(0), QStringLiteral("Vehicle Class Name"));
     EXPECT_EQ(run->text(), QStringLiteral("Print &Summary Report"));
     EXPECT_TRUE(m_previews.empty());
-    run->click();
+    qeb::test::clickThroughWindow(run);
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(run->text(), QStringLiteral("View &Summary Report"));
-    run->click();
+    qeb::test::clickThroughWindow(run);
     EXPECT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(run->text(), QStringLiteral("Print &Summary Report"));
     EXPECT_EQ(printed("lblRptHdr"), QStringLiteral("Report for Total Vehicles Registered/Applied"));
@@ -261,9 +262,9 @@ TEST_F(TotalVehicle, ListThenPreviewWithAlternatingCaptionAndCriteriaClicksEmpty
     EXPECT_GT(m_list->topLevelItemCount(), 0);
     for (const char *option : {"optTrOrNTR(1)", "optSubClass(0)", "optApprovedOnly", "OptBodyType"}) {
         SCOPED_TRACE(option);
-        run->click();
+        qeb::test::clickThroughWindow(run);
         if (m_list->topLevelItemCount() == 0)
-            run->click();
+            qeb::test::clickThroughWindow(run);
         ASSERT_GT(m_list->topLevelItemCount(), 0);
         choose(option);
         EXPECT_EQ(m_list->topLevelItemCount(), 0);
@@ -272,14 +273,14 @@ TEST_F(TotalVehicle, ListThenPreviewWithAlternatingCaptionAndCriteriaClicksEmpty
     EXPECT_FALSE(child<QWidget>("frameSubClass")->isVisible());
     // Checking the price box empties the list too; the fitment frame stays hidden.
     choose("optAll");
-    run->click();
+    qeb::test::clickThroughWindow(run);
     tickPrice(true);
     EXPECT_EQ(m_list->topLevelItemCount(), 0);
     EXPECT_TRUE(child("txtfrm")->isVisible());
     EXPECT_FALSE(child<QWidget>("frameSubClass")->isVisible());
     // Clear All keeps the dealer grouping.
     choose("optDealer");
-    button("cmdClearAll")->click();
+    qeb::test::clickThroughWindow(button("cmdClearAll"));
     EXPECT_TRUE(child<QRadioButton>("optDealer")->isChecked());
     EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
 }
@@ -291,13 +292,13 @@ TEST_F(TotalVehicle, AReportRunThatCountsNothingPreviewsTheEmptyReport)
     demoPeriod();
     choose("optClass");
     QPushButton *run = button("cmdRptGen");
-    run->click();
+    qeb::test::clickThroughWindow(run);
     const int listed = m_list->topLevelItemCount();
     ASSERT_GT(listed, 0);
     // Typed dates keep the list; the next press reads the period as it stands.
     period(QDate(1960, 1, 1), QDate(1960, 2, 1));
     m_messages.clear();
-    run->click();
+    qeb::test::clickThroughWindow(run);
     ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m_messages.count(), 0);
     EXPECT_TRUE(column("txtCnt").isEmpty());
@@ -306,7 +307,7 @@ TEST_F(TotalVehicle, AReportRunThatCountsNothingPreviewsTheEmptyReport)
     EXPECT_EQ(printed("lblRepName"), QStringLiteral("Vehicle Class wise"));
     EXPECT_EQ(run->text(), QStringLiteral("View &Summary Report"));
     EXPECT_EQ(m_list->topLevelItemCount(), listed);
-    run->click();
+    qeb::test::clickThroughWindow(run);
     EXPECT_EQ(m_previews.size(), 2u);
     EXPECT_EQ(run->text(), QStringLiteral("Print &Summary Report"));
 }
@@ -317,7 +318,7 @@ TEST_F(TotalVehicle, SummaryListTakesTheRoomOfTheWindow)
 {
     enter("mskStDt", QStringLiteral("01/01/2000"));
     choose("optModel");
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     ASSERT_GE(m_list->topLevelItemCount(), 10);
     const int row = m_list->visualItemRect(m_list->topLevelItem(0)).height();
     ASSERT_GT(row, 0);
@@ -366,7 +367,7 @@ TEST_F(TotalVehicle, EveryGroupingCountsWhatTheRegisterHolds)
     for (const GroupingCase &g : table) {
         SCOPED_TRACE(g.option);
         choose(g.option);
-        button("cmdRptGen")->click();
+        qeb::test::clickThroughWindow(button("cmdRptGen"));
         const QString join = g.join ? QString::fromLatin1(g.join) : latestPolicy;
         const QString group = QString::fromLatin1(g.option) == QLatin1String("optTaxMode")
                                   ? QStringLiteral("o.tax_opt")
@@ -377,7 +378,7 @@ TEST_F(TotalVehicle, EveryGroupingCountsWhatTheRegisterHolds)
                              .arg(QString::fromLatin1(g.description), join, group),
                          {from, to.addDays(1)}));
         // The report's total is the sum of its lines.
-        button("cmdRptGen")->click();
+        qeb::test::clickThroughWindow(button("cmdRptGen"));
         ASSERT_FALSE(m_previews.empty());
         EXPECT_DOUBLE_EQ(printed("lblTotReg").toDouble(), columnSum("txtCnt"));
         EXPECT_EQ(column("txtCnt").size(), m_list->topLevelItemCount());
@@ -387,7 +388,7 @@ TEST_F(TotalVehicle, EveryGroupingCountsWhatTheRegisterHolds)
             const size_t previews = m_previews.size();
             pickRow(r);
             ASSERT_TRUE(button("cmdPrintDetail")->isEnabled());
-            button("cmdPrintDetail")->click();
+            qeb::test::clickThroughWindow(button("cmdPrintDetail"));
             EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
             if (m_previews.size() == previews)
                 continue;
@@ -404,7 +405,7 @@ TEST_F(TotalVehicle, ManufacturerRollUpHasSubtotalsAfterTheirRowsAndTheTotalLast
 {
     demoPeriod();
     choose("optManu");
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     const int rows = m_list->topLevelItemCount();
     ASSERT_GT(rows, 2);
     qint64 running = 0;
@@ -426,17 +427,17 @@ TEST_F(TotalVehicle, ManufacturerRollUpHasSubtotalsAfterTheirRowsAndTheTotalLast
     EXPECT_EQ(all, count(QStringLiteral("SELECT count(*) FROM owner WHERE regn_dt >= ? AND regn_dt < ?"),
                          {today().addDays(-20), today().addDays(-8)}));
     // The report hides the footer box; a blank leftmost cell lists nothing.
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     ASSERT_FALSE(m_previews.empty());
     EXPECT_FALSE(shown().find(QStringLiteral("Shape1")).has_value());
     EXPECT_EQ(printed("lblRepType"), QStringLiteral("Manufacturer Wise"));
     pickRow(rows - 1);
-    button("cmdPrintDetail")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintDetail"));
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("Select a row for which the leftmost cell is not blank."));
     // With AC the subtotal reads " Total " and is still blue.
     choose("optSubClass(0)");
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     bool found = false;
     for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
         if (m_list->text(r, 1) == QLatin1String(" Total ")) {
@@ -510,10 +511,10 @@ TEST_F(TotalVehicleFixture, StatusesCountTheirVerificationRows)
         choose(s.status);
         choose(s.category ? s.category : "optTrOrNTR(0)");
         choose("optClass");
-        button("cmdRptGen")->click();
+        qeb::test::clickThroughWindow(button("cmdRptGen"));
         EXPECT_EQ(listed().join(QLatin1Char(',')), QString::fromLatin1(s.counts))
             << messageTexts().join(QLatin1Char('|')).toStdString();
-        button("cmdRptGen")->click();
+        qeb::test::clickThroughWindow(button("cmdRptGen"));
         ASSERT_FALSE(m_previews.empty());
         EXPECT_EQ(printed("lblRptHdr"), QString::fromLatin1(s.heading));
         EXPECT_EQ(printed("lblRegCount"), QString::fromLatin1(s.countHeading));
@@ -522,15 +523,15 @@ TEST_F(TotalVehicleFixture, StatusesCountTheirVerificationRows)
     choose("optAll");
     choose("optTrOrNTR(0)");
     choose("optTaxMode");
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     EXPECT_EQ(listed().join(QLatin1Char(',')), QStringLiteral("Life Time|2,Unknown|1,Unknown|1"));
     // A price range of equal bounds counts that amount only.
     tickPrice(true);
     price("500", "500");
     choose("optClass");
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     EXPECT_EQ(listed().join(QLatin1Char(',')), QStringLiteral("MOTOR CAR|1"));
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     EXPECT_EQ(printed("lblRepName"), QStringLiteral("Vehicle Class wise, Price Range From 500 to 500"));
 }
 
@@ -556,7 +557,7 @@ TEST_F(TotalVehicleFixture, DetailOfARowListsTheRowsItsStatusCounted)
         SCOPED_TRACE(d.row);
         choose(d.status);
         choose(d.grouping);
-        button("cmdRptGen")->click();
+        qeb::test::clickThroughWindow(button("cmdRptGen"));
         int row = -1;
         for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
             if (m_list->text(r, 0) == QLatin1String(d.row))
@@ -566,7 +567,7 @@ TEST_F(TotalVehicleFixture, DetailOfARowListsTheRowsItsStatusCounted)
                           << messageTexts().join(QLatin1Char('|')).toStdString();
         const size_t previews = m_previews.size();
         pickRow(row);
-        button("cmdPrintDetail")->click();
+        qeb::test::clickThroughWindow(button("cmdPrintDetail"));
         ASSERT_EQ(m_previews.size(), previews + 1);
         EXPECT_EQ(column("REGN_NO").join(QLatin1Char(',')), QString::fromLatin1(d.vehicles));
         EXPECT_EQ(printed("lblTotal").toInt(), int(column("REGN_NO").size()));
@@ -589,8 +590,7 @@ TEST_F(TotalVehicleFixture, TheDetailNamesThePriceRangeAsTheSummaryDoes)
         << messageTexts().join(QLatin1Char('|')).toStdString();
     const QString range = QStringLiteral("Price Range From 0500 to 00600");
     QTreeWidgetItem *row = m_list->topLevelItem(0);
-    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
-                      m_list->visualItemRect(row).center());
+    qeb::test::clickThroughWindow(m_list->viewport(), m_list->visualItemRect(row).center());
     click("cmdPrintDetail");
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_TRUE(printed("lblQueryCriteria").contains(range))
@@ -621,7 +621,7 @@ TEST_F(TotalVehicle, EachRowsDetailListsTheRowsTheRowCounted)
             const bool manufacturer = QLatin1String(option) == QLatin1String("optManu");
             const bool insurance = QLatin1String(option) == QLatin1String("OptInsurence");
             choose(option);
-            button("cmdRptGen")->click();
+            qeb::test::clickThroughWindow(button("cmdRptGen"));
             ASSERT_GT(m_list->topLevelItemCount(), 0) << messageTexts().join(QLatin1Char('|')).toStdString();
             QStringList detailed;
             for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
@@ -639,7 +639,7 @@ TEST_F(TotalVehicle, EachRowsDetailListsTheRowsTheRowCounted)
                 const int expected = m_list->text(counted, manufacturer ? 2 : 1).toInt();
                 const size_t previews = m_previews.size();
                 pickRow(r);
-                button("cmdPrintDetail")->click();
+                qeb::test::clickThroughWindow(button("cmdPrintDetail"));
                 ASSERT_EQ(m_previews.size(), previews + 1) << m_list->text(r, 0).toStdString();
                 const QStringList lines = column("REGN_NO");
                 EXPECT_EQ(lines.size(), expected) << m_list->text(r, 0).toStdString();
@@ -673,7 +673,7 @@ TEST_F(TotalVehicle, AnApostropheInADescriptionListsItsVehicles)
 {
     demoPeriod();
     choose("OptInsurence");
-    button("cmdRptGen")->click();
+    qeb::test::clickThroughWindow(button("cmdRptGen"));
     int row = -1;
     for (int r = 0; r < m_list->topLevelItemCount(); ++r) {
         if (m_list->text(r, 0) == QLatin1String("O'NEIL AND SONS INSURANCE"))
@@ -681,7 +681,7 @@ TEST_F(TotalVehicle, AnApostropheInADescriptionListsItsVehicles)
     }
     ASSERT_GE(row, 0);
     pickRow(row);
-    button("cmdPrintDetail")->click();
+    qeb::test::clickThroughWindow(button("cmdPrintDetail"));
     ASSERT_FALSE(m_previews.empty());
     // "All Vehicles" lists DV 2 once, though approved as new registration and backlog entry.
     EXPECT_EQ(column("REGN_NO"), QStringList({QStringLiteral("DV    0002"), QStringLiteral("DV    0004")}));
@@ -718,7 +718,7 @@ TEST_F(TotalVehicle, ExportWritesHeadingCaptionsAndOneRowPerApprovedVehicleRow)
     openWorkbooksInto(opened);
     demoPeriod();
     price("1", "99999999");
-    button("cmdExportToExcel")->click();
+    qeb::test::clickThroughWindow(button("cmdExportToExcel"));
     ASSERT_EQ(opened, path) << messageTexts().join(QLatin1Char('\n')).toStdString();
     const auto cells = readCells(path);
     EXPECT_EQ(cells.at(QStringLiteral("D3")), QStringLiteral("REGIONAL TRANSPORT OFFICE, KELMORE"));
@@ -783,7 +783,7 @@ TEST_F(TotalVehicle, ExportFillsTheProgressAndTellsWhereTheWorkbookLies)
             return c.opens;
         });
         m_messages.clear();
-        button("cmdExportToExcel")->click();
+        qeb::test::clickThroughWindow(button("cmdExportToExcel"));
         ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(m_messages.last().text, QStringLiteral("The workbook is saved as %1%2")
                                               .arg(QDir::toNativeSeparators(path),
@@ -824,7 +824,7 @@ TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
         [this] { return m_printDir.filePath(QStringLiteral("approved")); });
     m_messages.clear();
     m_messages.answer(false);
-    button("cmdExportToExcel")->click();
+    qeb::test::clickThroughWindow(button("cmdExportToExcel"));
     ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m_messages.last().text, question);
     EXPECT_EQ(earlier(), QByteArray("earlier workbook"));
@@ -834,7 +834,7 @@ TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
     // Yes to the question: the whole new workbook takes the earlier one's place.
     m_messages.clear();
     m_messages.answer(true);
-    button("cmdExportToExcel")->click();
+    qeb::test::clickThroughWindow(button("cmdExportToExcel"));
     ASSERT_EQ(opened, target) << messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(readCells(target).at(QStringLiteral("A8")),
               QStringLiteral("Status Of The Transacting Party"));
@@ -847,7 +847,7 @@ TEST_F(TotalVehicle, ExportKeepsAnEarlierFileUnlessReplacedByAWholeWorkbook)
         return target;
     });
     m_messages.clear();
-    button("cmdExportToExcel")->click();
+    qeb::test::clickThroughWindow(button("cmdExportToExcel"));
     ASSERT_GE(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().kind, ui::MessageKind::Critical);
     EXPECT_TRUE(m_messages.last().text.contains(QStringLiteral("m_name")))
@@ -894,7 +894,7 @@ TEST_F(TotalVehicle, ExportRefusesWithItsTitles)
         tickPrice(t.ticked);
         price(t.low, t.high);
         m_messages.clear();
-        button("cmdExportToExcel")->click();
+        qeb::test::clickThroughWindow(button("cmdExportToExcel"));
         ASSERT_GE(m_messages.count(), 1);
         EXPECT_EQ(m_messages.last().text, QString::fromLatin1(t.message));
         EXPECT_EQ(m_messages.last().title, QString::fromLatin1(t.title));

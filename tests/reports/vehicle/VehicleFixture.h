@@ -6,6 +6,7 @@
 #include "reports/vehicle/MisWindows.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,7 +26,10 @@ protected:
     }
 
     QPushButton *button(const char *name) const { return child<QPushButton>(name); }
-    void choose(const char *name) const { child<QRadioButton>(name)->click(); }
+    void choose(const char *name) const
+    {
+        qeb::test::clickThroughWindow(child<QRadioButton>(name));
+    }
 
     QDate today() { return db::cnnMain().serverToday(); }
     static QString slashed(const QDate &day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }

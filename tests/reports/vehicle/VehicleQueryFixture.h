@@ -5,6 +5,7 @@
 #include "platform/ui/WindowRegistry.h"
 #include "reports/vehicle/VehicleQueryWindows.h"
 #include "tests/reports/vehicle/VehicleFixture.h"
+#include "tests/support/WidgetHelpers.h"
 
 #include <QComboBox>
 
@@ -44,7 +45,7 @@ protected:
     {
         m_messages.clear();
         const size_t previews = m_previews.size();
-        button(name)->click();
+        qeb::test::clickThroughWindow(button(name));
         ASSERT_EQ(m_messages.count(), 1) << messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(m_messages.last().text, text);
         EXPECT_EQ(m_messages.last().title, title);

@@ -134,7 +134,7 @@ TEST_F(FrmRCprintTest, GenerateShowsTheParticularsOfTheTypedNumber)
     keys("\x1b");
     EXPECT_EQ(focused(), exitButton());
     EXPECT_TRUE(window->isVisible());
-    exitButton()->click();
+    qeb::test::clickThroughWindow(exitButton());
     EXPECT_EQ(mainWindow.statusText(), QStringLiteral("Main Menu Of Regional Dorum"));
 }
 
@@ -251,7 +251,7 @@ TEST_F(FrmRCprintTest, KeySequences)
     keys("DP20\r1");
     series()->clear();
     EXPECT_TRUE(generate()->isEnabled());
-    generate()->click();
+    qeb::test::clickThroughWindow(generate());
     EXPECT_EQ(m_messages.last().text, QStringLiteral("There Is No Such Registration Number"));
     EXPECT_EQ(focused(), series());
 }
