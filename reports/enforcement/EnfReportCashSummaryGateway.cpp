@@ -28,11 +28,11 @@ struct Head
     QString source;
 };
 
-QString sums(const char *cashier, const char *c1, const char *c2, const char *c3)
+QString sums(const QString &cashier, const char *c1, const char *c2, const char *c3)
 {
     return QStringLiteral("SELECT %1 AS cashier, sum(coalesce(%2, 0)) AS c1,"
                           " sum(coalesce(%3, 0)) AS c2, %4 AS c3")
-        .arg(QLatin1String(cashier), QLatin1String(c1), QLatin1String(c2),
+        .arg(cashier, QLatin1String(c1), QLatin1String(c2),
              c3 ? QStringLiteral("sum(coalesce(%1, 0))").arg(QLatin1String(c3))
                 : QStringLiteral("NULL::numeric"));
 }
@@ -44,64 +44,73 @@ QString range(const char *column)
 
 std::vector<Head> heads(const QString &licenceSchema)
 {
-    const QString account = sums("deal_cd", "fees", "fine", nullptr)
+    const QString account = sums(QStringLiteral("deal_cd"), "fees", "fine", nullptr)
                             + QStringLiteral(" FROM account") + range("recp_dt");
-    const QString conv = sums("deal_cd", "fees", "fine", nullptr)
+    const QString conv = sums(QStringLiteral("deal_cd"), "fees", "fine", nullptr)
                          + QStringLiteral(" FROM dorumconv.account") + range("recp_dt");
     const QString byDay = QStringLiteral(" GROUP BY recp_dt, deal_cd");
-    const QString misc = sums("usr_cd", "amnt", "pnlty", "service_fee")
+    const QString misc = sums(QStringLiteral("usr_cd"), "amnt", "pnlty", "service_fee")
                          + QStringLiteral(" FROM tpx_misc_account") + range("receipt_dt");
     std::vector<Head> out = {
+        // A fee line of no purpose is a registration fee: every line is in one head.
         {1, "1. REGISTRATION", "F", Columns::FeeFine,
-         account + QStringLiteral(" AND pur_cd <> 99") + byDay},
+         account + QStringLiteral(" AND pur_cd IS DISTINCT FROM 99") + byDay},
         {2, "2. SERVICE FEES", "S", Columns::ServiceOnly,
          account + QStringLiteral(" AND pur_cd = 99") + byDay},
         {3, "3. TAX", "T", Columns::FeeFineZero,
-         sums("deal_cd", "tax_amt", "fine", nullptr) + QStringLiteral(" FROM rd_tax")
+         sums(QStringLiteral("deal_cd"), "tax_amt", "fine", nullptr) + QStringLiteral(" FROM rd_tax")
              + range("recp_dt") + byDay},
         {4, "4. ADDITIONAL/AC TAX", "T", Columns::FeeFineZero,
-         sums("deal_cd", "tax_amt", "fine", nullptr) + QStringLiteral(" FROM ard_tax")
+         sums(QStringLiteral("deal_cd"), "tax_amt", "fine", nullptr) + QStringLiteral(" FROM ard_tax")
              + range("recp_dt") + byDay},
         {5, "5. FITNESS FEE", "F", Columns::FeeFineZero,
-         sums("deal_cd", "fees", "fine", nullptr) + QStringLiteral(" FROM fitness_fee")
+         sums(QStringLiteral("deal_cd"), "fees", "fine", nullptr) + QStringLiteral(" FROM fitness_fee")
              + range("recp_dt") + byDay},
     };
     if (!licenceSchema.trimmed().isEmpty()) {
+        // The user's name where the licence system knows the user (once, however many rows
+        // it holds for the id), else the id: a payment counts once whatever the user table
+        // holds.
+        const QString licensee =
+            QStringLiteral("coalesce((SELECT substr(min(b.usaname), 1, 10) FROM %1 b"
+                           " WHERE b.usid::text = a.pauserid::text), substr(a.pauserid::text, 1, 10))")
+                .arg(app::licenceTable(licenceSchema.trimmed(), QStringLiteral("usr")));
         out.push_back(
             {6, "6. LICENSE", "L", Columns::FeeFineZero,
-             sums("substr(b.usaname, 1, 10)", "a.pacashamt", "a.paddamt", nullptr)
-                 + QStringLiteral(" FROM %1 a JOIN %2 b ON a.pauserid::text = b.usid::text")
-                       .arg(app::licenceTable(licenceSchema.trimmed(), QStringLiteral("paymast")),
-                            app::licenceTable(licenceSchema.trimmed(), QStringLiteral("usr")))
-                 + range("a.padate")
-                 + QStringLiteral(" GROUP BY a.padate, a.pauserid::text, b.usaname")});
+             sums(licensee, "a.pacashamt", "a.paddamt", nullptr)
+                 + QStringLiteral(" FROM %1 a")
+                       .arg(app::licenceTable(licenceSchema.trimmed(), QStringLiteral("paymast")))
+                 + range("a.padate") + QStringLiteral(" GROUP BY a.padate, a.pauserid")});
     }
     const std::vector<Head> rest = {
         {7, "7. TAX ARREAR", "T", Columns::FeeFineService,
-         sums("usr_cd", "amount", "penelty", "service_fee")
+         sums(QStringLiteral("usr_cd"), "amount", "penelty", "service_fee")
              + QStringLiteral(" FROM tpx_tax_arrear") + range("receipt_dt")
              + QStringLiteral(" GROUP BY receipt_dt, usr_cd")},
+        // A receipt of no tax mode counts with the lifetime ones.
         {8, "8. LIFE TIME TAX DIFFERENCE", "T", Columns::FeeFineService,
-         misc + QStringLiteral(" AND tax_mode <> 'A' GROUP BY receipt_dt, usr_cd")},
+         misc + QStringLiteral(" AND tax_mode IS DISTINCT FROM 'A' GROUP BY receipt_dt, usr_cd")},
         {9, "9. ADDITIONAL TAX ARREAR", "T", Columns::FeeFineService,
          misc + QStringLiteral(" AND tax_mode = 'A' GROUP BY receipt_dt, usr_cd")},
         {10, "10. ANNEX-I : REGISTRATION", "F", Columns::FeeFineZero,
-         conv + QStringLiteral(" AND pur_cd <> 99") + byDay},
+         conv + QStringLiteral(" AND pur_cd IS DISTINCT FROM 99") + byDay},
         {11, "11. ANNEX-I :SERVICE FEE", "F", Columns::ServiceOnly,
          conv + QStringLiteral(" AND pur_cd = 99") + byDay},
         {12, "12.FEE for TEMPORARY REGISTRATION", "F", Columns::FeeFineService,
-         sums("usr_cd", "amnt", "penalty", "service_fee")
+         sums(QStringLiteral("usr_cd"), "amnt", "penalty", "service_fee")
              + QStringLiteral(" FROM rto.reg_account") + range("log_dt")
              + QStringLiteral(" AND ops_cd = 'NR' GROUP BY log_dt, usr_cd")},
         {13, "13.TAX for TEMPORARY REGISTRATION", "F", Columns::FeeFineService,
-         sums("usr_cd",
+         sums(QStringLiteral("usr_cd"),
               "tax_amnt, 0) + coalesce(atax_amnt, 0) + coalesce(actax_amnt",
               "ptax_amnt, 0) + coalesce(patax_amnt, 0) + coalesce(pactax_amnt", "service_fee")
              + QStringLiteral(" FROM rto.temp_registration") + range("receipt_dt")
              + QStringLiteral(" GROUP BY receipt_dt, usr_cd")},
-        // Cancelled receipts are left out, as in every other statement of the misc desk.
+        // Cancelled receipts are left out, as in every other statement of the misc desk; the
+        // postal fee a receipt took counts with its fee.
         {14, "14.MISC COLLECTION", "M", Columns::FeeFineService,
-         sums("arrear_user_cd", "feeamount", "fineamount", "sfeeamount")
+         sums(QStringLiteral("arrear_user_cd"), "feeamount, 0) + coalesce(pfeeamount", "fineamount",
+              "sfeeamount")
              + QStringLiteral(" FROM tpx_arrear_tax_collection") + range("arrear_dt")
              + QStringLiteral(" AND cancel IS DISTINCT FROM 'C' GROUP BY arrear_user_cd")},
     };

@@ -50,9 +50,10 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     m_txtRegNum = ui::named(new QLineEdit(entry), QStringLiteral("txtRegNum"));
     ui::makeDigitsOnly(m_txtRegNum, 4);
     m_txtRcptNo = ui::named(new QLineEdit(entry), QStringLiteral("txtRcptNo"));
-    // The arrear receipt prints its stored text (up to 15 characters) behind a two-letter
-    // mark, and what the paper shows must fit the box.
-    m_txtRcptNo->setMaxLength(desk == Desk::ArrearTax ? 17 : 10);
+    // A receipt number is stored in up to 15 characters (a book's number and the receipt's
+    // own); the lifetime and additional-tax receipts print it as stored, the arrear receipt
+    // behind a two-letter mark, and what the paper shows must fit the box.
+    m_txtRcptNo->setMaxLength(desk == Desk::ArrearTax ? 17 : 15);
     ui::makeUpperCase(m_txtRcptNo);
     for (QWidget *w : {static_cast<QWidget *>(m_byReceipt), static_cast<QWidget *>(m_byRegn),
                        static_cast<QWidget *>(m_txtRegSrs), static_cast<QWidget *>(m_txtRegNum),

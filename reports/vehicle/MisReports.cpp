@@ -125,10 +125,12 @@ std::optional<report::Report> feesPerUser(db::Connection &cnn, const QDate &from
     const db::Recordset rows = VehicleStatisticsGateway(cnn).feesPerUser(from, to);
     if (rows.isEmpty())
         return std::nullopt;
-    // The grand total is a whole number, rounded (half to even) after every line.
-    double total = 0;
+    // The grand total is a whole number: the fees are summed exactly and the sum rounded
+    // (half to even) once, so no rupee is lost or added by rounding each line.
+    double sum = 0;
     for (const db::Recordset::Row &row : rows.rows())
-        total = app::roundHalfEven(total + row.at(1).toDouble());
+        sum += row.at(1).toDouble();
+    const double total = app::roundHalfEven(sum);
     report::Report printout = layout("rptAllReport");
     printout.setCaption(QStringLiteral("Section1"), QStringLiteral("Label1"),
                         QString::number(qint64(total)));

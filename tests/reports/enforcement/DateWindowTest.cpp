@@ -148,7 +148,8 @@ protected:
             "INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees, fine) VALUES"
             " ('A1', 20, '2001-03-05', 'CASHIER1', 300, 10), ('A1', 99, '2001-03-05', 'CASHIER1', 40, 0),"
             " ('A2', 20, '2001-03-06', 'CASHIER1', 200, NULL), ('A3', 39, '2001-03-06', 'CASHIER1', 100, 0),"
-            " ('A4', 20, '2001-03-07', 'CASHIER1', 999, 0)"));
+            " ('A4', 20, '2001-03-07', 'CASHIER1', 999, 0),"
+            " ('A5', NULL, '2001-03-06', 'CASHIER1', 25, 0)"));
         exec(QStringLiteral("INSERT INTO rd_tax (recp_no, recp_dt, deal_cd, tax_amt, fine) VALUES"
                             " ('T1', '2001-03-05', 'CASHIER2', 1200, 100)"));
         exec(QStringLiteral(
@@ -158,10 +159,10 @@ protected:
             " ('M3', 'CASHIER1', '2001-03-05', 900, 0, 40, NULL)"));
         exec(QStringLiteral(
             "INSERT INTO tpx_arrear_tax_collection (arrear_rcpt_no, arrear_user_cd, arrear_dt,"
-            " feeamount, fineamount, sfeeamount, cancel) VALUES"
-            " ('C1', 'CASHIER1', '2001-03-05', 100, 0, 40, NULL),"
-            " ('C2', 'CASHIER1', '2001-03-06', 200, 5, 40, NULL),"
-            " ('C3', 'CASHIER1', '2001-03-06', 800, 0, 40, 'C')"));
+            " feeamount, fineamount, sfeeamount, pfeeamount, cancel) VALUES"
+            " ('C1', 'CASHIER1', '2001-03-05', 100, 0, 40, NULL, NULL),"
+            " ('C2', 'CASHIER1', '2001-03-06', 200, 5, 40, 20, NULL),"
+            " ('C3', 'CASHIER1', '2001-03-06', 800, 0, 40, 20, 'C')"));
         exec(QStringLiteral("INSERT INTO dorumconv.account (recp_no, pur_cd, recp_dt, deal_cd, fees,"
                             " fine) VALUES ('V1', 99, '2001-03-05', 'CASHIER2', 40, 0)"));
         exec(QStringLiteral("INSERT INTO rto.temp_registration (usr_cd, tax_amnt, atax_amnt,"
@@ -170,6 +171,12 @@ protected:
         exec(QStringLiteral("INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid, pacashamt,"
                             " paddamt) SELECT 9001, '2001-03-05', usid, 150, 0"
                             " FROM pelorin.usr ORDER BY usid LIMIT 1"));
+        // The licence system's user table holds that user twice: his payment counts once.
+        exec(QStringLiteral("INSERT INTO pelorin.usr SELECT * FROM pelorin.usr ORDER BY usid"
+                            " LIMIT 1"));
+        // A payment taken by a user the licence system's user table lacks.
+        exec(QStringLiteral("INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid, pacashamt,"
+                            " paddamt) VALUES (9002, '2001-03-06', 'NOUSER', 60, 5)"));
     }
     /// Head number, cashier and the three amounts of every row, in head order.
     QStringList rows()
@@ -200,26 +207,30 @@ TEST_F(CashSummary, FourteenHeadsByCashierAndDay)
     const QString licensee = scalarText(QStringLiteral(
         "SELECT substr(usaname, 1, 10) FROM pelorin.usr ORDER BY usid LIMIT 1"));
     QStringList want = {
-        // One registration row per day (purposes 20 and 39 together on the 6th); purpose 99
-        // is the service fee head.
-        QStringLiteral("1 CASHIER1 300 0 "), QStringLiteral("1 CASHIER1 300 10 "),
+        // One registration row per day (purposes 20 and 39, and the line of no purpose,
+        // together on the 6th); purpose 99 is the service fee head.
+        QStringLiteral("1 CASHIER1 300 10 "), QStringLiteral("1 CASHIER1 325 0 "),
         QStringLiteral("2 CASHIER1 0 0 40"),
         QStringLiteral("3 CASHIER2 1200 100 0"),
-        QStringLiteral("6 %1 150 0 0").arg(licensee),
-        // Tax mode A is head 9, L head 8; an empty mode is in neither.
-        QStringLiteral("8 CASHIER1 700 0 40"),
+        // A payment of a user unknown to the licence system stands under the user's id.
+        QStringLiteral("6 NOUSER 60 5 0"), QStringLiteral("6 %1 150 0 0").arg(licensee),
+        // Tax mode A is head 9; L and an empty mode are head 8.
+        QStringLiteral("8 CASHIER1 1600 0 80"),
         QStringLiteral("9 CASHIER1 500 50 40"),
         QStringLiteral("11 CASHIER2 0 0 40"),
         QStringLiteral("13 CASHIER2 1200 30 40"),
-        // Misc: one row for the range, the cancelled receipt left out.
-        QStringLiteral("14 CASHIER1 300 5 80"),
+        // Misc: one row for the range, the cancelled receipt left out, the postal fee with
+        // the fee.
+        QStringLiteral("14 CASHIER1 320 5 80"),
     };
-    EXPECT_EQ(got.join(QLatin1Char('|')), want.join(QLatin1Char('|')));
+    EXPECT_EQ(got.join(QLatin1Char('|')).toStdString(), want.join(QLatin1Char('|')).toStdString());
 
     // Without a licence schema head 6 is skipped; a run replaces the last one whole.
     EnfReportCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QString());
     want.removeAt(4);
-    EXPECT_EQ(rows().join(QLatin1Char('|')), want.join(QLatin1Char('|')));
+    want.removeAt(4);
+    EXPECT_EQ(rows().join(QLatin1Char('|')).toStdString(),
+              want.join(QLatin1Char('|')).toStdString());
 }
 
 TEST_F(CashSummary, TwoRunsAtOnceLeaveOneCompleteSet)

@@ -377,7 +377,7 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
     typeDate("mskTodt", QStringLiteral("01011991"));
     expectRefusal("cmdUpdate", QStringLiteral("From Date is greater than to date"), nullptr,
                   ui::MessageKind::Critical);
-    // A cashier's two equal lines stay two lines; the grand total is rounded after each line.
+    // A cashier's two equal lines stay two lines, and both are in the grand total.
     exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
                         " ('XF1', 20, '1991-01-01 10:00', 'CASHIER1', 0.5),"
                         " ('XF2', 99, '1991-01-02 23:00', 'CASHIER1', 0.5)"));
@@ -387,7 +387,7 @@ TEST_F(MisReports, FeeReportKeepsEqualLinesAndTotalsThePrintedFees)
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("Text2"), QStringList({QStringLiteral("CASHIER1"), QStringLiteral("CASHIER1")}));
     EXPECT_EQ(column("Text1"), QStringList({QStringLiteral("0.5"), QStringLiteral("0.5")}));
-    EXPECT_EQ(column("Label1"), QStringList({QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(column("Label1"), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
     // An empty range shows nothing.
     typeDate("mskFromdt", QStringLiteral("01011960"));
     typeDate("mskTodt", QStringLiteral("01011960"));
@@ -419,7 +419,7 @@ TEST_F(MisReports, FeeReportCountsEveryFeeTaken)
     EXPECT_EQ(column("Label1").value(0), QStringLiteral("156"));
 }
 
-TEST_F(MisReports, FeeReportGrandTotalIsWholeAndRoundedAfterEveryLine)
+TEST_F(MisReports, FeeReportGrandTotalIsTheWholeOfTheExactSum)
 {
     openWindow("frmAllReport");
     typeDate("mskFromdt", QStringLiteral("01011991"));
@@ -431,10 +431,11 @@ TEST_F(MisReports, FeeReportGrandTotalIsWholeAndRoundedAfterEveryLine)
         const char *second;
         const char *total;
     } cases[] = {
-        {"1.5", "1", "3"},       // 1.5 -> 2, then 3
-        {"1", "1.5", "2"},       // 1, then 2.5 -> 2
-        {"2.5", "0.4", "2"},     // 2.5 -> 2, then 2.4 -> 2
-        {"3.5", "0.25", "4"},    // 3.5 -> 4, then 4.25 -> 4
+        {"1.5", "1.5", "3"},     // each line rounded first would give 4
+        {"0.5", "0.5", "1"},     // and 0 here
+        {"1.5", "1", "2"},       // 2.5, half to even
+        {"3.5", "0.25", "4"},    // 3.75
+        {"2.5", "0.4", "3"},     // 2.9; rounded after each line, 2
         {"1250", "40.75", "1291"},
     };
     for (const auto &c : cases) {
