@@ -39,6 +39,9 @@ frmCardcash::frmCardcash(QWidget *parent)
 void frmCardcash::showFeeLine()
 {
     m_varFeeAmount = QVariant();
+    // The line shows the fee the desk now charges, or none: the slip prints it, so a line left
+    // from an earlier read would put on the receipt a fee it is not stored with.
+    m_c.txtFees->clear();
     app::guarded([&] {
         if (const auto line = RcFeeLineGateway::read(db::cnnMain())) {
             m_c.txtFees->setText(line->text);

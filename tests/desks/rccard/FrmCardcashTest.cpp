@@ -4,6 +4,7 @@
 #include "platform/db/Connections.h"
 #include "tests/desks/rccard/RcDeskFixture.h"
 #include "tests/support/ModalMessages.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WidgetHelpers.h"
 #include "tests/support/WindowFixture.h"
 
@@ -438,5 +439,56 @@ TEST_F(CardcashWindow, LongestMakerAndClassOfTheCatalogueShowWhole)
     EXPECT_TRUE(qeb::test::showsWhole(child("lblMaker"), maker)) << maker.toStdString();
     EXPECT_TRUE(qeb::test::showsWhole(child("txtVehClass"), vehClass)) << vehClass.toStdString();
 }
+
+} // namespace
+
+namespace {
+
+/// How the active fee row is lost between the desk's opening and a receipt's check.
+struct LostFeeRow
+{
+    const char *name;
+    const char *statement;
+    int messages; ///< the messages the check shows
+};
+
+void PrintTo(const LostFeeRow &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CardcashLostFee : public CardcashWindow, public ::testing::WithParamInterface<LostFeeRow>
+{
+};
+
+// The slip prints the fee line the desk shows: a fee the receipt is not stored with must not
+// stand on it, nor in the box the cashier reads the fee from.
+TEST_P(CardcashLostFee, LeavesNoFeeLineTheReceiptDoesNotTake)
+{
+    const LostFeeRow &c = GetParam();
+    openDesk();
+    ASSERT_FALSE(child("txtFees")->text().isEmpty());
+    qeb::db::cnnMain().exec(QString::fromLatin1(c.statement));
+    m_messages.clear();
+
+    type("txtRecptNo", demoReceipt(2));
+    ASSERT_EQ(m_messages.count(), c.messages);
+    EXPECT_TRUE(child("txtFees")->text().isEmpty());
+    ASSERT_TRUE(generateButton()->isEnabled());
+    qeb::test::clickThroughWindow(generateButton());
+
+    EXPECT_EQ(count("SELECT count(*) FROM tpx_cardowner WHERE govt_rcpt_no = ? AND amt = 0",
+                    {demoReceipt(2)}),
+              1);
+    EXPECT_EQ(printed(lastPrinted(), "lblPurpose"), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FeeRows, CardcashLostFee,
+    ::testing::Values(
+        LostFeeRow{"made_passive",
+                   "UPDATE tpx_cardfeesmaster SET status = 'PASSIVE' WHERE slno = 1", 0},
+        LostFeeRow{"unreadable", "ALTER TABLE tpx_cardfeesmaster RENAME TO tpx_fees_gone", 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
