@@ -2,6 +2,7 @@
 #include "desks/enforcement/EnfCashierDayGateway.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 namespace qeb::enforcement {
 
@@ -43,6 +44,19 @@ db::Recordset EnfCashierDayGateway::receipts(const QString &cashier, const QDate
                        " FROM tpx_enforcement_trans"
                        " WHERE cashier_cd = ? AND receipt_dt >= ? AND receipt_dt < ?"),
         {cashier, day, day.addDays(1)});
+}
+
+void EnfCashierDayGateway::readAsOneView(const std::function<void()> &read)
+{
+    // Inside a caller's transaction the reads are that transaction's.
+    if (m_cnn.inTransaction()) {
+        read();
+        return;
+    }
+    db::Transaction tx(m_cnn);
+    m_cnn.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
+    read();
+    tx.commit();
 }
 
 } // namespace qeb::enforcement

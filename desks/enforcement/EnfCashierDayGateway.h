@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace qeb::db {
 class Connection;
 }
@@ -35,6 +37,10 @@ public:
     /// slno, receipt_no, regn_no, enf_no, fees_head and tot (the five amounts, a missing one
     /// counting 0) of each current receipt, numbered in the order the server returns them.
     db::Recordset receipts(const QString &cashier, const QDate &day);
+
+    /// Runs @p read, the reads above, on one view of the tables, so that a receipt taken or
+    /// cancelled at another desk meanwhile is in every figure of a statement or in none.
+    void readAsOneView(const std::function<void()> &read);
 
 private:
     db::Connection &m_cnn;

@@ -26,12 +26,15 @@ EnfStatementReport::Statement EnfStatementReport::statement(EnfCashierDayGateway
                                                             const QDate &day)
 {
     Statement s;
-    const EnfCashierDayGateway::Totals totals = receipts.totals(cashier, day);
-    s.receiptCount = totals.receiptCount;
-    s.cash = totals.cash;
-    s.cancelled = firstColumn(receipts.cancelledReceipts(cashier, day));
-
-    const db::Recordset details = receipts.receipts(cashier, day);
+    db::Recordset details;
+    // The count, the cash and the lines are of the same receipts.
+    receipts.readAsOneView([&] {
+        const EnfCashierDayGateway::Totals totals = receipts.totals(cashier, day);
+        s.receiptCount = totals.receiptCount;
+        s.cash = totals.cash;
+        s.cancelled = firstColumn(receipts.cancelledReceipts(cashier, day));
+        details = receipts.receipts(cashier, day);
+    });
     QVector<report::ReportData::Row> rows;
     rows.reserve(details.recordCount());
     for (const auto &row : details.rows()) {

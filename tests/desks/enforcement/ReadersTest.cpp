@@ -11,6 +11,7 @@
 #include "desks/enforcement/EnfStatementReport.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
+#include "tests/support/HeldLock.h"
 #include "tests/support/HeldTable.h"
 
 #include <QLocale>
@@ -76,6 +77,37 @@ TEST_F(Readers, PrintedStatementCarriesTheScreensFigures)
         totals << item.text;
     totals.sort();
     EXPECT_EQ(totals, QStringList({"190", "790.5"}));
+}
+
+// The statement reads its count and cash, its cancelled numbers and its lines one after the
+// other. A receipt taken at another desk while it reads (here, while the cancelled numbers
+// wait for a held table) is in all of them or in none: the total is the sum of the lines.
+TEST_F(Readers, AReceiptTakenWhileTheStatementReadsIsCountedWithItsLineOrNotAtAll)
+{
+    const QDate today = cnn().serverToday();
+    const EnfStatementReport::Statement s = qeb::test::whileHeld<EnfStatementReport::Statement>(
+        m_db, cnn(),
+        [](db::Connection &holder) {
+            holder.exec(QStringLiteral(
+                "LOCK TABLE tpx_enforcement_receipt_cancel IN ACCESS EXCLUSIVE MODE"));
+        },
+        [](db::Connection &holder) {
+            holder.exec(QStringLiteral(
+                "INSERT INTO tpx_enforcement_trans (enf_no, regn_no, penalty, service_fee,"
+                " payment_stat, approved, receipt_no, receipt_dt, cashier_cd)"
+                " VALUES ('SL990', 'DK000 0090', 500, 40, 'Y', 'Y', 'CB020099',"
+                " date_trunc('day', localtimestamp), 'CASHIER1')"));
+        },
+        [&](db::Connection &statementDesk) {
+            EnfCashierDayGateway receipts(statementDesk);
+            return EnfStatementReport::statement(receipts, QStringLiteral("CASHIER1"), today);
+        });
+    double lines = 0;
+    for (const report::ReportData::Row &row : s.rows.rows())
+        lines += row.at(5).toDouble();
+    EXPECT_EQ(s.rows.rowCount(), s.receiptCount);
+    EXPECT_EQ(lines, s.cash);
+    EXPECT_EQ(s.receiptCount, 2) << "read as the statement began";
 }
 
 TEST_F(Readers, DetailsGiveOneLinePerCaseAndOtherOfficePayment)
