@@ -14,7 +14,6 @@
 #include "desks/tax/TaxHistoryGateway.h"
 #include "platform/db/DbError.h"
 
-#include <QFontMetrics>
 #include <QLocale>
 
 #include <atomic>
@@ -69,17 +68,6 @@ TEST(ArrearReceipt, EveryValueIsInItsLabel)
     EXPECT_EQ(qeb::test::printed(reprint, "lblReprintDt"), QStringLiteral("07-Mar-2006"));
     EXPECT_EQ(qeb::test::printed(reprint, "lblTotAmt"),
               QString(29, ' ') + QStringLiteral("76/-\n(in words) Seventy Six Only"));
-}
-
-/// Every line of @p name's text fits the width of its box: nothing is clipped or wrapped.
-void expectFitsItsLines(const report::RenderedDocument &doc, const char *name)
-{
-    const auto item = doc.find(QString::fromLatin1(name));
-    ASSERT_TRUE(item.has_value()) << name;
-    const QFontMetrics metrics(doc.fonts.at(item->font));
-    for (const QString &line : item->text.split(QLatin1Char('\n')))
-        EXPECT_LE(metrics.horizontalAdvance(line), item->width())
-            << name << ": " << line.toStdString();
 }
 
 TEST(ArrearReceipt, EveryValueFitsOnItsLineAndTheAmountLeadsIntoItsCaption)
