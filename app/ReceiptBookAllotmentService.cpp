@@ -3,7 +3,6 @@
 
 #include "app/NumberText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/KeyLock.h"
 #include "platform/db/SchemaName.h"
 #include "platform/db/Transaction.h"
 
@@ -72,7 +71,7 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
 
     const QString books = table(m_rules.book.table);
     db::Transaction tx(m_cnn);
-    db::lockKey(m_cnn, QStringLiteral("receipt-books:") + books.toLower());
+    ReceiptBookService(m_cnn, m_rules.book).lockAllotments();
     if (!m_rules.cashierTable.isEmpty()
         && m_cnn.query(QStringLiteral("SELECT 1 FROM %1 WHERE usr = ? LIMIT 1")
                            .arg(table(m_rules.cashierTable)),

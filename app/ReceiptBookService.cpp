@@ -4,8 +4,11 @@
 #include "app/NumberText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KeyLock.h"
 #include "platform/db/SchemaName.h"
 #include "platform/db/Statement.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <deque>
@@ -122,6 +125,45 @@ std::optional<ReceiptBook> ReceiptBookService::lockRunningBook(const QString &us
         }
     }
     return book;
+}
+
+void ReceiptBookService::lockAllotments()
+{
+    db::lockKey(m_connection, QStringLiteral("receipt-books:") + tableName().toLower());
+}
+
+std::optional<ReceiptBook> ReceiptBookService::bookStillGiving(const QString &text)
+{
+    if (!m_connection.inTransaction())
+        throw db::DbError(QStringLiteral("The receipt books are held only inside a transaction."));
+    QString typed = text.trimmed();
+    typed.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (typed.isEmpty())
+        return std::nullopt;
+    lockAllotments();
+    const db::Recordset rs = m_connection.query(
+        QStringLiteral("SELECT slno, usr, book_no, start_no, end_no, current_no, status FROM %1"
+                       " WHERE status = 'R' ORDER BY slno FOR SHARE")
+            .arg(tableName()));
+    for (const db::Recordset::Row &row : rs.rows()) {
+        ReceiptBook book;
+        book.slno = row.at(0).toLongLong();
+        book.user = row.at(1).toString().trimmed();
+        book.bookNo = row.at(2).toString().trimmed();
+        book.startNo = row.at(3).toString().trimmed();
+        book.endNo = row.at(4).toString().trimmed();
+        book.currentNo = row.at(5).toString().trimmed();
+        book.status = row.at(6).toString().trimmed();
+        // A book past its end, or whose numbers are not digits, gives nothing more.
+        if (!isAsciiDigits(book.currentNo) || !isAsciiDigits(book.endNo)
+            || book.currentValue() > book.endValue())
+            continue;
+        if (ReceiptText::Range::ofCardBook(book.bookNo, book.currentValue(), book.endValue(),
+                                           book.width())
+                .holds(typed))
+            return book;
+    }
+    return std::nullopt;
 }
 
 QString ReceiptBookService::nextNumber(const QString &current, int width)

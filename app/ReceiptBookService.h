@@ -118,6 +118,22 @@ public:
     /// qualifying book.
     std::optional<IssuedReceipt> take(const QString &user);
 
+    /**
+     * @brief The running book that has still to give @p text (trimmed, blanks dropped, as the
+     * kept receipts are compared), from its current number to its end; nothing when no book
+     * will give it.
+     *
+     * For a receipt number typed by hand for a payment: one a book has still to give would
+     * be given again to a desk's receipt. Needs an open transaction: the running books are
+     * held against a desk taking a number, and allotments against a book given meanwhile,
+     * until it ends, so what is then stored stays weighed. Throws db::DbError otherwise.
+     */
+    std::optional<ReceiptBook> bookStillGiving(const QString &text);
+
+    /// Holds the allotment of new books of these rules' table until the caller's transaction
+    /// ends: a master weighs a new book against the receipts kept by then.
+    void lockAllotments();
+
     /// The number after @p current (compared as a number), "0"-padded on the
     /// left to @p width; a longer number is not shortened (999 -> 1000).
     static QString nextNumber(const QString &current, int width);

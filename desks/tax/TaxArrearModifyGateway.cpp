@@ -2,6 +2,7 @@
 #include "desks/tax/TaxArrearModifyGateway.h"
 
 #include "app/DayText.h"
+#include "app/ReceiptBookService.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
@@ -35,6 +36,9 @@ QString TaxArrearModifyGateway::message(Refusal refusal)
         return QStringLiteral("There Is No Such Record!!!");
     case Refusal::AlreadyPaid:
         return QStringLiteral("Tax Already Paid!!!");
+    case Refusal::BookStillGives:
+        return QStringLiteral("This receipt number is still to be given from a receipt book of"
+                              " this office: type the number of the receipt that was paid.");
     }
     return {};
 }
@@ -110,6 +114,10 @@ TaxArrearModifyGateway::Refusal TaxArrearModifyGateway::save(const Correction &c
         return Refusal::NoRecord;
     if (row.text(QStringLiteral("switch")).trimmed() == QLatin1String("P"))
         return Refusal::AlreadyPaid;
+    // A number a cashier's book has still to give is no receipt paid, and a desk would give
+    // it again: two receipts would carry one text.
+    if (payment && app::ReceiptBookService(m_cnn).bookStillGiving(c.receiptNo))
+        return Refusal::BookStillGives;
 
     if (payment) {
         const QString day = app::toDottedDayText(c.workstationDay);

@@ -29,6 +29,7 @@ public:
         BadAmount,         ///< not an amount of 0 or more that AMOUNT stores as typed
         NoRecord,
         AlreadyPaid,
+        BookStillGives, ///< a receipt number a running receipt book has still to give
     };
 
     /// The text of @p refusal; the amount's names the limits of its column.

@@ -222,6 +222,7 @@ void frmTaxModify::save()
         m_txtto->setFocus();
         return;
     case ModRefusal::ReceiptIncomplete:
+    case ModRefusal::BookStillGives:
         m_txtrecno->setFocus();
         return;
     case ModRefusal::BadAmount:

@@ -14,7 +14,6 @@
 #include "desks/tax/TaxHistoryGateway.h"
 #include "platform/db/DbError.h"
 
-#include <QFontMetrics>
 #include <QLocale>
 
 #include <atomic>
@@ -69,17 +68,6 @@ TEST(ArrearReceipt, EveryValueIsInItsLabel)
     EXPECT_EQ(qeb::test::printed(reprint, "lblReprintDt"), QStringLiteral("07-Mar-2006"));
     EXPECT_EQ(qeb::test::printed(reprint, "lblTotAmt"),
               QString(29, ' ') + QStringLiteral("76/-\n(in words) Seventy Six Only"));
-}
-
-/// Every line of @p name's text fits the width of its box: nothing is clipped or wrapped.
-void expectFitsItsLines(const report::RenderedDocument &doc, const char *name)
-{
-    const auto item = doc.find(QString::fromLatin1(name));
-    ASSERT_TRUE(item.has_value()) << name;
-    const QFontMetrics metrics(doc.fonts.at(item->font));
-    for (const QString &line : item->text.split(QLatin1Char('\n')))
-        EXPECT_LE(metrics.horizontalAdvance(line), item->width())
-            << name << ": " << line.toStdString();
 }
 
 TEST(ArrearReceipt, EveryValueFitsOnItsLineAndTheAmountLeadsIntoItsCaption)
@@ -335,6 +323,56 @@ TEST_F(ArrearRecords, CorrectionRecordsAPaymentOnlyOnAnUnpaidCase)
     EXPECT_EQ(modify.message(ModifyRefusal::BadAmount),
               QStringLiteral("Amount must be a number of 0 or more, of at most 10 digits"
                              " before the point and 2 after it."));
+}
+
+TEST_F(ArrearRecords, CorrectionTakesNoNumberAReceiptBookHasStillToGive)
+{
+    // The cashiers' books: CB01 closed after 0100, CB02 running at 0042 of 0500, CB03 at its
+    // last number 0050.
+    const struct
+    {
+        const char *receiptNo;
+        ModifyRefusal refusal;
+    } cases[] = {
+        {"CB020042", ModifyRefusal::BookStillGives},   // the next number of a running book
+        {" CB02 0500 ", ModifyRefusal::BookStillGives}, // its last, typed with blanks
+        {"CB030050", ModifyRefusal::BookStillGives},   // another cashier's last number
+        {"CB020041", ModifyRefusal::None},             // given already: a receipt paid
+        {"CB010099", ModifyRefusal::None},             // of a closed book
+        {"CB020501", ModifyRefusal::None},             // past the book's end
+        {"CB0242", ModifyRefusal::None},               // not in the book's width
+        {"TR/79", ModifyRefusal::None},                // another office's receipt
+    };
+    TaxArrearModifyGateway modify(cnn());
+    int vehicle = 80;
+    for (const auto &c : cases) {
+        const QString regNo = QStringLiteral("DT01  00%1").arg(vehicle++);
+        exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to)"
+                            " VALUES ('%1', 'GV', DATE '2003-04-01', DATE '2003-12-31')")
+                 .arg(regNo));
+        EXPECT_EQ(modify.save(paidCorrection(regNo, QStringLiteral("GV"), QDate(2003, 12, 31),
+                                             QString::fromLatin1(c.receiptNo),
+                                             QStringLiteral("500"))),
+                  c.refusal)
+            << c.receiptNo;
+        // A refused number leaves the case unpaid.
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no = '%1'"
+                                       " AND switch = 'P'")
+                            .arg(regNo)),
+                  c.refusal == ModifyRefusal::None ? 1 : 0)
+            << c.receiptNo;
+    }
+    EXPECT_EQ(modify.message(ModifyRefusal::BookStillGives),
+              QStringLiteral("This receipt number is still to be given from a receipt book of"
+                             " this office: type the number of the receipt that was paid."));
+    // The desk then gives its next number to its own receipt alone.
+    EXPECT_EQ(TaxArrearDeskGateway(cnn())
+                  .collect(arrearAsLookedUp(cnn(), QStringLiteral("DT01  0002")))
+                  .receiptNo,
+              QStringLiteral("CB020042"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear"
+                                   " WHERE btrim(receipt_no) = 'CB020042'")),
+              1);
 }
 
 TEST_F(ArrearRecords, CorrectionWritesOnlyTheCaseShown)

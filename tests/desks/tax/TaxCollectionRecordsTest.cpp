@@ -418,5 +418,50 @@ TEST(CollectionReceipts, EveryValueInItsLabel)
               QStringLiteral(" Service Fees:: Rs. 40"));
 }
 
+TEST(CollectionReceipts, LifetimeAmountsStandWholeBeforeTheirCaptions)
+{
+    // The amount and the penalty as the desk takes them, up to the largest its columns hold.
+    const struct
+    {
+        const char *amount;
+        const char *penalty;
+    } cases[] = {{"1250", "312.5"},
+                 {"12500", "6250"},
+                 {"12345.75", "3086.5"},
+                 {"9999999999.99", "9999999999.99"}};
+    for (const auto &c : cases) {
+        const report::RenderedDocument doc =
+            TaxLifetimeReceiptPrinter::fill({QStringLiteral("CB020042"), QDate(2024, 3, 5),
+                                             QStringLiteral("DW01  0001"),
+                                             QString::fromLatin1(c.amount),
+                                             QStringLiteral("LIFETIME TAX ARREAR"),
+                                             QStringLiteral("40"), QString::fromLatin1(c.penalty)},
+                                            QStringLiteral("OFFICE"))
+                .render();
+        SCOPED_TRACE(c.amount);
+        // "1250./- as per Lifetime Tax arrears", "312.5./- as per Penalty": each figure on
+        // its caption's line and ending where its described box ends.
+        // figure, its caption, and the room the layout leaves between the figure's box and it
+        const struct
+        {
+            const char *figure;
+            const char *caption;
+            int gap;
+        } figures[] = {{"lblTaxAmt", "lblSpecialFee", 2112 - (1584 + 435)},
+                       {"PNLTY", "Label1", 2112 - (1584 + 384)}};
+        for (const auto &f : figures) {
+            expectFitsItsLines(doc, f.figure);
+            const auto box = doc.find(QString::fromLatin1(f.figure));
+            const auto words = doc.find(QString::fromLatin1(f.caption));
+            ASSERT_TRUE(box && words) << f.figure;
+            EXPECT_TRUE(box->alignment & Qt::AlignRight) << f.figure;
+            EXPECT_EQ(words->left() - (box->left() + box->width()), f.gap) << f.figure;
+            EXPECT_LE(box->height(), words->height() + 30) << f.figure;
+        }
+        EXPECT_EQ(placed(doc, "lblTaxAmt"), QString::fromLatin1(c.amount));
+        EXPECT_EQ(placed(doc, "PNLTY"), QString::fromLatin1(c.penalty));
+    }
+}
+
 } // namespace
 } // namespace qeb::tax::test

@@ -7,6 +7,7 @@
 #include "platform/report/RenderedDocument.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,17 @@ inline QString placed(const report::RenderedDocument &doc, const char *name)
     const auto item = doc.find(QString::fromLatin1(name));
     EXPECT_TRUE(item.has_value()) << name;
     return item ? item->text : QString();
+}
+
+/// Every line of @p name's text fits the width of its box: nothing is clipped or wrapped.
+inline void expectFitsItsLines(const report::RenderedDocument &doc, const char *name)
+{
+    const auto item = doc.find(QString::fromLatin1(name));
+    ASSERT_TRUE(item.has_value()) << name;
+    const QFontMetrics metrics(doc.fonts.at(item->font));
+    for (const QString &line : item->text.split(QLatin1Char('\n')))
+        EXPECT_LE(metrics.horizontalAdvance(line), item->width())
+            << name << ": " << line.toStdString();
 }
 
 /// The pairs of a day report's cancelled list, which comes in no order the report sets,
