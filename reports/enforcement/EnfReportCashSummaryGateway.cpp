@@ -12,7 +12,7 @@ namespace {
 /// Where a head's three sums go: fee or tax, fine, service fee.
 enum class Columns {
     FeeFine,        ///< fee and fine; the service fee stays empty
-    ServiceOnly,    ///< 0, 0 and the fee sum as the service fee
+    ServiceOnly,    ///< no fee, the fine, and the fee sum as the service fee
     FeeFineZero,    ///< fee and fine; the service fee 0
     FeeFineService, ///< all three
 };
@@ -124,7 +124,8 @@ QString targetColumns(Columns columns)
     case Columns::FeeFine:
         return QStringLiteral("c1, c2, NULL::numeric");
     case Columns::ServiceOnly:
-        return QStringLiteral("0, 0, c1");
+        // A service-fee line's fine is money taken too: it is the head's fine.
+        return QStringLiteral("0, c2, c1");
     case Columns::FeeFineZero:
         return QStringLiteral("c1, c2, 0");
     case Columns::FeeFineService:

@@ -125,12 +125,13 @@ std::optional<report::Report> feesPerUser(db::Connection &cnn, const QDate &from
     const db::Recordset rows = VehicleStatisticsGateway(cnn).feesPerUser(from, to);
     if (rows.isEmpty())
         return std::nullopt;
-    // The grand total is a whole number: the fees are summed exactly and the sum rounded
-    // (half to even) once, so no rupee is lost or added by rounding each line.
-    double sum = 0;
+    // The grand total is a whole number: the fees are summed exactly, in whole paise (added as
+    // binary fractions, large sums miss a half by more than a rounding can tell), and the sum
+    // rounded (half to even) once, so no rupee is lost or added by rounding each line.
+    qint64 paise = 0;
     for (const db::Recordset::Row &row : rows.rows())
-        sum += row.at(1).toDouble();
-    const double total = app::roundHalfEven(sum);
+        paise += qRound64(row.at(1).toDouble() * 100);
+    const double total = app::roundHalfEven(double(paise) / 100);
     report::Report printout = layout("rptAllReport");
     printout.setCaption(QStringLiteral("Section1"), QStringLiteral("Label1"),
                         QString::number(qint64(total)));

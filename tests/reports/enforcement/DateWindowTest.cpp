@@ -149,7 +149,8 @@ protected:
             " ('A1', 20, '2001-03-05', 'CASHIER1', 300, 10), ('A1', 99, '2001-03-05', 'CASHIER1', 40, 0),"
             " ('A2', 20, '2001-03-06', 'CASHIER1', 200, NULL), ('A3', 39, '2001-03-06', 'CASHIER1', 100, 0),"
             " ('A4', 20, '2001-03-07', 'CASHIER1', 999, 0),"
-            " ('A5', NULL, '2001-03-06', 'CASHIER1', 25, 0)"));
+            " ('A5', NULL, '2001-03-06', 'CASHIER1', 25, 0),"
+            " ('A6', 99, '2001-03-06', 'CASHIER1', 40, 5)"));
         exec(QStringLiteral("INSERT INTO rd_tax (recp_no, recp_dt, deal_cd, tax_amt, fine) VALUES"
                             " ('T1', '2001-03-05', 'CASHIER2', 1200, 100)"));
         exec(QStringLiteral(
@@ -164,7 +165,7 @@ protected:
             " ('C2', 'CASHIER1', '2001-03-06', 200, 5, 40, 20, NULL),"
             " ('C3', 'CASHIER1', '2001-03-06', 800, 0, 40, 20, 'C')"));
         exec(QStringLiteral("INSERT INTO dorumconv.account (recp_no, pur_cd, recp_dt, deal_cd, fees,"
-                            " fine) VALUES ('V1', 99, '2001-03-05', 'CASHIER2', 40, 0)"));
+                            " fine) VALUES ('V1', 99, '2001-03-05', 'CASHIER2', 40, 3)"));
         exec(QStringLiteral("INSERT INTO rto.temp_registration (usr_cd, tax_amnt, atax_amnt,"
                             " ptax_amnt, service_fee, receipt_dt) VALUES"
                             " ('CASHIER2', 1000, 200, 30, 40, '2001-03-06')"));
@@ -177,6 +178,10 @@ protected:
         // A payment taken by a user the licence system's user table lacks.
         exec(QStringLiteral("INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid, pacashamt,"
                             " paddamt) VALUES (9002, '2001-03-06', 'NOUSER', 60, 5)"));
+        // And one by a user it holds without a name.
+        exec(QStringLiteral("INSERT INTO pelorin.usr (usid) VALUES ('UNNAMED')"));
+        exec(QStringLiteral("INSERT INTO pelorin.paymast (scrutinyno, padate, pauserid, pacashamt,"
+                            " paddamt) VALUES (9003, '2001-03-05', 'UNNAMED', 70, 0)"));
     }
     /// Head number, cashier and the three amounts of every row, in head order.
     QStringList rows()
@@ -208,16 +213,18 @@ TEST_F(CashSummary, FourteenHeadsByCashierAndDay)
         "SELECT substr(usaname, 1, 10) FROM pelorin.usr ORDER BY usid LIMIT 1"));
     QStringList want = {
         // One registration row per day (purposes 20 and 39, and the line of no purpose,
-        // together on the 6th); purpose 99 is the service fee head.
+        // together on the 6th); purpose 99 is the service fee head, with the fine of its lines.
         QStringLiteral("1 CASHIER1 300 10 "), QStringLiteral("1 CASHIER1 325 0 "),
-        QStringLiteral("2 CASHIER1 0 0 40"),
+        QStringLiteral("2 CASHIER1 0 0 40"), QStringLiteral("2 CASHIER1 0 5 40"),
         QStringLiteral("3 CASHIER2 1200 100 0"),
-        // A payment of a user unknown to the licence system stands under the user's id.
+        // A payment of a user unknown to the licence system, or known without a name, stands
+        // under the user's id.
         QStringLiteral("6 NOUSER 60 5 0"), QStringLiteral("6 %1 150 0 0").arg(licensee),
+        QStringLiteral("6 UNNAMED 70 0 0"),
         // Tax mode A is head 9; L and an empty mode are head 8.
         QStringLiteral("8 CASHIER1 1600 0 80"),
         QStringLiteral("9 CASHIER1 500 50 40"),
-        QStringLiteral("11 CASHIER2 0 0 40"),
+        QStringLiteral("11 CASHIER2 0 3 40"),
         QStringLiteral("13 CASHIER2 1200 30 40"),
         // Misc: one row for the range, the cancelled receipt left out, the postal fee with
         // the fee.
@@ -227,8 +234,7 @@ TEST_F(CashSummary, FourteenHeadsByCashierAndDay)
 
     // Without a licence schema head 6 is skipped; a run replaces the last one whole.
     EnfReportCashSummaryGateway(db::cnnMain()).run(day(5), day(6), QString());
-    want.removeAt(4);
-    want.removeAt(4);
+    want.removeIf([](const QString &row) { return row.startsWith(QLatin1String("6 ")); });
     EXPECT_EQ(rows().join(QLatin1Char('|')).toStdString(),
               want.join(QLatin1Char('|')).toStdString());
 }

@@ -582,17 +582,17 @@ TEST_F(Windows, ReceiptChecksByReceiptAndByNumber)
         {"frmRcptChkArATAX", true, "AQ120002", "",
          {{"txtno", "AQ120002"}, {"txtName", ""}, {"txtPenalty", ""}, {"txtRegDt", "01.01.1997"}}},
         {"frmRcptChkArATAX", false, "DQ12|0001", "", {{"txtno", "AQ120001"}, {"txtUser", "CASHIER1"}}},
-        // Receipts of a long book number print more than ten characters, as stored.
-        {"frmRcptChkDifOTLTT", true, "CB0200000043", "", {{"txtno", "CB0200000043"}}},
-        {"frmRcptChkArATAX", true, "CB0200000044", "", {{"txtno", "CB0200000044"}}},
+        // Receipts of a long book number print as stored, up to the column's 15 characters.
+        {"frmRcptChkDifOTLTT", true, "CB0200000000043", "", {{"txtno", "CB0200000000043"}}},
+        {"frmRcptChkArATAX", true, "CB0200000000044", "", {{"txtno", "CB0200000000044"}}},
     };
     // Receipts of a long book number, whose printed form is longer than ten characters.
     exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, receipt_no, receipt_dt, amount,"
                         " switch) VALUES ('DQ12  0099', 'CB0200000042', current_date, 10, 'P')"));
     exec(QStringLiteral("INSERT INTO tpx_misc_account (reg_no, receipt_no, receipt_dt, amnt,"
                         " usr_cd, tax_mode) VALUES"
-                        " ('DQ12  0098', 'CB0200000043', current_date, 10, 'CASHIER1', 'L'),"
-                        " ('DQ12  0097', 'CB0200000044', current_date, 10, 'CASHIER1', 'A')"));
+                        " ('DQ12  0098', 'CB0200000000043', current_date, 10, 'CASHIER1', 'L'),"
+                        " ('DQ12  0097', 'CB0200000000044', current_date, 10, 'CASHIER1', 'A')"));
     for (const CheckCase &c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.value);
         const QString name = QString::fromLatin1(c.window);

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 namespace qeb::vehicle::test {
 namespace {
@@ -424,33 +425,39 @@ TEST_F(MisReports, FeeReportGrandTotalIsTheWholeOfTheExactSum)
     openWindow("frmAllReport");
     typeDate("mskFromdt", QStringLiteral("01011991"));
     typeDate("mskTodt", QStringLiteral("01011991"));
-    // Lines in printed order, as the database gives them: CASHIER1's fee, then CASHIER2's.
+    // Lines in printed order, as the database gives them: CASHIER1's fee, then CASHIER2's...
     const struct
     {
-        const char *first;
-        const char *second;
+        std::vector<const char *> fees;
         const char *total;
     } cases[] = {
-        {"1.5", "1.5", "3"},     // each line rounded first would give 4
-        {"0.5", "0.5", "1"},     // and 0 here
-        {"1.5", "1", "2"},       // 2.5, half to even
-        {"3.5", "0.25", "4"},    // 3.75
-        {"2.5", "0.4", "3"},     // 2.9; rounded after each line, 2
-        {"1250", "40.75", "1291"},
+        {{"1.5", "1.5"}, "3"},     // each line rounded first would give 4
+        {{"0.5", "0.5"}, "1"},     // and 0 here
+        {{"1.5", "1"}, "2"},       // 2.5, half to even
+        {{"3.5", "0.25"}, "4"},    // 3.75
+        {{"2.5", "0.4"}, "3"},     // 2.9; rounded after each line, 2
+        {{"1250", "40.75"}, "1291"},
+        // 63737909.50 to the paisa, half to even; added as binary fractions the lines
+        // come to a hair under the half.
+        {{"34443007.91", "29294899.29", "2.3"}, "63737910"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.total);
         exec(QStringLiteral("DELETE FROM account WHERE recp_dt >= '1991-01-01'"
                             " AND recp_dt < '1991-01-02'"));
-        exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees) VALUES"
-                            " ('XG1', 20, '1991-01-01 10:00', 'CASHIER1', %1),"
-                            " ('XG2', 20, '1991-01-01 11:00', 'CASHIER2', %2)")
-                 .arg(QLatin1String(c.first), QLatin1String(c.second)));
+        QStringList fees;
+        for (std::size_t i = 0; i < c.fees.size(); ++i) {
+            fees << QLatin1String(c.fees[i]);
+            exec(QStringLiteral("INSERT INTO account (recp_no, pur_cd, recp_dt, deal_cd, fees)"
+                                " VALUES ('XG%1', 20, '1991-01-01 10:00', 'CASHIER%1', %2)")
+                     .arg(i + 1)
+                     .arg(fees.last()));
+        }
         m_previews.clear();
         qeb::test::clickThroughWindow(button("cmdUpdate"));
         ASSERT_EQ(m_previews.size(), 1u);
-        EXPECT_EQ(column("Text1"), QStringList({QLatin1String(c.first), QLatin1String(c.second)}));
-        EXPECT_EQ(column("Label1"), QStringList({QLatin1String(c.total), QLatin1String(c.total)}));
+        EXPECT_EQ(column("Text1"), fees);
+        EXPECT_EQ(column("Label1"), QStringList(fees.size(), QLatin1String(c.total)));
     }
 }
 
