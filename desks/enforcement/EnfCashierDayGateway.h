@@ -38,8 +38,11 @@ public:
     /// counting 0) of each current receipt, numbered in the order the server returns them.
     db::Recordset receipts(const QString &cashier, const QDate &day);
 
-    /// Runs @p read, the reads above, on one view of the tables, so that a receipt taken or
-    /// cancelled at another desk meanwhile is in every figure of a statement or in none.
+    /// Runs @p read, the reads above, on one view of the tables, in a read-only transaction
+    /// of its own that ends with it (also when a read throws), so that a receipt taken or
+    /// cancelled at another desk meanwhile shows in every figure of a statement or in none.
+    /// Inside a transaction the caller opened, the reads are that transaction's, which stays
+    /// open.
     void readAsOneView(const std::function<void()> &read);
 
 private:

@@ -10,14 +10,18 @@
 #include "desks/enforcement/EnfOwnerGateway.h"
 #include "desks/enforcement/EnfStatementReport.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/Report.h"
 #include "tests/support/HeldLock.h"
 #include "tests/support/HeldTable.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QLocale>
 #include <QMutex>
 
 #include <atomic>
+#include <vector>
 
 namespace qeb::enforcement::test {
 namespace {
@@ -79,11 +83,32 @@ TEST_F(Readers, PrintedStatementCarriesTheScreensFigures)
     EXPECT_EQ(totals, QStringList({"190", "790.5"}));
 }
 
-// The statement reads its count and cash, its cancelled numbers and its lines one after the
-// other. A receipt taken at another desk while it reads (here, while the cancelled numbers
-// wait for a held table) is in all of them or in none: the total is the sum of the lines.
-TEST_F(Readers, AReceiptTakenWhileTheStatementReadsIsCountedWithItsLineOrNotAtAll)
+/// What another desk does while the statement reads, in the transaction it commits then.
+struct MeanwhileAtAnotherDesk
 {
+    const char *name;
+    std::vector<const char *> statements;
+    qint64 countAfter;          ///< the day's receipts once it committed
+    const char *cancelledAfter; ///< the day's cancelled numbers once it committed, sorted
+};
+
+void PrintTo(const MeanwhileAtAnotherDesk &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class StatementWhileAnotherDeskWrites : public Readers,
+                                        public ::testing::WithParamInterface<MeanwhileAtAnotherDesk>
+{
+};
+
+// The statement reads its count and cash, its cancelled numbers and its lines one after the
+// other. A receipt taken or cancelled at another desk while it reads (here, while the
+// cancelled numbers wait for a held table) shows in all of them or in none: the statement is
+// the day as it stood when it began, and the total is the sum of the lines.
+TEST_P(StatementWhileAnotherDeskWrites, ReadsTheDayAsItStoodWhenItBegan)
+{
+    const MeanwhileAtAnotherDesk &c = GetParam();
     const QDate today = cnn().serverToday();
     const EnfStatementReport::Statement s = qeb::test::whileHeld<EnfStatementReport::Statement>(
         m_db, cnn(),
@@ -91,12 +116,9 @@ TEST_F(Readers, AReceiptTakenWhileTheStatementReadsIsCountedWithItsLineOrNotAtAl
             holder.exec(QStringLiteral(
                 "LOCK TABLE tpx_enforcement_receipt_cancel IN ACCESS EXCLUSIVE MODE"));
         },
-        [](db::Connection &holder) {
-            holder.exec(QStringLiteral(
-                "INSERT INTO tpx_enforcement_trans (enf_no, regn_no, penalty, service_fee,"
-                " payment_stat, approved, receipt_no, receipt_dt, cashier_cd)"
-                " VALUES ('SL990', 'DK000 0090', 500, 40, 'Y', 'Y', 'CB020099',"
-                " date_trunc('day', localtimestamp), 'CASHIER1')"));
+        [&](db::Connection &holder) {
+            for (const char *statement : c.statements)
+                holder.exec(QString::fromLatin1(statement));
         },
         [&](db::Connection &statementDesk) {
             EnfCashierDayGateway receipts(statementDesk);
@@ -107,7 +129,75 @@ TEST_F(Readers, AReceiptTakenWhileTheStatementReadsIsCountedWithItsLineOrNotAtAl
         lines += row.at(5).toDouble();
     EXPECT_EQ(s.rows.rowCount(), s.receiptCount);
     EXPECT_EQ(lines, s.cash);
-    EXPECT_EQ(s.receiptCount, 2) << "read as the statement began";
+    EXPECT_EQ(s.receiptCount, 2);
+    EXPECT_EQ(s.cashText(), QStringLiteral("980"));
+    EXPECT_EQ(s.cancelledLine(), QStringLiteral("CANCELLED :    CB0235,"));
+
+    // Once it committed, the other desk's work is in the next statement.
+    EnfCashierDayGateway receipts(cnn());
+    const EnfStatementReport::Statement next =
+        EnfStatementReport::statement(receipts, QStringLiteral("CASHIER1"), today);
+    EXPECT_EQ(next.receiptCount, c.countAfter);
+    QStringList cancelled = next.cancelled;
+    cancelled.sort();
+    EXPECT_EQ(cancelled.join(QLatin1Char(' ')), QString::fromLatin1(c.cancelledAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receipts, StatementWhileAnotherDeskWrites,
+    ::testing::Values(
+        MeanwhileAtAnotherDesk{
+            "taken",
+            {"INSERT INTO tpx_enforcement_trans (enf_no, regn_no, penalty, service_fee,"
+             " payment_stat, approved, receipt_no, receipt_dt, cashier_cd)"
+             " VALUES ('SL990', 'DK000 0090', 500, 40, 'Y', 'Y', 'CB020099',"
+             " date_trunc('day', localtimestamp), 'CASHIER1')"},
+            3,
+            "CB0235"},
+        MeanwhileAtAnotherDesk{
+            "cancelled",
+            {"INSERT INTO tpx_enforcement_receipt_cancel (enf_no, regn_no, fee_amnt, fine,"
+             " payment_stat, receipt_no, receipt_dt, cashier_cd, cancel_dt, cancel_by, reason)"
+             " SELECT enf_no, regn_no, fee_amnt, fine, payment_stat, receipt_no, receipt_dt,"
+             " cashier_cd, date_trunc('day', localtimestamp), 'CASHIER1', 'WRONG CASE'"
+             " FROM tpx_enforcement_trans WHERE receipt_no = 'CB0236'",
+             "UPDATE tpx_enforcement_trans SET receipt_no = NULL, receipt_dt = NULL,"
+             " cashier_cd = NULL, payment_stat = 'N' WHERE receipt_no = 'CB0236'"},
+            1,
+            "CB0235 CB0236"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The statement ends the transaction it reads in, also when a read fails, so the window's
+// next Show or Print does not meet it open or aborted. Inside a transaction its caller opened,
+// it reads in that one (its rows written so far included) and leaves it open.
+TEST_F(Readers, TheStatementEndsOnlyTheTransactionItOpens)
+{
+    const QDate today = cnn().serverToday();
+    EnfCashierDayGateway receipts(cnn());
+    {
+        db::Transaction callers(cnn());
+        exec(QStringLiteral(
+            "INSERT INTO tpx_enforcement_trans (enf_no, regn_no, penalty, payment_stat, approved,"
+            " receipt_no, receipt_dt, cashier_cd) VALUES ('SL990', 'DK000 0090', 500, 'Y', 'Y',"
+            " 'CB020099', date_trunc('day', localtimestamp), 'CASHIER1')"));
+        const EnfStatementReport::Statement s =
+            EnfStatementReport::statement(receipts, QStringLiteral("CASHIER1"), today);
+        EXPECT_EQ(s.receiptCount, 3);
+        EXPECT_EQ(s.rows.rowCount(), 3);
+        EXPECT_TRUE(cnn().inTransaction());
+        callers.rollback();
+    }
+
+    exec(QStringLiteral("ALTER TABLE tpx_enforcement_receipt_cancel RENAME TO tpx_cancel_away"));
+    EXPECT_THROW(EnfStatementReport::statement(receipts, QStringLiteral("CASHIER1"), today),
+                 db::DbError);
+    EXPECT_FALSE(cnn().inTransaction());
+    exec(QStringLiteral("ALTER TABLE tpx_cancel_away RENAME TO tpx_enforcement_receipt_cancel"));
+    const EnfStatementReport::Statement s =
+        EnfStatementReport::statement(receipts, QStringLiteral("CASHIER1"), today);
+    EXPECT_EQ(s.receiptCount, 2);
+    EXPECT_EQ(s.cancelledLine(), QStringLiteral("CANCELLED :    CB0235,"));
+    EXPECT_FALSE(cnn().inTransaction());
 }
 
 TEST_F(Readers, DetailsGiveOneLinePerCaseAndOtherOfficePayment)
