@@ -336,6 +336,8 @@ TEST_F(ArrearRecords, CorrectionTakesNoNumberAReceiptBookHasStillToGive)
     } cases[] = {
         {"CB020042", ModifyRefusal::BookStillGives},   // the next number of a running book
         {" CB02 0500 ", ModifyRefusal::BookStillGives}, // its last, typed with blanks
+        {"cb020043", ModifyRefusal::BookStillGives},   // in small letters, as a look-up reads it
+        {"GACB020044", ModifyRefusal::BookStillGives}, // as the arrear receipt prints it
         {"CB030050", ModifyRefusal::BookStillGives},   // another cashier's last number
         {"CB020041", ModifyRefusal::None},             // given already: a receipt paid
         {"CB010099", ModifyRefusal::None},             // of a closed book
