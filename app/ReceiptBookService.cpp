@@ -136,8 +136,17 @@ std::optional<ReceiptBook> ReceiptBookService::bookStillGiving(const QString &te
 {
     if (!m_connection.inTransaction())
         throw db::DbError(QStringLiteral("The receipt books are held only inside a transaction."));
-    QString typed = text.trimmed();
-    typed.remove(QRegularExpression(QStringLiteral("\\s")));
+    // Every text the typed number reads back as where a receipt is looked up by it (blanks
+    // dropped, in capitals, behind the arrear receipt's mark), so it is weighed as it will be
+    // read: a look-up of the book's own receipt must never find the typed one. Letters count
+    // alike in either case, in a book number too.
+    QStringList typed;
+    for (QString one : ReceiptText::readBack(text)) {
+        one.remove(QRegularExpression(QStringLiteral("\\s")));
+        one = one.toUpper();
+        if (!one.isEmpty() && !typed.contains(one))
+            typed << one;
+    }
     if (typed.isEmpty())
         return std::nullopt;
     lockAllotments();
@@ -158,9 +167,10 @@ std::optional<ReceiptBook> ReceiptBookService::bookStillGiving(const QString &te
         if (!isAsciiDigits(book.currentNo) || !isAsciiDigits(book.endNo)
             || book.currentValue() > book.endValue())
             continue;
-        if (ReceiptText::Range::ofCardBook(book.bookNo, book.currentValue(), book.endValue(),
-                                           book.width())
-                .holds(typed))
+        const ReceiptText::Range stillToGive = ReceiptText::Range::ofCardBook(
+            book.bookNo.toUpper(), book.currentValue(), book.endValue(), book.width());
+        if (std::any_of(typed.cbegin(), typed.cend(),
+                        [&](const QString &one) { return stillToGive.holds(one); }))
             return book;
     }
     return std::nullopt;

@@ -119,9 +119,10 @@ public:
     std::optional<IssuedReceipt> take(const QString &user);
 
     /**
-     * @brief The running book that has still to give @p text (trimmed, blanks dropped, as the
-     * kept receipts are compared), from its current number to its end; nothing when no book
-     * will give it.
+     * @brief The running book that has still to give @p text, from its current number to its
+     * end; nothing when no book will give it. @p text is weighed in every form a typed receipt
+     * number is read back in (ReceiptText::readBack: blanks dropped, in capitals, behind the
+     * arrear receipt's mark), and letters in either case.
      *
      * For a receipt number typed by hand for a payment: one a book has still to give would
      * be given again to a desk's receipt. Needs an open transaction: the running books are

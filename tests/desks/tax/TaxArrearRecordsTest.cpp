@@ -2,10 +2,12 @@
 // What happens to an arrear receipt after the desk: its printout, the
 // cancellation, the hand correction and the old payments of a vehicle.
 #include "tests/desks/tax/TaxFixture.h"
+#include "tests/support/HeldLock.h"
 #include "tests/support/HeldTable.h"
 #include "tests/support/PreviewInspection.h"
 
 #include "app/CounterSwitches.h"
+#include "app/ReceiptBookService.h"
 #include "desks/tax/TaxArrearCancelGateway.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxArrearDeskGateway.h"
@@ -336,6 +338,8 @@ TEST_F(ArrearRecords, CorrectionTakesNoNumberAReceiptBookHasStillToGive)
     } cases[] = {
         {"CB020042", ModifyRefusal::BookStillGives},   // the next number of a running book
         {" CB02 0500 ", ModifyRefusal::BookStillGives}, // its last, typed with blanks
+        {"cb020043", ModifyRefusal::BookStillGives},   // in small letters, as a look-up reads it
+        {"GACB020044", ModifyRefusal::BookStillGives}, // as the arrear receipt prints it
         {"CB030050", ModifyRefusal::BookStillGives},   // another cashier's last number
         {"CB020041", ModifyRefusal::None},             // given already: a receipt paid
         {"CB010099", ModifyRefusal::None},             // of a closed book
@@ -373,6 +377,52 @@ TEST_F(ArrearRecords, CorrectionTakesNoNumberAReceiptBookHasStillToGive)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear"
                                    " WHERE btrim(receipt_no) = 'CB020042'")),
               1);
+}
+
+TEST_F(ArrearRecords, CorrectionWeighsTheBooksAsTheyStandOnceADeskOrAnAllotmentEnds)
+{
+    // What another workstation holds and writes before it commits, and the number then typed.
+    const struct
+    {
+        const char *name;
+        std::function<void(db::Connection &)> hold;
+        std::function<void(db::Connection &)> write;
+        const char *receiptNo;
+    } cases[] = {
+        {"a desk taking CB020042",
+         [](db::Connection &cnn) {
+             ASSERT_TRUE(app::ReceiptBookService(cnn).take(QStringLiteral("CASHIER1")));
+         },
+         [](db::Connection &) {}, "CB020043"},
+        {"a book allotted meanwhile",
+         [](db::Connection &cnn) { app::ReceiptBookService(cnn).lockAllotments(); },
+         [](db::Connection &cnn) {
+             cnn.exec(QStringLiteral("INSERT INTO tpx_carduserreceipt (slno, usr, book_no,"
+                                     " start_no, end_no, current_no, status)"
+                                     " VALUES (99, 'CLERK1', 'CB04', '1', '100', '1', 'R')"));
+         },
+         "CB04001"},
+    };
+    int vehicle = 90;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString regNo = QStringLiteral("DT01  00%1").arg(vehicle++);
+        exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to)"
+                            " VALUES ('%1', 'GV', DATE '2003-04-01', DATE '2003-12-31')")
+                 .arg(regNo));
+        // The correction waits for the other workstation, then finds the number still to give.
+        const ModifyRefusal refused = qeb::test::whileHeld<ModifyRefusal>(
+            m_db, cnn(), c.hold, c.write, [&](db::Connection &second) {
+                return TaxArrearModifyGateway(second).save(
+                    paidCorrection(regNo, QStringLiteral("GV"), QDate(2003, 12, 31),
+                                   QString::fromLatin1(c.receiptNo), QStringLiteral("500")));
+            });
+        EXPECT_EQ(refused, ModifyRefusal::BookStillGives);
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no = '%1'"
+                                       " AND switch IS NULL")
+                            .arg(regNo)),
+                  1);
+    }
 }
 
 TEST_F(ArrearRecords, CorrectionWritesOnlyTheCaseShown)

@@ -256,6 +256,36 @@ TEST_F(RecordWindows, CorrectionOfACasePaidMeanwhileTouchesNoOtherCase)
               0);
 }
 
+TEST_F(RecordWindows, CorrectionRefusesANumberTheCashiersBookHasStillToGive)
+{
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0003"));
+    ASSERT_EQ(m_messages.count(), 0);
+    // CB02 gives CB020042 next; typed in small letters it reads back as that receipt.
+    typeDate("txtrecdate", QStringLiteral("02022004"), Qt::Key_Tab);
+    type("txtrecno", QStringLiteral("cb020042"));
+    type("txtAmount", QStringLiteral("75"), Qt::Key_unknown);
+    click("cmdReprint");
+    EXPECT_EQ(messageTexts().join(QLatin1Char('|')),
+              QStringLiteral("This receipt number is still to be given from a receipt book of"
+                             " this office: type the number of the receipt that was paid."));
+    EXPECT_EQ(focused(), child("txtrecno"));
+    EXPECT_EQ(box("txtrecno"), QStringLiteral("cb020042"));
+    EXPECT_EQ(box("txtRegNo"), QStringLiteral("DT01  0003"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0003' AND switch IS NULL AND receipt_no IS NULL")),
+              1);
+
+    // The number of the receipt that was paid is saved.
+    m_messages.clear();
+    type("txtrecno", QStringLiteral("CB020041"), Qt::Key_unknown);
+    click("cmdReprint");
+    EXPECT_EQ(messageTexts().join(QLatin1Char('|')), QStringLiteral("Data Has Been Updated!!!"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
+                                   " 'DT01  0003' AND switch = 'P' AND receipt_no = 'CB020041'")),
+              1);
+}
+
 TEST_F(RecordWindows, TheHistoryLinkOpensOnTheNumberTyped)
 {
     open(new frmTaxModify);
