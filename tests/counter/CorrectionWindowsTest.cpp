@@ -198,9 +198,7 @@ TEST_F(UpdBodyWindow, AVehicleRemovedAfterShowIsRefusedAndNothingIsWritten)
 
     m_messages.clear();
     m_messages.answer(true);
-    auto *save = child<QPushButton>("cmdSave");
-    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
-                      save->mapTo(m_form, save->rect().center()));
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdSave"));
     ASSERT_EQ(m_messages.count(), 2);
     EXPECT_EQ(m_messages.last().text,
               QStringLiteral("There Is No Such Registration No. Please Check It !!!"));

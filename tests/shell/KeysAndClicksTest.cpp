@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -241,8 +240,6 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
         ASSERT_NE(clicked, nullptr) << c.clicked;
         // Pressed through the window; a modal window the press opens gets the release, as the
         // operator lets the button go while it is up, and is then closed.
-        QWindow *handle = window->windowHandle();
-        const QPoint at = clicked->mapTo(window, clicked->rect().center());
         QString opened;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -250,14 +247,14 @@ TEST_F(KeysAndClicks, TheControlActsAfterALostFocusStepAndNotAfterARefusal)
             if (!modal || !opened.isEmpty())
                 return;
             opened = modal->objectName();
-            QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+            qeb::test::releaseThroughWindow(clicked, Qt::LeftButton);
             modal->close();
         });
         closer.start(10);
-        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        qeb::test::pressThroughWindow(clicked, Qt::LeftButton);
         closer.stop();
         if (opened.isEmpty() && window)
-            QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+            qeb::test::releaseThroughWindow(clicked, Qt::LeftButton);
         EXPECT_EQ(opened, QString::fromLatin1(c.opens ? c.opens : ""));
         EXPECT_EQ(messageTexts(), c.said);
         EXPECT_EQ(c.acted(window.data()), c.acts);

@@ -25,6 +25,14 @@ namespace {
 
 class ArrearRecords : public TaxFixture
 {
+protected:
+    /// An unpaid arrear case of a goods vehicle for 2003 under @p regNo.
+    void addUnpaidCase(const QString &regNo)
+    {
+        exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to)"
+                            " VALUES (?, 'GV', DATE '2003-04-01', DATE '2003-12-31')"),
+             {regNo});
+    }
 };
 
 TEST(ArrearReceipt, EveryValueIsInItsLabel)
@@ -351,18 +359,16 @@ TEST_F(ArrearRecords, CorrectionTakesNoNumberAReceiptBookHasStillToGive)
     int vehicle = 80;
     for (const auto &c : cases) {
         const QString regNo = QStringLiteral("DT01  00%1").arg(vehicle++);
-        exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to)"
-                            " VALUES ('%1', 'GV', DATE '2003-04-01', DATE '2003-12-31')")
-                 .arg(regNo));
+        addUnpaidCase(regNo);
         EXPECT_EQ(modify.save(paidCorrection(regNo, QStringLiteral("GV"), QDate(2003, 12, 31),
                                              QString::fromLatin1(c.receiptNo),
                                              QStringLiteral("500"))),
                   c.refusal)
             << c.receiptNo;
         // A refused number leaves the case unpaid.
-        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no = '%1'"
-                                       " AND switch = 'P'")
-                            .arg(regNo)),
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no = ?"
+                                       " AND switch = 'P'"),
+                        {regNo}),
                   c.refusal == ModifyRefusal::None ? 1 : 0)
             << c.receiptNo;
     }
@@ -407,9 +413,7 @@ TEST_F(ArrearRecords, CorrectionWeighsTheBooksAsTheyStandOnceADeskOrAnAllotmentE
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString regNo = QStringLiteral("DT01  00%1").arg(vehicle++);
-        exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, veh_cd, tax_fr, tax_to)"
-                            " VALUES ('%1', 'GV', DATE '2003-04-01', DATE '2003-12-31')")
-                 .arg(regNo));
+        addUnpaidCase(regNo);
         // The correction waits for the other workstation, then finds the number still to give.
         const ModifyRefusal refused = qeb::test::whileHeld<ModifyRefusal>(
             m_db, cnn(), c.hold, c.write, [&](db::Connection &second) {
@@ -418,9 +422,9 @@ TEST_F(ArrearRecords, CorrectionWeighsTheBooksAsTheyStandOnceADeskOrAnAllotmentE
                                    QString::fromLatin1(c.receiptNo), QStringLiteral("500")));
             });
         EXPECT_EQ(refused, ModifyRefusal::BookStillGives);
-        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no = '%1'"
-                                       " AND switch IS NULL")
-                            .arg(regNo)),
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no = ?"
+                                       " AND switch IS NULL"),
+                        {regNo}),
                   1);
     }
 }

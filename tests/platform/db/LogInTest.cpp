@@ -73,6 +73,19 @@ protected:
             .arg(user);
     }
 
+    /// That @p user's log-in on @p cnn ended in @p status as @p kept says: opened, or refused
+    /// for what the log-in may do.
+    static void expectKeptOrRefused(bool kept, OpenStatus status, const Connection &cnn,
+                                    const QString &user)
+    {
+        if (kept) {
+            EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
+        } else {
+            EXPECT_EQ(status, OpenStatus::Privileged);
+            EXPECT_EQ(cnn.openError(), refusalOf(user));
+        }
+    }
+
     TestDatabase m_db{false};
 
 private:
@@ -380,12 +393,7 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
         const OpenStatus status =
             cnn.open(m_db.params(), user, c.password.isEmpty() ? password : c.password,
                      SearchPath::Server, LogIn::Ordinary);
-        if (c.kept) {
-            EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
-        } else {
-            EXPECT_EQ(status, OpenStatus::Privileged);
-            EXPECT_EQ(cnn.openError(), refusalOf(user));
-        }
+        expectKeptOrRefused(c.kept, status, cnn, user);
         // What a log-in made for the case may do goes, so that it makes no planter that the
         // next cases meet.
         if (c.user.isEmpty()) {
@@ -597,12 +605,7 @@ TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
         Connection cnn(QStringLiteral("login_reaching"));
         const OpenStatus status =
             cnn.open(db.params(), user, password, SearchPath::Server, LogIn::Ordinary);
-        if (c.kept) {
-            EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
-        } else {
-            EXPECT_EQ(status, OpenStatus::Privileged);
-            EXPECT_EQ(cnn.openError(), refusalOf(user));
-        }
+        expectKeptOrRefused(c.kept, status, cnn, user);
         cnn.close();
         for (const auto &[login, pass] : {std::pair{app, TestDatabase::appPassword()},
                                           std::pair{QStringLiteral("pelorin"),
@@ -662,12 +665,7 @@ TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
         Connection cnn(QStringLiteral("login_planter"));
         const OpenStatus status =
             cnn.open(m_db.params(), lister, password, SearchPath::Server, LogIn::Ordinary);
-        if (c.kept) {
-            EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
-        } else {
-            EXPECT_EQ(status, OpenStatus::Privileged);
-            EXPECT_EQ(cnn.openError(), refusalOf(lister));
-        }
+        expectKeptOrRefused(c.kept, status, cnn, lister);
         // Gone before the role goes, whenever the server ends the session.
         if (session.isOpen())
             session.exec(QStringLiteral("DISCARD TEMP"));
