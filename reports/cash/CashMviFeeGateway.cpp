@@ -16,7 +16,8 @@ db::Recordset CashMviFeeGateway::lines(const QDate &from, const QDate &to)
 {
     // One statement: the lines, the fitness totals and the grand totals beside each line. A
     // purpose code without a description has a line under the code, so its money is in the
-    // totals.
+    // totals; a code the purposes table (which keeps no key) holds twice counts once, under
+    // the first of its descriptions.
     static const QString purpose = app::lookedUpTextOr(
         QStringLiteral("b.pur_cd"), QStringLiteral("b.a_desc"), QStringLiteral("a.pur_cd::text"));
     return m_cnn.query(
@@ -25,7 +26,8 @@ db::Recordset CashMviFeeGateway::lines(const QDate &from, const QDate &to)
             "  FROM fitness_fee WHERE recp_dt >= ? AND recp_dt < ?),"
             " line AS (SELECT %1 AS dd, sum(coalesce(a.fees, 0)) AS tt,"
             "  sum(coalesce(a.fine, 0)) AS tt1 FROM account a"
-            "  LEFT JOIN transaction_mast b ON a.pur_cd = b.pur_cd"
+            "  LEFT JOIN LATERAL (SELECT b.pur_cd, b.a_desc FROM transaction_mast b"
+            "   WHERE b.pur_cd = a.pur_cd ORDER BY b.a_desc LIMIT 1) b ON true"
             "  WHERE a.recp_dt >= ? AND a.recp_dt < ? GROUP BY 1)"
             " SELECT l.dd, l.tt, l.tt1, trim_scale(f.fee)::text AS fitness_fee,"
             " trim_scale(f.fine)::text AS fitness_fine,"

@@ -539,5 +539,25 @@ TEST_F(CashFixture, MviFeesOfAPurposeWithoutADescriptionHaveALine)
     EXPECT_EQ(printed("lblTotalFine"), QStringLiteral("5"));
 }
 
+// The purposes table keeps no key, and an office's may hold a code twice: a fee line counts
+// once all the same, under the first of the code's descriptions in sort order.
+TEST_F(CashFixture, MviFeesOfAPurposeDescribedTwiceCountOnce)
+{
+    const QDate day(2001, 1, 10);
+    exec(QStringLiteral("INSERT INTO transaction_mast (pur_cd, a_desc) VALUES (20, 'RENEWAL OF RC 2')"));
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees,"
+                        " fine) VALUES ('M1', 'X1', 20, '2001-01-10 10:00', 'CASHIER1', 100, 3)"));
+    open(new frmCollMVIFee);
+    setDate("DTPicker1", day);
+    setDate("DTPicker2", day);
+    click("cmdPrint");
+    ASSERT_EQ(m_previews.size(), 1u) << messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(column(QStringLiteral("Text1")), (QStringList{"RENEWAL OF RC"}));
+    EXPECT_EQ(column(QStringLiteral("Text2")), (QStringList{"100.00"}));
+    EXPECT_EQ(column(QStringLiteral("Text3")), (QStringList{"3.00"}));
+    EXPECT_EQ(printed("lblTotalFee"), QStringLiteral("100"));
+    EXPECT_EQ(printed("lblTotalFine"), QStringLiteral("3"));
+}
+
 } // namespace
 } // namespace qeb::cash::test
