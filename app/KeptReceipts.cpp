@@ -32,8 +32,16 @@ QList<KeptReceipts> columns(const QString &schema, bool blanksDropped,
 /// The text of @p kept as it is compared, and indexed.
 QString keptText(const KeptReceipts &kept)
 {
-    return kept.blanksDropped ? QStringLiteral("regexp_replace(%1, '\\s', '', 'g')").arg(kept.column)
+    return kept.blanksDropped ? QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column)
                               : QStringLiteral("btrim(%1)").arg(kept.column);
+}
+
+/// @p range as a kept text is compared with it: in capitals where the blanks are dropped.
+ReceiptText::Range comparedRange(bool blanksDropped, ReceiptText::Range range)
+{
+    if (blanksDropped)
+        range.bookPart = range.bookPart.toUpper();
+    return range;
 }
 
 /// The index that holds @p kept's texts for keptReceiptIn().
@@ -93,8 +101,7 @@ KeptReceipts registrationSkippedNumbers()
 std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceipts> &kept,
                                      const ReceiptText::Range &range)
 {
-    const QList<ReceiptText::Range::Span> spans = range.spans();
-    if (spans.isEmpty())
+    if (range.spans().isEmpty())
         return std::nullopt;
 
     QSet<QString> schemas;
@@ -111,31 +118,35 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
     // text, in the order of the characters' codes, which the index made at connect
     // (createKeptReceiptIndexes) holds; of that run only the texts of the book part followed by
     // digits alone are the range's. ReceiptText has the last word.
+    // A text kept without its blanks is compared in capitals, as a look-up by the number reads
+    // it: "cb020042" typed at a desk is the book CB02's receipt 42.
     QStringList selects;
     db::Params values;
-    const int numberFrom = int(range.bookPart.size()) + 1;
     for (const KeptReceipts &k : kept) {
         if (!catalogues.value(k.schema).column(k.schema, k.table.toLower(), k.column.toLower()))
             continue;
         const QString text = keptText(k);
-        for (const ReceiptText::Range::Span &span : spans) {
-            selects << QStringLiteral("(SELECT %1 COLLATE \"C\" AS kept FROM %2 WHERE length(%1) = ?"
+        const ReceiptText::Range compared = comparedRange(k.blanksDropped, range);
+        const int numberFrom = int(compared.bookPart.size()) + 1;
+        for (const ReceiptText::Range::Span &span : compared.spans()) {
+            selects << QStringLiteral("(SELECT %1 COLLATE \"C\" AS kept, %3 AS folded FROM %2 WHERE length(%1) = ?"
                                       " AND %1 COLLATE \"C\" BETWEEN ? AND ?"
                                       " AND starts_with(%1, coalesce(?, '')) AND substr(%1, ?) ~ '^[0-9]+$'"
                                       " ORDER BY 1 LIMIT 1)")
-                           .arg(text, db::qualifiedName(k.schema, k.table));
+                           .arg(text, db::qualifiedName(k.schema, k.table),
+                                k.blanksDropped ? QStringLiteral("true") : QStringLiteral("false"));
             // A book without a prefix has an empty part, which travels as NULL.
-            values << int(span.length) << span.first << span.last << range.bookPart << numberFrom;
+            values << int(span.length) << span.first << span.last << compared.bookPart << numberFrom;
         }
     }
     if (selects.isEmpty())
         return std::nullopt;
     const db::Recordset rs = cnn.query(
-        QStringLiteral("SELECT kept FROM (%1) AS u ORDER BY kept").arg(selects.join(QStringLiteral(" UNION ALL "))),
+        QStringLiteral("SELECT kept, folded FROM (%1) AS u ORDER BY kept").arg(selects.join(QStringLiteral(" UNION ALL "))),
         values);
     for (const db::Recordset::Row &row : rs.rows()) {
         const QString text = row.at(0).toString();
-        if (range.holds(text))
+        if (comparedRange(row.at(1).toBool(), range).holds(text))
             return text;
     }
     return std::nullopt;
@@ -152,7 +163,7 @@ QString keptTextIsOneOf(const KeptReceipts &kept, const QStringList &texts, QVar
     for (const QString &given : texts) {
         QString one = given.trimmed();
         if (kept.blanksDropped)
-            one.remove(QRegularExpression(QStringLiteral("\\s")));
+            one = one.remove(QRegularExpression(QStringLiteral("\\s"))).toUpper();
         lengths << int(one.size());
         ones << one;
     }

@@ -26,9 +26,10 @@ struct KeptReceipts
     QString schema; ///< empty for the connection's own schema
     QString table;
     QString column;
-    /// The blanks of a kept text are dropped before it is compared: the card books' texts have
-    /// none, though a number skipped at the RC receipt skip is kept as "CB02 0042". A
-    /// registration book's text keeps the blanks of its prefix.
+    /// The blanks of a kept text are dropped, and its letters read in capitals, before it is
+    /// compared: the card books' texts have none, though a number skipped at the RC receipt
+    /// skip is kept as "CB02 0042", and a number typed for a payment made elsewhere is kept as
+    /// typed. A registration book's text keeps the blanks of its prefix, and its case.
     bool blanksDropped = true;
 };
 
@@ -62,7 +63,7 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
 
 /**
  * @brief The condition that a text kept in @p kept is one of @p texts (trimmed, or without
- * blanks, as keptReceiptIn() compares), written so that the index createKeptReceiptIndexes()
+ * blanks and in capitals, as keptReceiptIn() compares), written so that the index createKeptReceiptIndexes()
  * makes serves it; the values it binds are appended to @p values. False for no texts.
  */
 QString keptTextIsOneOf(const KeptReceipts &kept, const QStringList &texts, QVariantList &values);

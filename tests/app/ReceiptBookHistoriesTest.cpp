@@ -412,7 +412,8 @@ TEST_F(ReceiptBookHistories, NoCardReceiptNumberIsGivenTwice)
 }
 
 // A receipt kept with one of a new book's texts refuses the book, whichever desk kept it and
-// whatever became of the book that gave it; a text of another width or number does not.
+// whatever became of the book that gave it, a card book's text in either case as a look-up by
+// the number reads it; a text of another width or number does not.
 TEST_F(ReceiptBookHistories, AReceiptKeptWithABooksTextRefusesTheBook)
 {
     enum class Kind { Rc, Licence, Registration };
@@ -430,6 +431,8 @@ TEST_F(ReceiptBookHistories, AReceiptKeptWithABooksTextRefusesTheBook)
         {Kind::Rc, "tpx_cardowner", "card_rcpt_no", "A1042", true},
         {Kind::Rc, "tpx_cardowner", "card_rcpt_no", "A1 042", true}, // a number skipped
         {Kind::Rc, "tpx_tax_arrear", "receipt_no", "A1042", true},
+        {Kind::Rc, "tpx_tax_arrear", "receipt_no", "a1 042", true}, // typed for a payment made elsewhere
+        {Kind::Rc, "tpx_misc_account", "receipt_no", "a1042", true},
         {Kind::Rc, "tpx_can_tax_arrear", "receipt_no", "A1042", true},
         {Kind::Rc, "tpx_arrear_tax_collection", "arrear_rcpt_no", "A1042", true},
         {Kind::Rc, "tpx_misc_account", "receipt_no", "A1042", true},
@@ -443,6 +446,7 @@ TEST_F(ReceiptBookHistories, AReceiptKeptWithABooksTextRefusesTheBook)
         {Kind::Licence, "pelorin.tpx_pelorin_acc", "acc_no", "A1042", true},
         {Kind::Licence, "pelorin.tpx_cardowner_pelorin", "cw_rcpt_no", "A1042", true},
         {Kind::Licence, "pelorin.tpx_pelorin_acc", "acc_no", "A1 042", true},
+        {Kind::Licence, "pelorin.tpx_cardowner_pelorin", "cw_rcpt_no", "a1042", true},
         {Kind::Registration, "account", "recp_no", "AB150", true},
         {Kind::Registration, "account_cancel", "recp_no", "AB150", true}, // cancelled, or skipped by a reset
         {Kind::Registration, "fitness_fee", "recp_no", "AB150", true},
@@ -547,6 +551,27 @@ TEST_F(ReceiptBookHistories, KeptReceiptsAreFoundInEveryLengthOfARangeThroughThe
         });
         ASSERT_NE(lookUp, sent.end());
         expectServedBy(cnn, lookUp->sql, lookUp->params, "account_kept_receipt_idx");
+    }
+
+    // A card book's text is read without its blanks and in capitals, through its own index.
+    cnn.exec(QStringLiteral("DELETE FROM tpx_tax_arrear"));
+    cnn.exec(QStringLiteral("INSERT INTO tpx_tax_arrear (receipt_no) VALUES ('cb02 0042')"));
+    const app::KeptReceipts arrears{QString(), QStringLiteral("tpx_tax_arrear"), QStringLiteral("receipt_no"), true};
+    {
+        db::StatementLog log;
+        EXPECT_EQ(app::keptReceiptIn(cnn, {arrears}, app::ReceiptText::Range::ofCardBook(QStringLiteral("CB02"), 1, 500, 4))
+                      .value_or(QString()),
+                  QStringLiteral("CB020042"));
+        EXPECT_EQ(app::keptReceiptIn(cnn, {arrears}, app::ReceiptText::Range::ofCardBook(QStringLiteral("cb02"), 1, 500, 4))
+                      .value_or(QString()),
+                  QStringLiteral("CB020042"));
+        EXPECT_FALSE(app::keptReceiptIn(cnn, {arrears}, app::ReceiptText::Range::ofCardBook(QStringLiteral("CB02"), 43, 500, 4)));
+        const QList<db::StatementLog::Statement> sent = log.take();
+        const auto lookUp = std::find_if(sent.begin(), sent.end(), [](const db::StatementLog::Statement &st) {
+            return st.sql.contains(QLatin1String("FROM tpx_tax_arrear"));
+        });
+        ASSERT_NE(lookUp, sent.end());
+        expectServedBy(cnn, lookUp->sql, lookUp->params, "tpx_tax_arrear_kept_receipt_idx");
     }
 
     // One text among the kept ones, as the registration books' master looks for a skipped number.
