@@ -123,20 +123,46 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
     return Outcome::doneWith();
 }
 
-std::optional<QString> RegistrationBookGateway::resetRecorded(const QString &skipped, const QString &user)
+std::optional<QString> RegistrationBookGateway::resetRecorded(const QString &prefix, qint64 first,
+                                                              const QString &user)
 {
+    const qint64 skipped = first - 1;
+    const QString text = app::ReceiptText::ofRegistrationBook(prefix, skipped).text();
+    QStringList texts{text};
+    if (QString withoutBlanks = text; withoutBlanks.remove(QLatin1Char(' ')) != text)
+        texts << withoutBlanks;
     const app::KeptReceipts skips = app::registrationSkippedNumbers();
     db::Params values;
-    QStringList texts{skipped};
-    if (QString withoutBlanks = skipped; withoutBlanks.remove(QLatin1Char(' ')) != skipped)
-        texts << withoutBlanks;
     const QString isSkipped = app::keptTextIsOneOf(skips, texts, values);
     const db::Recordset found =
         m_cnn.query(QStringLiteral("SELECT btrim(%1) AS skipped FROM %2 WHERE %3 AND a_reg_no = 'SKIPPED'"
-                                   " AND reason = 'SKIPPED' AND deal_cd = ? ORDER BY 1 DESC LIMIT 1")
+                                   " AND reason = 'SKIPPED' AND deal_cd = ? ORDER BY 1 DESC")
                         .arg(skips.column, skips.table, isSkipped),
                     values << user);
     if (found.eof())
+        return std::nullopt;
+    // The row names no book: the text and user it keeps are also those of the skip a book of
+    // the user that started at or below the number writes when a reset moves it past there
+    // (CD 1..100 closed by a reset to 101 records CD100, and CD 101..200 starts at 101).
+    // Each such book accounts for one row; one left over is this book's.
+    const db::Recordset passed =
+        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix FROM rcptno_mast"
+                                   " WHERE user_id = ? AND number_no <= ? AND current_no > ?"),
+                    {user, skipped, skipped});
+    qsizetype accounted = 0;
+    for (const db::Recordset::Row &row : passed.rows()) {
+        const QString other = row.at(0).toString();
+        QString otherWithoutBlanks = other;
+        otherWithoutBlanks.remove(QLatin1Char(' '));
+        for (const QString &form : {other, otherWithoutBlanks}) {
+            const app::ReceiptText::Range range = app::ReceiptText::Range::ofRegistrationBook(form, skipped, skipped);
+            if (std::any_of(texts.begin(), texts.end(), [&](const QString &t) { return range.holds(t); })) {
+                ++accounted;
+                break;
+            }
+        }
+    }
+    if (found.rows().size() <= accounted)
         return std::nullopt;
     return found.text(QStringLiteral("skipped"));
 }
@@ -248,8 +274,7 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             // At its first number the book gave none, unless a reset moved it there, from below
             // or (the old master) back from above: the reset recorded the number before the
             // first as skipped, the old master with the prefix's blanks removed.
-            if (const std::optional<QString> skipped =
-                    resetRecorded(app::ReceiptText::ofRegistrationBook(bookNo, current - 1).text(), user))
+            if (const std::optional<QString> skipped = resetRecorded(bookNo, current, user))
                 return Outcome::refused(Refusal::RangeIssued,
                                         QStringLiteral("A reset moved %1 to its first number %2 (%3 is recorded as"
                                                        " skipped), so it may have given numbers before the reset:"

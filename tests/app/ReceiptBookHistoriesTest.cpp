@@ -323,6 +323,13 @@ TEST_F(ReceiptBookHistories, NoRegistrationReceiptNumberIsGivenTwice)
         {"reset past its last and deleted", {issue, draw("U1", "2"), on(Act::Reset, "201"), on(Act::Delete)}},
         {"drawn and deleted", {issue, draw("U1", "2"), on(Act::Delete), on(Act::Expire)}},
         {"never drawn and deleted", {issue, on(Act::Delete), draw("U1", "1")}},
+        // Closed early, the book's skipped last number stays its own: the next one, unused, goes.
+        {"closed by a reset, the next book issued and deleted unused",
+         {issue, draw("U1", "2"), on(Act::Reset, "201"), {Act::Issue, "U1", "AB", "201", "300", "201"},
+          {Act::Delete, "U1", "AB", "201", "300"}}},
+        {"lowered, reset past its last, the next book issued and deleted unused",
+         {issue, draw("U1", "2"), on(Act::SetLast, "150"), on(Act::Reset, "151"),
+          {Act::Issue, "U1", "AB", "151", "200", "151"}, {Act::Delete, "U1", "AB", "151", "200"}}},
         {"an older row drawn and deleted", {oldRow, draw("U1", "2"), on(Act::Delete)}},
         {"an older row drawn, reset to its first and deleted",
          {oldRow, draw("U1", "2"), on(Act::Reset, "101"), on(Act::Delete)}},

@@ -337,6 +337,162 @@ TEST_F(RegistrationBooks, NumbersDrawnBelowTheFirstStayTheBooks)
     EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U2")), QStringLiteral("AB201"));
 }
 
+// A number a reset passed over is recorded as skipped for the book's user alone: it counts for
+// the book that passed it, not for the next book of the prefix issued from the number after it.
+// Closing a book early by a reset (or past a lowered last number) and issuing the next one is
+// ordinary work; that next book, while it gave nothing, may be deleted and its range issued
+// again. A book moved to its first number by a reset of its own is still kept.
+TEST_F(RegistrationBooks, ASkippedNumberCountsOnlyForTheBookThatPassedIt)
+{
+    enum class Op { Issue, OldRow, Draw, Reset, SetLast, Expire, Delete };
+    struct Step
+    {
+        Op op;
+        const char *prefix;
+        int first, last; ///< the book's as stored when the step runs
+        const char *user;
+        int value = 0; ///< the current number of an issue or an older row, a reset's, a new last number
+        Refusal refusal = Refusal::None;
+        const char *detail = nullptr; ///< the refusal's words, where they matter
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Step> steps;
+        QStringList after;
+        QStringList drawn; ///< every number the draws gave, in order
+    };
+    const auto draw = [](const char *user) { return Step{Op::Draw, "", 0, 0, user}; };
+    // CD 1..100 of U1 gives CD1 and is closed by a reset to 101: CD100 is recorded as skipped.
+    const std::vector<Step> closed{{Op::Issue, "CD", 1, 100, "U1", 1}, draw("U1"), {Op::Reset, "CD", 1, 100, "U1", 101}};
+    const auto after = [&](std::vector<Step> more) {
+        std::vector<Step> steps = closed;
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    };
+    const Case cases[] = {
+        {"the next book deleted unused",
+         after({{Op::Issue, "CD", 101, 200, "U1", 101}, {Op::Delete, "CD", 101, 200, "U1"}}),
+         {"CD 1-100 101 U1 ."},
+         {"CD1"}},
+        {"the next book expired, deleted and issued to another user",
+         after({{Op::Issue, "CD", 101, 200, "U1", 101},
+                {Op::Expire, "CD", 101, 200, "U1"},
+                // Restored, the expired book would give its numbers again.
+                {Op::Issue, "CD", 101, 200, "U2", 101, Refusal::RangeIssued},
+                {Op::Delete, "CD", 101, 200, "U1"},
+                {Op::Issue, "CD", 101, 200, "U2", 101},
+                draw("U2")}),
+         {"CD 1-100 101 U1 .", "CD 101-200 102 U2 ."},
+         {"CD1", "CD101"}},
+        {"the closed book expired and the next issued to another user, deleted and issued again",
+         after({{Op::Expire, "CD", 1, 100, "U1"},
+                {Op::Issue, "CD", 101, 200, "U2", 101},
+                {Op::Delete, "CD", 101, 200, "U2"},
+                {Op::Issue, "CD", 101, 200, "U1", 101},
+                draw("U1")}),
+         {"CD 1-100 101 U1 Y", "CD 101-200 102 U1 ."},
+         {"CD1", "CD101"}},
+        {"the next book drawn from is kept",
+         after({{Op::Issue, "CD", 101, 200, "U1", 101},
+                draw("U1"),
+                {Op::Delete, "CD", 101, 200, "U1", 0, Refusal::RangeIssued}}),
+         {"CD 1-100 101 U1 .", "CD 101-200 102 U1 ."},
+         {"CD1", "CD101"}},
+        {"the spoilt numbers stay the closed book's",
+         after({{Op::Issue, "CD", 60, 100, "U2", 60, Refusal::RangeIssued}, draw("U2")}),
+         {"CD 1-100 101 U1 ."},
+         {"CD1", "none"}},
+        {"the last number lowered, then reset past it",
+         {{Op::Issue, "CD", 1, 100, "U1", 1},
+          draw("U1"),
+          {Op::SetLast, "CD", 1, 100, "U1", 50},
+          {Op::Reset, "CD", 1, 50, "U1", 51},
+          {Op::Issue, "CD", 51, 100, "U1", 51},
+          {Op::Delete, "CD", 51, 100, "U1"},
+          {Op::Issue, "CD", 51, 100, "U2", 51},
+          draw("U2")},
+         {"CD 1-50 51 U1 .", "CD 51-100 52 U2 ."},
+         {"CD1", "CD51"}},
+        {"reset, then the last number lowered below the skipped one",
+         {{Op::Issue, "CD", 1, 100, "U1", 1},
+          draw("U1"),
+          {Op::Reset, "CD", 1, 100, "U1", 51},
+          {Op::SetLast, "CD", 1, 100, "U1", 40},
+          {Op::Issue, "CD", 41, 100, "U2", 41, Refusal::RangeIssued},
+          {Op::Issue, "CD", 51, 100, "U1", 51},
+          {Op::Delete, "CD", 51, 100, "U1"}},
+         {"CD 1-40 51 U1 ."},
+         {"CD1"}},
+        {"a book without prefix",
+         {{Op::Issue, "", 1, 100, "U1", 1},
+          draw("U1"),
+          {Op::Reset, "", 1, 100, "U1", 101},
+          {Op::Issue, "", 101, 200, "U1", 101},
+          {Op::Delete, "", 101, 200, "U1"}},
+         {"- 1-100 101 U1 ."},
+         {"1"}},
+        // An older master left the next book below its first number: drawn from there and
+        // reset to its first, it recorded CD100 a second time, for itself.
+        {"the next book's own reset beside the closed book's",
+         after({{Op::OldRow, "CD", 101, 200, "U1", 50},
+                draw("U1"),
+                {Op::Reset, "CD", 101, 200, "U1", 101},
+                {Op::Delete, "CD", 101, 200, "U1", 0, Refusal::RangeIssued,
+                 "A reset moved book CD to its first number 101 (CD100 is recorded as skipped), so it may have"
+                 " given numbers before the reset: the book can be expired, not deleted."}}),
+         {"CD 1-100 101 U1 .", "CD 101-200 101 U1 ."},
+         {"CD1", "CD50"}},
+        {"another user's closed book holds no skip of the next book's own",
+         {{Op::Issue, "CD", 1, 100, "U2", 1},
+          {Op::Reset, "CD", 1, 100, "U2", 101},
+          {Op::OldRow, "CD", 101, 200, "U1", 50},
+          draw("U1"),
+          {Op::Reset, "CD", 101, 200, "U1", 101},
+          {Op::Delete, "CD", 101, 200, "U1", 0, Refusal::RangeIssued}},
+         {"CD 101-200 101 U1 .", "CD 1-100 101 U2 ."},
+         {"CD50"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cnn().exec(QStringLiteral("DELETE FROM rcptno_mast"));
+        cnn().exec(QStringLiteral("DELETE FROM account_cancel WHERE a_reg_no = 'SKIPPED'"));
+        QStringList drawn;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step &s = c.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            const QString prefix = QString::fromLatin1(s.prefix);
+            const QString user = QString::fromLatin1(s.user);
+            vehiclerecord::Outcome outcome;
+            switch (s.op) {
+            case Op::Issue:
+                outcome = reg().updateReceiptMaster({}, {}, prefix, s.first, user, s.last, false, s.value);
+                break;
+            case Op::OldRow: book(prefix, s.first, s.value, s.last, user); break;
+            case Op::Draw: drawn << reg().getNewMloRcpt(user).value_or(QStringLiteral("none")); break;
+            case Op::Reset:
+                outcome = reg().updateBook(vehiclerecord::BookAction::Reset, prefix, s.first, s.last, user, s.value);
+                break;
+            case Op::SetLast:
+                outcome = reg().updateBook(vehiclerecord::BookAction::Update, prefix, s.first, s.last, user, s.value);
+                break;
+            case Op::Expire:
+                outcome = reg().updateBook(vehiclerecord::BookAction::Expire, prefix, s.first, s.last, user);
+                break;
+            case Op::Delete:
+                outcome = reg().updateBook(vehiclerecord::BookAction::Delete, prefix, s.first, s.last, user);
+                break;
+            }
+            EXPECT_EQ(outcome.refusal, s.refusal) << outcome.detail.toStdString();
+            if (s.detail) {
+                EXPECT_EQ(outcome.detail, QString::fromLatin1(s.detail));
+            }
+        }
+        EXPECT_EQ(books(), c.after);
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}
+
 TEST_F(RegistrationBooks, ListsAndOverlaps)
 {
     book(QStringLiteral("AB"), 101, 150, 200, QStringLiteral("U2"));
