@@ -194,12 +194,12 @@ QStringList ReceiptText::readBack(const QString &typed, Form kept)
 {
     const QString trimmed = typed.trimmed();
     const QString compact = withoutBlanks(trimmed).toUpper();
+    // As typed, then as every check compares it: the text as typed first, since a book may
+    // itself begin with the mark's letters.
     QStringList stored;
     addOnce(stored, trimmed);
     addOnce(stored, compact);
-    const QLatin1String mark(kArrearMark);
-    if (compact.startsWith(mark) && compact.size() > mark.size())
-        addOnce(stored, compact.mid(mark.size()));
+    addOnce(stored, compared(trimmed, Books::Program));
     if (kept == Form::Stored)
         return stored;
 
