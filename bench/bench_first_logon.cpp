@@ -5,8 +5,10 @@
 // receipts into ACCOUNT, one after another. The iteration's time is the logon's; the counters
 // tell what the desk went through meanwhile: "posting_max_ms" the longest posting that ran
 // while the logon did (the wait of a fee posting at another desk), "posting_mean_ms" their
-// mean, "postings" how many ran during one logon, and "posting_alone_ms" a posting's time with
-// no logon running (median). Each round's statements are sent again by a raw client on the
+// mean, "postings" how many ran during one logon, "postings_over_100ms" how many of all took
+// longer than 100 ms, "posting_lock_waits" how often the desk's
+// session waited longer than 50 ms for a lock while the logon ran (as the server logs it), and
+// "posting_alone_ms" a posting's time with no logon running (median). Each round's statements are sent again by a raw client on the
 // twin database, without a desk beside it, so the logon's own cost reads as a ratio (see
 // bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_first_logon
@@ -75,12 +77,15 @@ public:
         return m_during;
     }
     bool failed() const { return m_failed; }
+    /// The desk's backend, once connected.
+    int pid() const { return m_pid; }
 
 private:
     void work()
     {
         db::Connection cnn(QStringLiteral("bench_first_logon_desk"));
         g_server->connect(cnn);
+        m_pid = cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
         while (!m_stop) {
             const bool during = m_logonRuns;
             QElapsedTimer took;
@@ -100,6 +105,7 @@ private:
     const std::atomic<bool> &m_logonRuns;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_failed{false};
+    std::atomic<int> m_pid{0};
     std::mutex m_mutex;
     std::vector<double> m_during;
     std::thread m_thread;
@@ -143,7 +149,14 @@ void BM_FirstLogonBesideAPostingDesk(benchmark::State &state)
         }
     }
 
+    // The server logs every wait for a lock of more than 50 ms of the benchmark's role.
+    const QString logged = QStringLiteral("ALTER ROLE %1 IN DATABASE \"%2\" %3")
+                               .arg(bench::BenchServer::user(), g_server->params().database);
+    g_server->admin(logged.arg(QStringLiteral("SET log_lock_waits = on")));
+    g_server->admin(logged.arg(QStringLiteral("SET deadlock_timeout = '50ms'")));
+
     std::vector<double> during;
+    int lockWaits = 0;
     int rounds = 0;
     for (auto _ : state) {
         // The database as an upgrade leaves it: none of the receipts' indexes yet.
@@ -157,6 +170,9 @@ void BM_FirstLogonBesideAPostingDesk(benchmark::State &state)
             break;
         std::atomic<bool> logonRuns{false};
         PostingDesk desk(logonRuns);
+        while (desk.pid() == 0 && !desk.failed())
+            std::this_thread::yield();
+        const qint64 logOffset = g_server->logSize();
         const bool ok = paired.round([&] {
             logonRuns = true;
             app::clsDBConnect c = logonConnection();
@@ -173,6 +189,8 @@ void BM_FirstLogonBesideAPostingDesk(benchmark::State &state)
             state.SkipWithError("the desk could not post a fee receipt");
             break;
         }
+        lockWaits += int(g_server->logSince(logOffset)
+                             .count(QStringLiteral("process %1 still waiting for").arg(desk.pid())));
         const std::vector<double> these = desk.duringLogon();
         during.insert(during.end(), these.begin(), these.end());
         ++rounds;
@@ -186,8 +204,13 @@ void BM_FirstLogonBesideAPostingDesk(benchmark::State &state)
         state.counters["posting_max_ms"] = *std::max_element(during.begin(), during.end());
         state.counters["posting_mean_ms"] = sum / double(during.size());
         state.counters["postings"] = double(during.size()) / double(std::max(rounds, 1));
+        state.counters["postings_over_100ms"] =
+            double(std::count_if(during.begin(), during.end(), [](double ms) { return ms > 100; }));
     }
+    state.counters["posting_lock_waits"] = double(lockWaits);
     state.counters["posting_alone_ms"] = bench::median(alone);
+    g_server->admin(logged.arg(QStringLiteral("RESET log_lock_waits")));
+    g_server->admin(logged.arg(QStringLiteral("RESET deadlock_timeout")));
 }
 
 BENCHMARK(BM_FirstLogonBesideAPostingDesk)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(1)
