@@ -10,6 +10,12 @@
 #include "platform/ui/Messages.h"
 #include "shell/frmSplash.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <cstdio>
+#include <memory>
+
 namespace qeb::shell {
 
 QString privilegedLogInMessage()
@@ -34,7 +40,23 @@ bool connectWithSettings(const app::RcSettings &settings)
     connection.DatabaseType(app::databaseTypeFromSetting(settings.databaseType));
     connection.UserName(settings.userName);
     connection.UserPassword(settings.password);
+    // A first logon after an upgrade may take a while: it says what it is doing meanwhile.
+    std::unique_ptr<QLabel> notice;
+    connection.setUpkeepProgress([&notice](const QString &doing) {
+        std::fprintf(stderr, "QEB: %s\n", qUtf8Printable(doing));
+        if (!notice) {
+            notice = std::make_unique<QLabel>();
+            notice->setObjectName(QStringLiteral("lblUpkeep"));
+            notice->setWindowTitle(ui::kApplicationTitle);
+            notice->setMargin(12);
+        }
+        notice->setText(doing);
+        notice->adjustSize();
+        notice->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     const int result = connection.dbConnect();
+    notice.reset();
     if (result == app::clsDBConnect::Connected) {
         // An office must be able to work, so a failed upkeep only tells the operator.
         const QString upkeep = connection.upkeepMessage();

@@ -448,7 +448,9 @@ TEST_F(ReceiptBookHistories, AReceiptKeptWithABooksTextRefusesTheBook)
         {Kind::Rc, "tpx_enforcement_receipt_cancel", "receipt_no", "A1042", true},
         {Kind::Rc, "tpx_sale_form", "receipt_no", "A1042", true},
         {Kind::Rc, "tpx_sale_form", "receipt_no", "A10042", false}, // four digits
-        {Kind::Rc, "tpx_sale_form", "receipt_no", "A142", false},   // two digits
+        {Kind::Rc, "tpx_sale_form", "receipt_no", "A142", true},    // the zeros an older desk dropped
+        {Kind::Rc, "tpx_sale_form", "receipt_no", "A1042 ", true},
+        {Kind::Rc, "tpx_sale_form", "receipt_no", "A1 42", true},
         {Kind::Rc, "tpx_sale_form", "receipt_no", "A1101", false},  // past its end
         {Kind::Licence, "pelorin.tpx_pelorin_acc", "acc_no", "A1042", true},
         {Kind::Licence, "pelorin.tpx_cardowner_pelorin", "cw_rcpt_no", "A1042", true},
@@ -532,7 +534,7 @@ TEST_F(ReceiptBookHistories, KeptReceiptsAreFoundInEveryLengthOfARangeThroughThe
     cnn.exec(QStringLiteral("DELETE FROM account"));
     for (const char *kept : {"7", "42", "150", "AB99", " AB150 ", "AB1500", "AB015", "ab151", "AB1X0"})
         cnn.exec(QStringLiteral("INSERT INTO account (recp_no) VALUES (?)"), {text(kept)});
-    const app::KeptReceipts account{QString(), QStringLiteral("account"), QStringLiteral("recp_no"), false};
+    const app::KeptReceipts account{QString(), QStringLiteral("account"), QStringLiteral("recp_no"), app::ReceiptText::Books::Registration};
     const struct
     {
         const char *prefix;
@@ -563,7 +565,7 @@ TEST_F(ReceiptBookHistories, KeptReceiptsAreFoundInEveryLengthOfARangeThroughThe
     // A card book's text is read without its blanks and in capitals, through its own index.
     cnn.exec(QStringLiteral("DELETE FROM tpx_tax_arrear"));
     cnn.exec(QStringLiteral("INSERT INTO tpx_tax_arrear (receipt_no) VALUES ('cb02 0042')"));
-    const app::KeptReceipts arrears{QString(), QStringLiteral("tpx_tax_arrear"), QStringLiteral("receipt_no"), true};
+    const app::KeptReceipts arrears{QString(), QStringLiteral("tpx_tax_arrear"), QStringLiteral("receipt_no"), app::ReceiptText::Books::Program};
     {
         db::StatementLog log;
         EXPECT_EQ(app::keptReceiptIn(cnn, {arrears}, app::ReceiptText::Range::ofCardBook(QStringLiteral("CB02"), 1, 500, 4))
