@@ -113,7 +113,8 @@ void frmMISCRcptChk::chooseReceipt()
 
 void frmMISCRcptChk::buildKey()
 {
-    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
+    // The number is padded by its length as typed: blanks around it are no digits.
+    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo, app::TypedNumber::AsTyped);
 }
 
 void frmMISCRcptChk::search()

@@ -6,6 +6,31 @@
 
 namespace qeb::report {
 
+namespace {
+
+/// The last place after @p from where @p band may be cut so that what lies above it, from
+/// @p from on, prints within @p room.
+const Paginator::Split *lastSplitWithin(const Paginator::Band &band, int from, int room)
+{
+    const Paginator::Split *found = nullptr;
+    for (const Paginator::Split &split : band.splits) {
+        if (split.at > from && split.reach - from <= room)
+            found = &split;
+    }
+    return found;
+}
+
+const Paginator::Split *firstSplitAfter(const Paginator::Band &band, int from)
+{
+    for (const Paginator::Split &split : band.splits) {
+        if (split.at > from)
+            return &split;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Paginator::Paginator(int bodyTop, int bodyBottom, int pageHeaderHeight)
     : m_bodyTop(bodyTop)
     , m_bodyBottom(bodyBottom)
@@ -78,8 +103,21 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
         if (pageHasBands && cursor + needed > m_bodyBottom)
             startPage();
 
-        pages.back().bands.push_back({int(i), cursor});
-        cursor += band.height;
+        // A band taller than the page's body holds goes on as many pages as it needs, cut
+        // between its rows: what does not fit one page's body starts the next.
+        int from = 0;
+        while (cursor + band.height - from > m_bodyBottom) {
+            const Split *cut = lastSplitWithin(band, from, m_bodyBottom - cursor);
+            if (!cut)
+                cut = firstSplitAfter(band, from); // a row taller than a page: it prints shrunk
+            if (!cut)
+                break;
+            pages.back().bands.push_back({int(i), cursor, from, cut->at});
+            from = cut->at;
+            startPage();
+        }
+        pages.back().bands.push_back({int(i), cursor, from});
+        cursor += band.height - from;
         pageHasBands = true;
         breakPending = band.breakAfter;
     }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -38,6 +39,14 @@ struct PlacedItem
     int lineWidth = 15;
     int cornerRadius = 0;
 
+    /// Puts anything on paper: a text box or label only with a text or a border.
+    bool prints() const
+    {
+        if (kind == ElementKind::Label || kind == ElementKind::TextBox)
+            return border || !text.isEmpty();
+        return true;
+    }
+
     int left() const { return rect.left(); }
     int top() const { return rect.top(); }
     int width() const { return rect.width(); }
@@ -56,6 +65,9 @@ public:
     int windowHeight = 0;
     /// Paper size in twips, in the orientation printed.
     QSize pageSize;
+    /// The page's margins in twips: what they leave of the paper is the page's body, which
+    /// holds everything printed.
+    QMargins margins;
     bool landscape = false;
     int pageCount = 0;
     std::vector<PlacedItem> items;

@@ -133,5 +133,38 @@ TEST(RegnNoKey, BoxesAreBroughtToTheKeyTheyLookUp)
     }
 }
 
+// A number read as typed is padded by its length, blanks and all: only what is shorter than
+// four characters gets zeros in front, and the rest stays as typed. Read trimmed (the default),
+// blanks around it do not count.
+TEST(RegnNoKey, ANumberReadAsTypedKeepsItsBlanks)
+{
+    const struct
+    {
+        const char *number, *asTyped, *trimmed;
+    } cases[] = {
+        {"7", "0007", "0007"},
+        {"12", "0012", "0012"},
+        {" 12", "0 12", "0012"},
+        {"12 ", "012 ", "0012"},
+        {" 7 ", "0 7 ", "0007"},
+        {" 123", " 123", "0123"},
+        {" 1234", " 1234", "1234"},
+        {"   ", "0   ", ""},
+        {"1234", "1234", "1234"},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.number + '"');
+        EXPECT_EQ(regnNoParts(s("dv1a"), s(c.number), TypedNumber::AsTyped).key(),
+                  s("DV1A  ") + s(c.asTyped));
+        EXPECT_EQ(regnNoParts(s("dv1a"), s(c.number)).key(), s("DV1A  ") + s(c.trimmed));
+        QLineEdit series(s("dv1a"));
+        QLineEdit number(s(c.number));
+        EXPECT_EQ(padRegistrationBoxes(&series, &number, TypedNumber::AsTyped),
+                  s("DV1A  ") + s(c.asTyped));
+        EXPECT_EQ(number.text(), s(c.asTyped));
+    }
+}
+
 } // namespace
 } // namespace qeb::app::test

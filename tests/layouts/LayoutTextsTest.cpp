@@ -2,7 +2,8 @@
 // Every printout filled with values as wide as their columns hold, laid out by the report runtime
 // as a printout is: no text is drawn over another, none is cut by its box or set too small to
 // read, and none between two rules runs past their ends; every value starts on its caption's
-// line, everything lies on its sheet, and one record fills every page it takes.
+// line, everything lies on its sheet within its page's margins, and one record fills every page
+// it takes.
 #include "tests/layouts/CompiledLayouts.h"
 
 #include "app/AmountInWords.h"
@@ -1128,9 +1129,14 @@ Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::W
 RenderedDocument layOut(const Report &report)
 {
     const ReportLayout &layout = report.layout();
-    // A report wider than a portrait A4 page is printed landscape by its window.
+    // A report wider than its paper held portrait (A4 unless the layout names its own) is
+    // printed landscape by its window.
+    const int portraitWidth =
+        PageSetup::forLayout(layout, QPageSize(QPageSize::A4), QPageLayout::Portrait)
+            .pageTwips()
+            .width();
     const QPageLayout::Orientation orientation =
-        layout.width + layout.margins.left() + layout.margins.right() > 11906
+        layout.width + layout.margins.left() + layout.margins.right() > portraitWidth
             ? QPageLayout::Landscape
             : QPageLayout::Portrait;
     return report.render(PageSetup::forLayout(layout, QPageSize(QPageSize::A4), orientation),
@@ -1439,12 +1445,15 @@ TEST_P(LayoutTexts, EveryRowOfTheDesignStaysARow)
     failOn(faults);
 }
 
-// Whatever a page holds prints on its sheet (a page larger than the paper prints shrunk to it).
-TEST_P(LayoutTexts, EveryElementLiesOnItsSheet)
+// Whatever a page holds prints on its sheet within the page's margins, where many printers
+// cannot print: a band that grows moves what no longer fits the page's body onto the next page,
+// and a page wider than its body prints shrunk into it.
+TEST_P(LayoutTexts, EveryElementLiesOnItsSheetWithinItsMargins)
 {
     Filled filled = fill(GetParam());
     const RenderedDocument doc = layOut(filled.report);
     const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
+    const QRectF body = sheet.marginsRemoved(QMarginsF(filled.report.layout().margins));
     QSet<QString> faults;
     for (const PlacedItem &item : doc.items) {
         if (!prints(item))
@@ -1457,12 +1466,18 @@ TEST_P(LayoutTexts, EveryElementLiesOnItsSheet)
             if (!item.border)
                 extent = ink;
         }
-        const double scale = ReportPainter::fitFactor(doc, item.page);
-        const QRectF onPaper(extent.topLeft() * scale, extent.size() * scale);
-        if (onPaper.left() < -kInkTolerance || onPaper.top() < -kInkTolerance
-            || onPaper.right() > sheet.right() + kInkTolerance
-            || onPaper.bottom() > sheet.bottom() + kInkTolerance)
+        const QRectF onPaper = ReportPainter::pageTransform(doc, item.page).mapRect(extent);
+        const auto within = [&onPaper](const QRectF &area) {
+            return onPaper.left() >= area.left() - kInkTolerance
+                   && onPaper.top() >= area.top() - kInkTolerance
+                   && onPaper.right() <= area.right() + kInkTolerance
+                   && onPaper.bottom() <= area.bottom() + kInkTolerance;
+        };
+        if (!within(sheet))
             faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
+                          + describe(item));
+        else if (!within(body))
+            faults.insert(QStringLiteral("in the margin on page %1: ").arg(item.page)
                           + describe(item));
     }
     failOn(faults);

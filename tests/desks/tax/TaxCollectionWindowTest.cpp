@@ -135,6 +135,24 @@ TEST_F(CollectionWindows, LifetimeDeskRefusesWithTheDesksMessages)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle Number does not exists...."));
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
     EXPECT_EQ(box("txtAmount"), QString());
+
+    // Blanks typed around the number count as characters: it is padded by its length as typed
+    // (any other length stays as typed) and names no vehicle.
+    const struct
+    {
+        const char *typed, *shown;
+    } blanks[] = {{" 1", "00 1"}, {"1 ", "001 "}, {"  1", "0  1"}, {" 0001", " 0001"}};
+    for (const auto &b : blanks) {
+        SCOPED_TRACE(b.typed);
+        lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+        ASSERT_TRUE(button("cmdPrint")->isEnabled());
+        m_messages.clear();
+        lifetimeNumber(QStringLiteral("DW01"), QString::fromLatin1(b.typed));
+        EXPECT_EQ(box("txtno"), QString::fromLatin1(b.shown));
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle Number does not exists...."));
+        EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    }
 }
 
 TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
@@ -1086,6 +1104,18 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
     EXPECT_EQ(list->topLevelItemCount(), 0);
+    // Blanks typed around the number count as characters: it is padded by its length as
+    // typed (any other length stays as typed) and names no vehicle.
+    for (const auto &[typed, shown] : {std::pair{" 1", "00 1"}, std::pair{"1 ", "001 "},
+                                       std::pair{" 0001", " 0001"}}) {
+        SCOPED_TRACE(typed);
+        type("txtNo", QString::fromLatin1(typed), Qt::Key_Tab);
+        EXPECT_EQ(box("txtNo"), QString::fromLatin1(shown));
+        m_messages.clear();
+        click("cmdShow");
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
+    }
     type("txtNo", QStringLiteral("1"), Qt::Key_Tab);
     click("cmdShow");
     ASSERT_EQ(list->topLevelItemCount(), 4);

@@ -3,6 +3,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,122 @@ TEST(GroupedList, GroupFooterBreakingAfterPutsEachGroupOnItsOwnPage)
     }
     EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->page, 4);
     EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->text, QStringLiteral("22.00"));
+}
+
+} // namespace
+
+namespace {
+
+/// A certificate of @p rows caption and value rows 300 apart, a paragraph that grows under
+/// them and a foot of the date and the signatory, the whole framed when @p framed; margins
+/// 1440 and a page header 600 high, so each A4 page's body holds 13358 twips of it.
+Report certificate(int rows, bool framed)
+{
+    QString elements;
+    for (int r = 0; r < rows; ++r)
+        elements += QStringLiteral(R"({"kind": "label", "name": "lblCap%1", "left": 0, "top": %2,
+            "width": 2000, "height": 300, "caption": "Item %1 :"},
+          {"kind": "label", "name": "lblVal%1", "left": 2200, "top": %2, "width": 3000,
+            "height": 300, "caption": "", "grows": true},)")
+                        .arg(r)
+                        .arg(r * 300);
+    const int paragraph = rows * 300;
+    elements += QStringLiteral(R"({"kind": "label", "name": "lblNote", "left": 0, "top": %1,
+          "width": 8000, "height": 300, "caption": "", "grows": true},
+        {"kind": "label", "name": "lblDate", "left": 0, "top": %2, "width": 1000,
+          "height": 300, "caption": "Date :"},
+        {"kind": "label", "name": "lblSign", "left": 5000, "top": %2, "width": 3000,
+          "height": 300, "caption": "Registering Authority"})")
+                    .arg(paragraph)
+                    .arg(paragraph + 600);
+    if (framed)
+        elements += QStringLiteral(R"(, {"kind": "rectangle", "name": "shpFrame", "left": 0,
+            "top": 0, "width": 8500, "height": %1})")
+                        .arg(paragraph + 900);
+    const QString json = QStringLiteral(R"({"name": "rptTall", "margins": 1440, "sections": [
+        {"kind": "pageHeader", "name": "Section2", "height": 600, "elements": [
+          {"kind": "label", "name": "lblHead", "left": 0, "top": 0, "width": 8000,
+           "height": 300, "caption": "CERTIFICATE"}]},
+        {"kind": "detail", "name": "Section1", "height": %1, "elements": [%2]}]})")
+                             .arg(paragraph + 900)
+                             .arg(elements);
+    return Report(ReportLayout::fromJson(json.toUtf8(), QStringLiteral("certificate")));
+}
+
+/// A text of @p words words, as a long value or paragraph.
+QString longText(int words)
+{
+    QStringList text;
+    for (int w = 0; w < words; ++w)
+        text << QStringLiteral("BHATTACHARJEE");
+    return text.join(QLatin1Char(' '));
+}
+
+// A band taller than a page's body (a certificate whose values take more lines than designed)
+// prints within the body of every page: the rows that fit stay, and what does not fit, a row
+// whole, goes on the next page under its heading.
+TEST(TallBand, WhatDoesNotFitAPagesBodyGoesOnTheNextPage)
+{
+    constexpr int kRows = 40;
+    Report report = certificate(kRows, false);
+    // A value of three lines and a paragraph of many push the foot past the first page.
+    report.setCaption(QStringLiteral("lblVal3"), longText(9));
+    report.setCaption(QStringLiteral("lblNote"), longText(60));
+    report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    ASSERT_EQ(doc.pageCount, 2);
+    const QRect body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    for (const PlacedItem &item : doc.items) {
+        EXPECT_TRUE(body.contains(item.rect))
+            << item.name.toStdString() << " on page " << item.page;
+        EXPECT_EQ(ReportPainter::fitFactor(doc, item.page), 1.0);
+    }
+    // Each row keeps its caption and value together, in the order of the design.
+    int page = 1;
+    int top = 0;
+    for (int r = 0; r < kRows; ++r) {
+        const auto caption = doc.find(QStringLiteral("lblCap%1").arg(r));
+        const auto value = doc.find(QStringLiteral("lblVal%1").arg(r));
+        ASSERT_TRUE(caption && value) << r;
+        EXPECT_EQ(caption->page, value->page) << r;
+        EXPECT_EQ(caption->top(), value->top()) << r;
+        EXPECT_TRUE(caption->page > page || (caption->page == page && caption->top() > top)) << r;
+        page = caption->page;
+        top = caption->top();
+    }
+    // The foot, and the paragraph that pushed it, on the second page: the paragraph first,
+    // under the heading.
+    const auto note = doc.find(QStringLiteral("lblNote"));
+    const auto date = doc.find(QStringLiteral("lblDate"));
+    const auto sign = doc.find(QStringLiteral("lblSign"));
+    EXPECT_EQ(note->page, 2);
+    EXPECT_EQ(doc.find(QStringLiteral("lblHead"), 2)->top(), 1440);
+    EXPECT_EQ(note->top(), 1440 + 600);
+    EXPECT_EQ(date->page, 2);
+    EXPECT_EQ(sign->page, 2);
+    EXPECT_EQ(date->top(), sign->top());
+    // The paragraph took the blank under it and moved the foot down by the rest.
+    EXPECT_EQ(date->top(), note->top() + note->height());
+}
+
+// A band that cannot be cut between its rows (a frame round all of it) and is taller than a
+// page's body stays whole on its page, which prints shrunk into its body.
+TEST(TallBand, OneThatCannotBeCutPrintsShrunkIntoTheBody)
+{
+    Report report = certificate(40, true);
+    report.setCaption(QStringLiteral("lblNote"), longText(80));
+    report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    ASSERT_EQ(doc.pageCount, 1);
+    const double fit = ReportPainter::fitFactor(doc, 1);
+    EXPECT_LT(fit, 1.0);
+    const QRectF body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    const QTransform onPaper = ReportPainter::pageTransform(doc, 1);
+    for (const PlacedItem &item : doc.items) {
+        const QRectF printed = onPaper.mapRect(QRectF(item.rect));
+        EXPECT_GE(printed.top(), body.top() - 0.01) << item.name.toStdString();
+        EXPECT_LE(printed.bottom(), body.bottom() + 0.01) << item.name.toStdString();
+    }
 }
 
 } // namespace
