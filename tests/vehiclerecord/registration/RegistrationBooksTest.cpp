@@ -163,6 +163,23 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
     EXPECT_TRUE(books().contains(QStringLiteral("- 101-200 151 U1 .")));
 }
 
+// A book is named by its prefix as its receipts carry it, a blank inside included, and its
+// skipped number is recorded as it would have been given.
+TEST_F(RegistrationBooks, ABookIsNamedByItsPrefixAsItsReceiptsCarryIt)
+{
+    book(QStringLiteral("A B"), 101, 101, 200, QStringLiteral("U1"));
+    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Expire, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"))
+                  .refusal,
+              Refusal::NotFound);
+    EXPECT_TRUE(test::doneWith(
+        reg().updateBook(vehiclerecord::BookAction::Reset, QStringLiteral(" A B "), 101, 200, QStringLiteral("U1"), 151)));
+    EXPECT_EQ(books(), QStringList{"A B 101-200 151 U1 ."});
+    EXPECT_EQ(skipped(), QStringList{"SKIPPED|A B150|0.00|0.00|0|U1|SKIPPED|t|t"});
+    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("A B151"));
+    EXPECT_TRUE(reg().getDuplicateBookNo(QStringLiteral("A B"), 150, 160));
+    EXPECT_FALSE(reg().getDuplicateBookNo(QStringLiteral("AB"), 150, 160));
+}
+
 // A number once given is never given again: a reset goes only forwards and records a number
 // of its own book as skipped, and the numbers a book gave past a lowered last number stay its.
 TEST_F(RegistrationBooks, NoReceiptNumberIsGivenTwiceByAResetOrALoweredBook)
