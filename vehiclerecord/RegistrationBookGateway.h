@@ -61,7 +61,7 @@ public:
     /// the last number), and a reset to the current number changes nothing. A book that may
     /// have given numbers (its current number past or below its first, or moved to its first by
     /// a reset, which recorded the number before it as skipped, where no other book of the user
-    /// passed that number) is not deleted (RangeIssued).
+    /// and prefix passed that number) is not deleted (RangeIssued).
     Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
                        const QString &user, double newToBook = 0);
     /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.
@@ -77,8 +77,8 @@ private:
     Outcome rangeRefusal(const QString &prefix, qint64 from, qint64 to);
     /// The number before @p first that a reset of @p user's book of @p prefix recorded as
     /// skipped (as this master writes it, or with the prefix's blanks removed) when a skip of it
-    /// is left over once every other book of the user that passed that number has had its own;
-    /// nothing when none is.
+    /// is left over once every other book of the user and prefix that passed that number has
+    /// had its own; nothing when none is.
     std::optional<QString> resetRecorded(const QString &prefix, qint64 first, const QString &user);
 };
 

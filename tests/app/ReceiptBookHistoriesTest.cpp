@@ -333,6 +333,10 @@ TEST_F(ReceiptBookHistories, NoRegistrationReceiptNumberIsGivenTwice)
         {"an older row drawn and deleted", {oldRow, draw("U1", "2"), on(Act::Delete)}},
         {"an older row drawn, reset to its first and deleted",
          {oldRow, draw("U1", "2"), on(Act::Reset, "101"), on(Act::Delete)}},
+        // The finished book's row keeps nothing of AB's numbers, so it stands for no skip of AB's.
+        {"an older row drawn beside a finished book A B, reset to its first and deleted",
+         {oldRow, {Act::Issue, "U1", "A B", "100", "100", "100"}, draw("U1", "3"), on(Act::Reset, "101"),
+          on(Act::Delete)}},
         {"an older row drawn, reset to its first, expired and restored",
          {oldRow, draw("U1", "2"), on(Act::Reset, "101"), on(Act::Expire), on(Act::Restore), draw("U1", "1")}},
         {"an older common book drawn by two users, reset to its first and deleted",
