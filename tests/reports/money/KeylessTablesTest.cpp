@@ -235,7 +235,7 @@ protected:
                              .arg(row.approval);
             }
             const QDate day = m_today.addDays(-40);
-            return lines + linesOf(gateway.approvals(Approvals::NewVehicles, day))
+            return lines + sorted(linesOf(gateway.approvals(Approvals::NewVehicles, day)))
                    + sorted(linesOf(gateway.approvals(Approvals::All, day)));
         }
         case Report::ReceiptStatus: {
@@ -246,12 +246,13 @@ protected:
             for (const auto &fee : found.fees)
                 lines << fee.purpose + QLatin1Char('|') + QString::number(fee.cents.value_or(-1));
             lines << QString::number(found.totalCents);
+            QStringList approvals;
             for (const auto &approval : gateway.approvals(receipt)) {
-                lines << QStringList{approval.service, approval.flag, approval.by,
-                                     app::storedText(approval.on)}
-                             .join(QLatin1Char('|'));
+                approvals << QStringList{approval.service, approval.flag, approval.by,
+                                         app::storedText(approval.on)}
+                                 .join(QLatin1Char('|'));
             }
-            return lines;
+            return lines + sorted(approvals);
         }
         case Report::TaxPendingByClass:
             return linesOf(taxreports::RoadTaxGateway(cnn).pendingCounts(QDate(1900, 1, 1),
@@ -350,7 +351,7 @@ protected:
                   << linesOf(status.pending(vehicle));
             const auto trace =
                 enquiry::EnquiryDorumServiceGateway(cnn).trace(QStringLiteral("DS000051"));
-            return lines + linesOf(trace.fees) + linesOf(trace.approvals);
+            return sorted(lines + linesOf(trace.fees) + linesOf(trace.approvals));
         }
         }
         return {};
