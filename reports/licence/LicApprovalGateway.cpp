@@ -34,16 +34,12 @@ QStringList LicApprovalGateway::actions()
     return names;
 }
 
-// The licence system's users, actions and transactions (tables without a key) one row per
-// code, so a code held twice counts a step once, under the first of its names.
+// The licence system's users (a table without a key) one row per user, so a user held twice
+// counts a step once, under the first of his names. The actions (without a key too) are only
+// asked which codes bear the chosen name.
 static QString users(const QString &usr)
 {
     return app::onePerCode(usr, {QStringLiteral("usid")}, {QStringLiteral("usname")});
-}
-
-static QString actionsOf(const QString &action)
-{
-    return app::onePerCode(action, {QStringLiteral("accd")}, {QStringLiteral("acname")});
 }
 
 // An application paid at the cash window in the period is left out; NOT EXISTS, so a
@@ -63,12 +59,11 @@ db::Recordset LicApprovalGateway::stepsPerUser(const QString &action, const QDat
         QStringLiteral("SELECT b.usname AS user_name, a.wfusid AS usid, a.total AS total FROM"
                        " (SELECT e.wfusid, count(e.wfaccd) AS total FROM"
                        " (SELECT DISTINCT wfaccd, wfdt, wfusid, wfinwardno FROM %1) e"
-                       " JOIN %2 b ON e.wfusid = b.usid JOIN %3 c ON c.accd = e.wfaccd"
+                       " JOIN %2 b ON e.wfusid = b.usid"
                        " JOIN %4 d ON d.inwardno = e.wfinwardno"
                        " WHERE e.wfdt >= ? AND e.wfdt < ?"
-                       " AND e.wfaccd IN (SELECT accd FROM %5 WHERE acname = ?)")
-            .arg(table("wflow"), users(table("usr")), actionsOf(table("action")), table("inward"),
-                 table("action"))
+                       " AND e.wfaccd IN (SELECT accd FROM %3 WHERE acname = ?)")
+            .arg(table("wflow"), users(table("usr")), table("action"), table("inward"))
             + unpaidInPeriod(table("paychw"))
             + QStringLiteral(" GROUP BY e.wfusid) a JOIN %1 b ON a.wfusid = b.usid")
                   .arg(users(table("usr"))),
@@ -81,10 +76,11 @@ db::Recordset LicApprovalGateway::printedStepsPerUser(const QString &action, con
     const QDate end = to.addDays(1);
     return m_cnn.query(
         QStringLiteral("SELECT b.usname AS user_name, b.usid, count(a.wfaccd) AS total"
-                       " FROM %1 a JOIN %2 b ON a.wfusid = b.usid JOIN %3 c ON c.accd = a.wfaccd"
+                       " FROM %1 a JOIN %2 b ON a.wfusid = b.usid"
                        " JOIN %4 d ON d.inwardno = a.wfinwardno"
-                       " WHERE c.acname = ? AND a.wfdt >= ? AND a.wfdt < ?")
-            .arg(fixedTable("wflow"), users(fixedTable("usr")), actionsOf(fixedTable("action")),
+                       " WHERE a.wfaccd IN (SELECT accd FROM %3 WHERE acname = ?)"
+                       " AND a.wfdt >= ? AND a.wfdt < ?")
+            .arg(fixedTable("wflow"), users(fixedTable("usr")), fixedTable("action"),
                  fixedTable("inward"))
             + unpaidInPeriod(fixedTable("paychw"))
             + QStringLiteral(" GROUP BY b.usname, b.usid ORDER BY count(a.wfaccd)"),
