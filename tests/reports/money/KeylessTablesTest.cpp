@@ -11,6 +11,7 @@
 #include "enquiry/EnquiryActivationGateway.h"
 #include "enquiry/EnquiryDorumServiceGateway.h"
 #include "enquiry/EnquiryPendingAppGateway.h"
+#include "enquiry/EnquiryRegnStatusGateway.h"
 #include "enquiry/EnquiryServiceStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "reports/cash/CashHeadWiseGateway.h"
@@ -58,7 +59,8 @@ enum class Report {
     CancelRegister,     ///< the registered and cancelled vehicles per type and class
     SeriesWise,         ///< the vehicles behind each series of the approved transactions
     LicenceApprovals,   ///< the licence steps and approvals per user
-    ServiceEnquiries,   ///< the pending applications, card activations and service status
+    ServiceEnquiries,   ///< the pending applications, card activations, service status and
+                        ///< the day's registrations
 };
 
 /// How the table comes to hold its rows twice.
@@ -351,7 +353,8 @@ protected:
                   << linesOf(status.pending(vehicle));
             const auto trace =
                 enquiry::EnquiryDorumServiceGateway(cnn).trace(QStringLiteral("DS000051"));
-            return sorted(lines + linesOf(trace.fees) + linesOf(trace.approvals));
+            return sorted(lines + linesOf(trace.fees) + linesOf(trace.approvals))
+                   + linesOf(enquiry::EnquiryRegnStatusGateway(cnn).registrations(m_today));
         }
         }
         return {};
@@ -544,6 +547,7 @@ const Case kCases[] = {
      "trname,trabbrv", Twice::OtherTexts},
     {"ServiceEnquiryPurposeTexts", Report::ServiceEnquiries, "action", "a_desc",
      Twice::OtherTexts},
+    {"ServiceEnquiryClasses", Report::ServiceEnquiries, "vhclass_cd", "cl_desc", Twice::SameRows},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMoneyReport, KeylessTables, ::testing::ValuesIn(kCases),
