@@ -51,4 +51,14 @@ inline QString onePerCode(const QString &table, const QStringList &codeColumns,
              order.join(QStringLiteral(", ")));
 }
 
+/// " LEFT JOIN <onePerCode(@p table, {@p code}, {@p text})> @p alias ON alias.code = @p value":
+/// a code table joined to a row's code, one row per code, the row kept where the table lacks
+/// its code.
+inline QString leftJoinOnePerCode(const QString &table, const QString &code, const QString &text,
+                                  const QString &alias, const QString &value)
+{
+    return QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = %4")
+        .arg(onePerCode(table, {code}, {text}), alias, code, value);
+}
+
 } // namespace qeb::app

@@ -51,14 +51,14 @@ struct Source
     "  FROM account WHERE {P:recp_dt} AND pur_cd = " purpose " GROUP BY recp_no, deal_cd) a"   \
     " ON a.recp_no = r.recp_no AND a.deal_cd = r.deal_cd"
 
-// The fee lines of a licence transaction with a payment row, each counted once: the
-// transaction and payment rows (tables without a key) only have to be there, and the user
-// table is joined one row per user ({U}).
+// The fee lines of a licence payment with a payment row, each counted once: the payment
+// rows (a table without a key) only have to be there, a transaction code the transaction
+// table lacks keeps its money (the table names nothing here), and the user table is joined
+// one row per user ({U}).
 #define LICENCE_FEES(condition)                                                               \
     " FROM {L}.payfees f JOIN {L}.paymast m ON f.scrutinyno = m.scrutinyno"                   \
     " LEFT JOIN {U} u ON u.usid = m.pauserid"                                                 \
     " WHERE {P:m.padate} AND " condition                                                      \
-    " AND EXISTS (SELECT 1 FROM {L}.trans t WHERE t.trarcd = f.fearcd AND t.trcd = f.fetrcd)" \
     " AND EXISTS (SELECT 1 FROM {L}.paych c WHERE c.scrutinyno = f.scrutinyno"                \
     " AND c.scrutinyslno = f.scrutinyslno) GROUP BY 1"
 

@@ -43,11 +43,10 @@ const Block kDorum[] = {
 };
 
 const char kLicenceJoin[] = "%1payfees f, %1paymast m";
-// A fee line counts once: its transaction and payment rows (tables without a key) only have to
-// be there.
+// A fee line counts once: its payment rows (a table without a key) only have to be there. Its
+// head comes from its transaction code, so a code the transaction table lacks keeps its money.
 const char kLicenceCondition[] =
     "f.scrutinyno = m.scrutinyno"
-    " AND EXISTS (SELECT 1 FROM %1trans t WHERE t.trarcd = f.fearcd AND t.trcd = f.fetrcd)"
     " AND EXISTS (SELECT 1 FROM %1paych c WHERE c.scrutinyno = f.scrutinyno"
     " AND c.scrutinyslno = f.scrutinyslno) AND ";
 
