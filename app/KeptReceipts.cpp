@@ -9,10 +9,12 @@
 #include "platform/db/SchemaName.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace qeb::app {
@@ -49,11 +51,41 @@ QString keptIndexName(const KeptReceipts &kept)
     return kept.table.toLower() + QStringLiteral("_kept_receipt_idx");
 }
 
+/// How the comment of an index made by this program, of any version, begins.
+constexpr char kKeptIndexCommentStart[] = "receipt texts as compared: ";
+
 /// What an index of @p kept made by this program says of itself (its comment): what it holds.
-/// One that says anything else holds texts compared as an older program compared them.
+/// One that says anything else holds texts compared as another version compared them.
 QString keptIndexComment(const KeptReceipts &kept)
 {
-    return QStringLiteral("receipt texts as compared: ") + keptIndexColumns(kept);
+    return QLatin1String(kKeptIndexCommentStart) + keptIndexColumns(kept);
+}
+
+/// What the indexes of @p kept that earlier programs made, without a comment, hold: a card or
+/// licence book's texts without blanks and in capitals, the arrear paper's mark kept. A
+/// registration book's texts were compared then as now.
+QStringList earlierKeptIndexColumns(const KeptReceipts &kept)
+{
+    if (kept.books == Books::Registration)
+        return {};
+    return {QStringLiteral("length(%1), (%1 COLLATE \"C\")")
+                .arg(QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column))};
+}
+
+/// An index's method and columns read so that the server's own writing of them
+/// (pg_get_indexdef(), which adds casts and brackets) and the text that made them compare
+/// alike: the casts, brackets, quotes and blanks left out.
+QString indexShape(QString text)
+{
+    static const QRegularExpression casts(QStringLiteral("::[a-z_][a-z0-9_ ]*(\\([0-9, ]*\\))?"));
+    static const QRegularExpression marks(QStringLiteral("[()\"\\s]"));
+    return text.remove(casts).remove(marks);
+}
+
+/// indexShape() of an index of the table made of @p columns.
+QString madeShape(const QString &columns)
+{
+    return indexShape(QStringLiteral("USING btree (%1)").arg(columns));
 }
 
 } // namespace
@@ -202,24 +234,23 @@ QStringList keptReceiptTables()
 }
 
 QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString &dlSchema,
-                                             const UpkeepProgress &tell)
+                                             const UpkeepProgress &tell, std::chrono::milliseconds wait)
 {
     // An empty catalogue is read afresh.
-    return createKeptReceiptIndexes(cnn, SchemaCatalogue(), dlSchema, tell);
+    return createKeptReceiptIndexes(cnn, SchemaCatalogue(), dlSchema, tell, wait);
 }
 
 namespace {
 
-/// A column whose index is to be made, and whether an unusable one stands in its place.
+/// A column whose index is not known to be in place, and the index of the name, if any.
 struct IndexDue
 {
     KeptReceipts kept;
-    bool unusable = false;
+    std::optional<SchemaCatalogue::Index> standing;
 };
 
-/// Those of @p kept whose index the program's role may make and that have none it can use: no
-/// index of the name, one a broken-off build left invalid, or one of texts compared as an
-/// older program compared them.
+/// Those of @p kept whose index the program's role may make and that have none known to be
+/// usable: no index of the name, or one that does not say it holds the texts as compared now.
 QList<IndexDue> keptWithoutIndex(const QList<KeptReceipts> &kept, const SchemaCatalogue &catalogue)
 {
     QList<IndexDue> due;
@@ -231,9 +262,44 @@ QList<IndexDue> keptWithoutIndex(const QList<KeptReceipts> &kept, const SchemaCa
             continue;
         const std::optional<SchemaCatalogue::Index> index = catalogue.index(k.schema, table, keptIndexName(k));
         if (!index || !index->valid || index->comment != keptIndexComment(k))
-            due << IndexDue{k, index.has_value()};
+            due << IndexDue{k, index};
     }
     return due;
+}
+
+/// What to do with the index of the name that stands on the table of @p due.
+enum class Standing {
+    Missing,  ///< there is none: it is made
+    Unnamed,  ///< it holds the texts as compared now, but does not say so: it is named
+    Outdated, ///< the program's, left invalid or of texts compared otherwise: it is made again
+    Office,   ///< the office's own: it stays as it is
+};
+
+Standing standingOf(db::Connection &cnn, const IndexDue &due)
+{
+    if (!due.standing)
+        return Standing::Missing;
+    const KeptReceipts &k = due.kept;
+    const QString definition =
+        cnn.scalar(QStringLiteral("SELECT pg_catalog.pg_get_indexdef(x.indexrelid) FROM pg_catalog.pg_index x"
+                                  " JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid"
+                                  " JOIN pg_catalog.pg_class c ON c.oid = x.indrelid"
+                                  " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+                                  " WHERE i.relname = ? AND c.relname = ?"
+                                  " AND n.nspname = coalesce(?, current_schema())"),
+                   {keptIndexName(k), k.table.toLower(), k.schema.toLower()})
+            .toString();
+    const QString shape = indexShape(definition.mid(definition.indexOf(QLatin1String(" USING "))));
+    if (due.standing->valid && shape == madeShape(keptIndexColumns(k)))
+        return Standing::Unnamed;
+    // A build that broke off leaves an index no look-up uses, whoever began it.
+    if (!due.standing->valid || due.standing->comment.startsWith(QLatin1String(kKeptIndexCommentStart)))
+        return Standing::Outdated;
+    const QStringList earlier = earlierKeptIndexColumns(k);
+    return std::any_of(earlier.begin(), earlier.end(),
+                       [&](const QString &columns) { return shape == madeShape(columns); })
+               ? Standing::Outdated
+               : Standing::Office;
 }
 
 /// @p text as an SQL string literal.
@@ -242,10 +308,43 @@ QString sqlLiteral(QString text)
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+/// Bounds, while it lives, how long a statement of the session waits for a lock, and puts
+/// back the session's own bound after.
+class LockWait
+{
+public:
+    LockWait(db::Connection &cnn, std::chrono::milliseconds wait)
+        : m_cnn(cnn)
+        , m_before(cnn.scalar(QStringLiteral("SELECT pg_catalog.current_setting('lock_timeout')")).toString())
+    {
+        set(QString::number(std::max<qint64>(1, wait.count())));
+    }
+    ~LockWait()
+    {
+        try {
+            set(m_before);
+        } catch (const std::exception &) {
+            // A session that is gone keeps no setting.
+        }
+    }
+    LockWait(const LockWait &) = delete;
+    LockWait &operator=(const LockWait &) = delete;
+
+private:
+    void set(const QString &value)
+    {
+        m_cnn.scalar(QStringLiteral("SELECT pg_catalog.set_config('lock_timeout', ?, false)"), {value});
+    }
+
+    db::Connection &m_cnn;
+    QString m_before;
+};
+
 } // namespace
 
 QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCatalogue &given,
-                                             const QString &dlSchema, const UpkeepProgress &tell)
+                                             const QString &dlSchema, const UpkeepProgress &tell,
+                                             std::chrono::milliseconds wait)
 {
     const QList<KeptReceipts> kept = allKept(dlSchema);
     const auto readCatalogue = [&] { return SchemaCatalogue::read(cnn, keptReceiptTables(), dlSchema.trimmed()); };
@@ -268,39 +367,53 @@ QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCa
 
     // Each index is built beside the desks' work, never in their way: a build that runs
     // concurrently lets every writer of its table go on, waiting itself for the transactions
-    // open when it starts. Such a build runs outside a transaction, so the logon that builds
+    // open when it starts, and then for every transaction of the database that began before
+    // it (a long report, a backup). Those waits are bounded, so the logon never stands still
+    // behind another session: a build that gives up leaves an invalid index, which a later
+    // logon makes again. Such a build runs outside a transaction, so the logon that builds
     // holds a lock of its session meanwhile, and another logon then leaves the building to it.
-    QList<UpkeepResult> failed;
     try {
         const db::SessionKeyLock building(cnn, QStringLiteral("kept-receipt-indexes"));
         if (!building.held())
             return {};
+        const LockWait bounded(cnn, wait);
         // Made meanwhile by the logon that held the lock before.
         due = keptWithoutIndex(kept, readCatalogue());
-        for (const auto &[k, unusable] : due) {
+        for (const IndexDue &one : due) {
+            const KeptReceipts &k = one.kept;
             const QString name = db::qualifiedName(k.schema, keptIndexName(k));
-            if (tell) {
-                tell(QStringLiteral("Preparing the look-up of the receipts of %1 (once, after an upgrade;"
-                                    " the desks go on working)...")
-                         .arg(k.table.toUpper()));
-            }
             try {
-                // One that is invalid or of older texts is made again; look-ups go on without
-                // it meanwhile, only slower.
-                if (unusable)
-                    cnn.exec(QStringLiteral("DROP INDEX CONCURRENTLY IF EXISTS %1").arg(name));
-                cnn.exec(QStringLiteral("CREATE INDEX CONCURRENTLY %1 ON %2 (%3)")
-                             .arg(keptIndexName(k), db::qualifiedName(k.schema, k.table), keptIndexColumns(k)));
+                const Standing standing = standingOf(cnn, one);
+                if (standing == Standing::Office) {
+                    std::fprintf(stderr, "QEB: the index %s of %s is not the program's: it stays as it is, and the"
+                                         " receipts there are looked up without the program's index.\n",
+                                 qUtf8Printable(name), qUtf8Printable(k.table.toUpper()));
+                    continue;
+                }
+                if (standing != Standing::Unnamed) {
+                    if (tell) {
+                        tell(QStringLiteral("Preparing the look-up of the receipts of %1 (once, after an upgrade;"
+                                            " the desks go on working)...")
+                                 .arg(k.table.toUpper()));
+                    }
+                    // Look-ups go on without it meanwhile, only slower.
+                    if (standing == Standing::Outdated)
+                        cnn.exec(QStringLiteral("DROP INDEX CONCURRENTLY IF EXISTS %1").arg(name));
+                    cnn.exec(QStringLiteral("CREATE INDEX CONCURRENTLY %1 ON %2 (%3)")
+                                 .arg(keptIndexName(k), db::qualifiedName(k.schema, k.table), keptIndexColumns(k)));
+                }
                 cnn.exec(QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(name, sqlLiteral(keptIndexComment(k))));
             } catch (const std::exception &e) {
-                failed << UpkeepResult{false, errorText(e),
-                                       QStringLiteral("the index of the receipts of %1").arg(k.table.toUpper())};
+                // What stopped this build (another session's long transaction) would stop the
+                // next ones too: they wait for a later logon.
+                return {UpkeepResult{false, errorText(e),
+                                     QStringLiteral("the index of the receipts of %1").arg(k.table.toUpper())}};
             }
         }
     } catch (const std::exception &e) {
-        failed << UpkeepResult{false, errorText(e), QStringLiteral("the receipts' indexes")};
+        return {UpkeepResult{false, errorText(e), QStringLiteral("the receipts' indexes")}};
     }
-    return failed;
+    return {};
 }
 
 } // namespace qeb::app

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -76,25 +77,39 @@ QStringList keptReceiptTables();
 /// What the upkeep says it is doing while it takes a while, for the logon to show.
 using UpkeepProgress = std::function<void(const QString &)>;
 
+/// How long, each time, the logon that builds an index waits for the transactions of other
+/// sessions (a desk mid-receipt, a long report, a backup) before it leaves the building to a
+/// later logon.
+inline constexpr std::chrono::milliseconds kKeptIndexWait{10000};
+
 /**
  * @brief Makes at connect the index of each column of the lists above that keptReceiptIn()
  * and keptTextIsOneOf() read by (of the licence lists only when @p dlSchema is set), where it
- * has none it can use (missing, left invalid by a build that broke off, or of texts compared
- * as an older program compared them), so that a master weighs a new book against the
- * receipts without reading them all.
+ * has none it can use, so that a master weighs a new book against the receipts without
+ * reading them all.
+ *
+ * An index of the name counts as the program's when it says so (its comment), or holds what
+ * this program or an earlier one makes: one of the texts as compared now is kept (and named
+ * so, where it was not); one an earlier program made of texts compared otherwise, or one a
+ * build that broke off left invalid, is made again. Any other index of the name is the
+ * office's own, and stays as it is.
  *
  * An index is made only on a table the program's role owns (the office's tables may belong to
  * the vehicle system's), concurrently, outside a transaction, so no desk writing to the table
  * waits for it; one logon at a time builds, under a lock of its session, and another logon
- * meanwhile goes on without building. @p tell hears, before each index is built, what the
+ * meanwhile goes on without building. A build waits for another session's transaction at the
+ * most @p wait at a time; a build that fails, waiting or otherwise, leaves it and the
+ * indexes after it to a later logon. @p tell hears, before each index is built, what the
  * logon is doing. Must be called outside a transaction. Never throws.
- * @return one result for each index that could not be made; none when all are in place.
+ * @return the index that could not be made, if any; none when all are in place.
  */
 QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString &dlSchema,
-                                             const UpkeepProgress &tell = {});
+                                             const UpkeepProgress &tell = {},
+                                             std::chrono::milliseconds wait = kKeptIndexWait);
 /// The same from a catalogue already read, which covers keptReceiptTables() of the current
 /// schema and @p dlSchema: on a database that has them all, it sends nothing.
 QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCatalogue &catalogue,
-                                             const QString &dlSchema, const UpkeepProgress &tell = {});
+                                             const QString &dlSchema, const UpkeepProgress &tell = {},
+                                             std::chrono::milliseconds wait = kKeptIndexWait);
 
 } // namespace qeb::app

@@ -8,6 +8,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/Desks.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QElapsedTimer>
@@ -92,8 +93,10 @@ TEST_F(KeptReceiptIndexes, TheLogonBuildsBesideTheDesksAndOnceForTwoLogons)
         });
         ASSERT_TRUE(within(holding));
         desks.start([&](db::Connection &c, int) {
+            // Given all the time the test may take to do its part meanwhile.
             firstFailed = app::createKeptReceiptIndexes(c, TestDatabase::dlSchema(),
-                                                        [&](const QString &doing) { told << doing; });
+                                                        [&](const QString &doing) { told << doing; },
+                                                        std::chrono::minutes(2));
         });
         // The logon waits for the receipt being written...
         EXPECT_TRUE(desks.waitForLock(cnn(), 1));
@@ -128,36 +131,142 @@ TEST_F(KeptReceiptIndexes, TheLogonBuildsBesideTheDesksAndOnceForTwoLogons)
               1);
 }
 
-// An index of the name that look-ups cannot use is made again.
-TEST_F(KeptReceiptIndexes, AnIndexLeftInvalidOrOfAnotherExpressionIsMadeAgain)
+// A build waits for another session's transaction only so long: a long report or a backup
+// at work elsewhere (a snapshot held open) does not hold the logon, which goes on without the
+// index; a later logon makes it.
+TEST_F(KeptReceiptIndexes, ALongTransactionElsewhereLeavesTheBuildToALaterLogon)
 {
+    cnn().exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(kCardIndex)));
+    std::atomic<bool> holding{false};
+    std::atomic<bool> logonDone{false};
+    std::atomic<bool> heldToTheEnd{false};
+    QList<app::UpkeepResult> failed;
+    QString lockWaitBefore;
+    QString lockWaitAfter;
+    {
+        Desks desks(m_db);
+        desks.start([&](db::Connection &c, int) {
+            db::Transaction tx(c);
+            c.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+            c.query(QStringLiteral("SELECT count(*) FROM tpx_menu_master"));
+            holding = true;
+            // Held until the logon has gone on, or a minute has passed.
+            QElapsedTimer clock;
+            clock.start();
+            while (!logonDone && clock.elapsed() < 60000)
+                QThread::msleep(20);
+            heldToTheEnd = !logonDone;
+            tx.commit();
+        });
+        ASSERT_TRUE(within(holding));
+        desks.start([&](db::Connection &c, int) {
+            lockWaitBefore = c.scalar(QStringLiteral("SHOW lock_timeout")).toString();
+            failed = app::createKeptReceiptIndexes(c, TestDatabase::dlSchema(), {}, std::chrono::milliseconds(300));
+            logonDone = true;
+            lockWaitAfter = c.scalar(QStringLiteral("SHOW lock_timeout")).toString();
+        });
+    }
+    EXPECT_FALSE(heldToTheEnd) << "the logon waited for the other session's transaction to end";
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.first().step, QStringLiteral("the index of the receipts of TPX_CARDOWNER"));
+    EXPECT_FALSE(cardIndexValid());
+    // The session's own bound is back.
+    EXPECT_EQ(lockWaitAfter, lockWaitBefore);
+    // The next logon makes it, the one left invalid in its way.
+    EXPECT_TRUE(app::createKeptReceiptIndexes(cnn(), TestDatabase::dlSchema()).isEmpty());
+    EXPECT_TRUE(cardIndexValid());
+    EXPECT_TRUE(cardLookUpServedByTheIndex());
+}
+
+// An index of the name that look-ups cannot use is made again where it is the program's (it
+// says so, an earlier program made it, or a build broke off); one that holds the texts as
+// compared now stays, named; any other is the office's own and stays as it is.
+TEST_F(KeptReceiptIndexes, AnIndexOfTheNameIsMadeAgainOnlyWhereItIsTheProgramsAndUnusable)
+{
+    const char kAccountIndex[] = "account_kept_receipt_idx";
+    const QString cardNow = QStringLiteral("regexp_replace(upper(regexp_replace(card_rcpt_no, '\\s', '', 'g')),"
+                                           " '^GA(.)', '\\1')");
+    const QString cardBefore = QStringLiteral("upper(regexp_replace(card_rcpt_no, '\\s', '', 'g'))");
+    const auto lengthAndText = [](const QString &text) {
+        return QStringLiteral("(length(%1), (%1 COLLATE \"C\"))").arg(text);
+    };
+    enum class After { MadeAgain, KeptAndNamed, LeftAsTheOffices };
     const struct
     {
         const char *name;
-        const char *make;
+        const char *index;
+        QStringList make;
         bool fails; ///< the making breaks off, leaving the index invalid
+        After after;
     } cases[] = {
-        {"on the bare column", "CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner (card_rcpt_no)", false},
-        {"of texts compared as an older program compared them",
-         "CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner"
-         " (length(upper(regexp_replace(card_rcpt_no, '\\s', '', 'g'))),"
-         " (upper(regexp_replace(card_rcpt_no, '\\s', '', 'g')) COLLATE \"C\"))",
-         false},
-        {"left invalid by a build that broke off",
-         "CREATE UNIQUE INDEX CONCURRENTLY tpx_cardowner_kept_receipt_idx ON tpx_cardowner (usr)", true},
+        {"of texts compared as an earlier program compared them", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardBefore)},
+         false, After::MadeAgain},
+        {"left invalid by a build that broke off", kCardIndex,
+         {QStringLiteral("CREATE UNIQUE INDEX CONCURRENTLY tpx_cardowner_kept_receipt_idx ON tpx_cardowner (usr)")}, true,
+         After::MadeAgain},
+        {"saying it is the program's, of other texts", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner (card_rcpt_no)"),
+          QStringLiteral("COMMENT ON INDEX tpx_cardowner_kept_receipt_idx IS 'receipt texts as compared: card_rcpt_no'")},
+         false, After::MadeAgain},
+        {"of the texts as compared now, without a word", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardNow)},
+         false, After::KeptAndNamed},
+        {"of a registration book's texts, as an earlier program made it", kAccountIndex,
+         {QStringLiteral("CREATE INDEX account_kept_receipt_idx ON account ") + lengthAndText(QStringLiteral("btrim(recp_no)"))},
+         false, After::KeptAndNamed},
+        {"the office's own, on the bare column", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner (card_rcpt_no)")}, false,
+         After::LeftAsTheOffices},
     };
+    const auto oidOf = [](const char *index) {
+        return cnn()
+            .scalar(QStringLiteral("SELECT oid FROM pg_class WHERE relname = ?"), {QString::fromLatin1(index)})
+            .toLongLong();
+    };
+    const auto commentOf = [](const char *index) {
+        return cnn()
+            .scalar(QStringLiteral("SELECT obj_description(oid, 'pg_class') FROM pg_class WHERE relname = ?"),
+                    {QString::fromLatin1(index)})
+            .toString();
+    };
+    const QString nowComment = commentOf(kCardIndex);
+    ASSERT_TRUE(nowComment.startsWith(QLatin1String("receipt texts as compared: ")));
     cnn().exec(QStringLiteral("INSERT INTO tpx_cardowner (card_rcpt_no, usr) VALUES ('X1', 'TWICE'), ('X2', 'TWICE')"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        cnn().exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(kCardIndex)));
-        if (c.fails)
-            EXPECT_THROW(cnn().exec(QString::fromLatin1(c.make)), db::DbError);
-        else
-            cnn().exec(QString::fromLatin1(c.make));
-        EXPECT_FALSE(cardLookUpServedByTheIndex());
+        const QString index = QString::fromLatin1(c.index);
+        ASSERT_NE(oidOf(c.index), 0) << "made at connect";
+        const QString madeComment = commentOf(c.index);
+        cnn().exec(QStringLiteral("DROP INDEX %1").arg(index));
+        for (const QString &statement : c.make) {
+            if (c.fails)
+                EXPECT_THROW(cnn().exec(statement), db::DbError);
+            else
+                cnn().exec(statement);
+        }
+        const qint64 before = oidOf(c.index);
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(app::createKeptReceiptIndexes(cnn(), TestDatabase::dlSchema()).isEmpty());
-        EXPECT_TRUE(cardIndexValid());
-        EXPECT_TRUE(cardLookUpServedByTheIndex());
+        const std::string told = testing::internal::GetCapturedStderr();
+        if (c.after == After::MadeAgain) {
+            EXPECT_NE(oidOf(c.index), before);
+            EXPECT_TRUE(cardIndexValid());
+            EXPECT_TRUE(cardLookUpServedByTheIndex());
+        } else {
+            EXPECT_EQ(oidOf(c.index), before);
+        }
+        // The program names what it keeps; the office's own is said to be so, and left unnamed.
+        const bool office = c.after == After::LeftAsTheOffices;
+        EXPECT_EQ(commentOf(c.index), office ? QString() : madeComment);
+        EXPECT_EQ(told.find("is not the program's") != std::string::npos, office) << told;
+        // The next logon leaves it all as it is, and the program's is made when the office's goes.
+        const qint64 afterFirst = oidOf(c.index);
+        EXPECT_TRUE(app::createKeptReceiptIndexes(cnn(), TestDatabase::dlSchema()).isEmpty());
+        EXPECT_EQ(oidOf(c.index), afterFirst);
+        cnn().exec(QStringLiteral("DROP INDEX %1").arg(index));
+        EXPECT_TRUE(app::createKeptReceiptIndexes(cnn(), TestDatabase::dlSchema()).isEmpty());
+        EXPECT_EQ(commentOf(c.index), madeComment);
     }
 }
 

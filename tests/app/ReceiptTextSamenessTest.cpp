@@ -31,11 +31,6 @@ struct TextForm
     bool foundByLookUp; ///< a look-up by it finds the text the desk kept, and the other way round
 };
 
-void PrintTo(const TextForm &f, std::ostream *os)
-{
-    *os << f.name;
-}
-
 QString spacedBook(const QString &book)
 {
     return book.left(1) + QLatin1Char(' ') + book.mid(1);
