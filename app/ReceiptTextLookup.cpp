@@ -44,22 +44,25 @@ std::optional<QString> findReceiptText(db::Connection &cnn, const QString &table
                               : column;
     const QString candidates = db::textArray(texts);
     db::Params values{candidates};
-    QString found = QStringLiteral("SELECT %1 AS receipt_text FROM %2 WHERE %1 = ANY (?::text[])")
-                        .arg(value, table);
+    QString found = QStringLiteral("SELECT receipt_text FROM typed");
     // A column whose receipts the masters weigh is read as they read it
     // (ReceiptText::compared), through the index made for them at connect: a text kept in
     // small letters, with blanks or behind the arrear paper's mark is the receipt typed.
+    // It is read only when no row keeps a typed form: where the office's role owns the
+    // table that index is missing, and the column's own index serves the typed forms.
     if (const std::optional<KeptReceipts> k = keptColumn(table, column)) {
         const QString same = ReceiptText::comparedInSql(column, k->books);
         const QString typedSame = ReceiptText::compared(typed, k->books);
-        found += QStringLiteral(" UNION ALL SELECT %1 FROM %2 WHERE length(%3) = ? AND %3 COLLATE \"C\" = ?")
+        found += QStringLiteral(" UNION ALL SELECT %1 FROM %2 WHERE NOT EXISTS (SELECT FROM typed)"
+                                " AND length(%3) = ? AND %3 COLLATE \"C\" = ?")
                      .arg(value, table, same);
         values << int(typedSame.size()) << typedSame;
     }
     const db::Recordset rs = cnn.query(
-        QStringLiteral("SELECT receipt_text FROM (%1) AS found"
+        QStringLiteral("WITH typed AS MATERIALIZED (SELECT %1 AS receipt_text FROM %2 WHERE %1 = ANY (?::text[]))"
+                       " SELECT receipt_text FROM (%3) AS found"
                        " ORDER BY array_position(?::text[], receipt_text), receipt_text LIMIT 1")
-            .arg(found),
+            .arg(value, table, found),
         values << candidates);
     if (rs.isEmpty())
         return std::nullopt;
