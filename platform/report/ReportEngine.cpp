@@ -364,7 +364,7 @@ ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::R
     return band;
 }
 
-void ReportEngine::findCuts(const Band &band, Paginator::Band &spec) const
+void ReportEngine::findCuts(const Band &band, Paginator::Band &paged) const
 {
     // What prints, from its top to its foot; a text at least its first line high, which it
     // shows whole however low its box.
@@ -390,7 +390,7 @@ void ReportEngine::findCuts(const Band &band, Paginator::Band &spec) const
     }
     std::sort(tops.begin(), tops.end());
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
-    spec.splits.clear();
+    paged.splits.clear();
     for (const int at : tops) {
         int reach = 0;
         bool across = false;
@@ -401,9 +401,9 @@ void ReportEngine::findCuts(const Band &band, Paginator::Band &spec) const
             reach = std::max(reach, e.bottom);
         }
         if (!across)
-            spec.splits.push_back({at, reach});
+            paged.splits.push_back({at, reach});
     }
-    spec.printedHeight = printedHeight;
+    paged.printedHeight = printedHeight;
 }
 
 double ReportEngine::acrossFit(const std::vector<const Band *> &bands) const
