@@ -100,10 +100,10 @@ void frmLifetimeTax2Wheelers::lookUp()
 {
     // A receipt is only ever for the vehicle that passed this look-up.
     clearFigures();
-    // The number is padded by its length as typed (blanks around it are no digits), and the
-    // key loses only its outer blanks.
+    // Each box is padded by its length as typed, blanks and all (the series box takes its
+    // letters as capitals), and the key loses only its outer blanks.
     const QString key =
-        app::padRegistrationBoxes(m_txtregs, m_txtno, app::TypedNumber::AsTyped).trimmed();
+        app::padRegistrationBoxes(m_txtregs, m_txtno, app::TypedParts::AsTyped).trimmed();
     try {
         const TaxLifetimeGateway::Vehicle v = TaxLifetimeGateway(db::cnnMain()).lookUp(key);
         if (v.refusal != Refusal::None) {

@@ -113,8 +113,8 @@ void frmMISCRcptChk::chooseReceipt()
 
 void frmMISCRcptChk::buildKey()
 {
-    // The number is padded by its length as typed: blanks around it are no digits.
-    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo, app::TypedNumber::AsTyped);
+    // Each box is padded by its length as typed, blanks and all.
+    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo, app::TypedParts::AsTyped);
 }
 
 void frmMISCRcptChk::search()

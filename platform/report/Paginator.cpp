@@ -105,8 +105,9 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
 
         // A band taller than the page's body holds goes on as many pages as it needs, cut
         // between its rows: what does not fit one page's body starts the next.
+        const int printed = std::min(band.height, band.printedHeight);
         int from = 0;
-        while (cursor + band.height - from > m_bodyBottom) {
+        while (cursor + printed - from > m_bodyBottom) {
             const Split *cut = lastSplitWithin(band, from, m_bodyBottom - cursor);
             if (!cut)
                 cut = firstSplitAfter(band, from); // a row taller than a page: it prints shrunk

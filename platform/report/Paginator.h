@@ -38,7 +38,10 @@ public:
         bool printsNothing = false;
         /// Where the band may be cut when it is taller than what a page holds, in top order;
         /// without any it is never cut.
-        std::vector<Split> splits;
+        std::vector<Split> splits = {};
+        /// How far down what the band prints reaches, where it may be cut: the blank under it
+        /// is no reason to cut the band, and may fall past the page's foot.
+        int printedHeight = std::numeric_limits<int>::max();
     };
 
     struct Placement

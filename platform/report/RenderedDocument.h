@@ -69,6 +69,11 @@ public:
     /// holds everything printed.
     QMargins margins;
     bool landscape = false;
+    /// The scale every page prints at: below 1 for a report wider than its page's body, which
+    /// prints shrunk into it across, its pages laid out as much taller so that they fill the
+    /// body down. A page that still reaches past its body shrinks further
+    /// (ReportPainter::fitFactor).
+    double scale = 1.0;
     int pageCount = 0;
     std::vector<PlacedItem> items;
     /// Fonts with their pixel size in twips.

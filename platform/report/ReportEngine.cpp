@@ -364,7 +364,7 @@ ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::R
     return band;
 }
 
-std::vector<Paginator::Split> ReportEngine::splitsOf(const Band &band) const
+void ReportEngine::findCuts(const Band &band, Paginator::Band &paged) const
 {
     // What prints, from its top to its foot; a text at least its first line high, which it
     // shows whole however low its box.
@@ -375,6 +375,7 @@ std::vector<Paginator::Split> ReportEngine::splitsOf(const Band &band) const
     };
     std::vector<Extent> printed;
     std::vector<int> tops;
+    int printedHeight = 0;
     for (const PlacedItem &item : band.items) {
         if (!item.prints())
             continue;
@@ -383,12 +384,13 @@ std::vector<Paginator::Split> ReportEngine::splitsOf(const Band &band) const
             bottom = std::max(bottom, int(std::ceil(
                                           DrawnText::box(item, m_doc.fonts[item.font]).bottom())));
         printed.push_back({item.rect.top(), bottom});
+        printedHeight = std::max(printedHeight, bottom);
         if (item.rect.top() > 0)
             tops.push_back(item.rect.top());
     }
     std::sort(tops.begin(), tops.end());
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
-    std::vector<Paginator::Split> splits;
+    paged.splits.clear();
     for (const int at : tops) {
         int reach = 0;
         bool across = false;
@@ -399,9 +401,27 @@ std::vector<Paginator::Split> ReportEngine::splitsOf(const Band &band) const
             reach = std::max(reach, e.bottom);
         }
         if (!across)
-            splits.push_back({at, reach});
+            paged.splits.push_back({at, reach});
     }
-    return splits;
+    paged.printedHeight = printedHeight;
+}
+
+double ReportEngine::acrossFit(const std::vector<const Band *> &bands) const
+{
+    int right = 0;
+    for (const Band *band : bands) {
+        for (const PlacedItem &item : band->items) {
+            if (item.prints())
+                right = std::max(right, item.rect.left() + item.rect.width());
+        }
+    }
+    const int bodyWidth =
+        m_doc.pageSize.width() - m_setup.margins.left() - m_setup.margins.right();
+    // A box that ends less than a point past the body keeps its text inside, as designs let
+    // boxes overlap.
+    if (bodyWidth <= 0 || right <= bodyWidth + BandFitter::kRowOverlap)
+        return 1.0;
+    return double(bodyWidth) / right;
 }
 
 std::vector<ReportEngine::Band> ReportEngine::buildFlow()
@@ -532,14 +552,24 @@ RenderedDocument ReportEngine::render()
     const bool firstIsReportHeader = !flow.empty()
                                      && m_layout.sections[size_t(flow.front().section)].kind
                                             == SectionKind::ReportHeader;
-    const int footerTop = m_doc.pageSize.height() - m_setup.margins.bottom() - pageFooter.height;
+    // A report wider than its page's body prints shrunk across into it (ReportPainter), and so
+    // down as well: its pages are laid out as much taller as that shrinks them, so that each
+    // page still fills its body down to the page footer at its foot.
+    std::vector<const Band *> every{&pageHeader, &pageFooter};
+    for (const Band &band : flow)
+        every.push_back(&band);
+    m_doc.scale = acrossFit(every);
+    const int bodyHeight = m_doc.pageSize.height() - m_setup.margins.top()
+                           - m_setup.margins.bottom();
+    const int footerTop = m_setup.margins.top() + int(std::floor(bodyHeight / m_doc.scale))
+                          - pageFooter.height;
     // What the first page's body holds below its headings: a band taller than that is cut
     // between its rows where it does not fit.
     const int room = footerTop - m_setup.margins.top() - pageHeader.height
                      - (firstIsReportHeader ? flow.front().height : 0);
     for (size_t b = 0; b < flow.size(); ++b) {
         if (!flow[b].printsNothing && flow[b].height > room)
-            specs[b].splits = splitsOf(flow[b]);
+            findCuts(flow[b], specs[b]);
     }
     const Paginator paginator(m_setup.margins.top(), footerTop, pageHeader.height);
     const std::vector<Paginator::Page> pages = paginator.paginate(specs, firstIsReportHeader);

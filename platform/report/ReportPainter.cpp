@@ -84,17 +84,18 @@ double ReportPainter::fitFactor(const RenderedDocument &doc, int page)
         bottom = std::max(bottom, double(it->rect.top() + it->rect.height()));
     }
     // Wider or taller than the page's body (a report wider than its paper, a row taller than a
-    // page): the whole page shrinks into the body, its top left corner kept. A box that ends
-    // less than a point past the body, as designs let boxes overlap, keeps its text inside.
+    // page), at the document's own scale: the whole page shrinks into the body, its top left
+    // corner kept. A box that ends less than a point past the body, as designs let boxes
+    // overlap, keeps its text inside.
     const QMargins &m = doc.margins;
     const double bodyWidth = doc.pageSize.width() - m.left() - m.right();
     const double bodyHeight = doc.pageSize.height() - m.top() - m.bottom();
     const int slack = BandFitter::kRowOverlap;
-    double factor = 1.0;
-    if (right > m.left() + bodyWidth + slack && bodyWidth > 0)
+    double factor = std::min(1.0, doc.scale);
+    if (factor * (right - m.left()) > bodyWidth + slack && bodyWidth > 0)
         factor = bodyWidth / (right - m.left());
-    if (bottom > m.top() + bodyHeight + slack && bodyHeight > 0)
-        factor = std::min(factor, bodyHeight / (bottom - m.top()));
+    if (factor * (bottom - m.top()) > bodyHeight + slack && bodyHeight > 0)
+        factor = bodyHeight / (bottom - m.top());
     return factor;
 }
 

@@ -19,7 +19,8 @@ public:
     /// times zoom, from the painter's current origin.
     static void paintPage(QPainter &painter, const RenderedDocument &doc, int page,
                           double dotsPerInch, double zoom = 1.0);
-    /// 1, or below 1 when the items of @p page reach past the page's body (the paper within
+    /// The document's scale (1 unless it is wider than its page's body), or below that when
+    /// the items of @p page at that scale still reach past the page's body (the paper within
     /// its margins) across or down: the scale that brings the whole page into its body (its
     /// orientation untouched).
     static double fitFactor(const RenderedDocument &doc, int page);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every printout filled with values as wide as their columns hold, laid out by the report runtime
-// as a printout is: no text is drawn over another, none is cut by its box or set too small to
+// as its window prints it: no text is drawn over another, none is cut by its box or set too small to
 // read, and none between two rules runs past their ends; every value starts on its caption's
 // line, everything lies on its sheet within its page's margins, and one record fills every page
 // it takes.
@@ -1125,22 +1125,37 @@ Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::W
     return filled;
 }
 
-/// The filled report laid out on A4 as its window prints it, on the day the samples name.
-RenderedDocument layOut(const Report &report)
+/// The printouts whose windows turn the printer to landscape for them; every other prints in
+/// the program's own orientation, upright (a layout that fixes its orientation keeps it).
+const char *const kPrintedLandscape[] = {
+    "cash/drptAccountHead",
+    "cash/drptRegnNoWiseReport",
+    "counter/rptNewVehReport",
+    "enforcementreports/drptEnfPerformanceDtl",
+    "enforcementreports/drptEnfRepGrpDate",
+    "licence/drptAppvLL",
+    "licence/drptDLActivationLog",
+    "licence/drptLrnrAppRcpt",
+    "licence/rptDLFeesConsReport",
+    "vehicle/drptDetailVeh",
+    "vehicle/drptFitnessReport",
+    "vehicle/drptSeriesWiseDtl",
+};
+
+bool printedLandscape(const QString &layout)
 {
-    const ReportLayout &layout = report.layout();
-    // A report wider than its paper held portrait (A4 unless the layout names its own) is
-    // printed landscape by its window.
-    const int portraitWidth =
-        PageSetup::forLayout(layout, QPageSize(QPageSize::A4), QPageLayout::Portrait)
-            .pageTwips()
-            .width();
+    return std::any_of(std::begin(kPrintedLandscape), std::end(kPrintedLandscape),
+                       [&layout](const char *key) { return layout == QLatin1String(key); });
+}
+
+/// The filled report laid out on A4 as its window prints it, on the day the samples name.
+RenderedDocument layOut(const CompiledLayout &which, const Report &report)
+{
     const QPageLayout::Orientation orientation =
-        layout.width + layout.margins.left() + layout.margins.right() > portraitWidth
-            ? QPageLayout::Landscape
-            : QPageLayout::Portrait;
-    return report.render(PageSetup::forLayout(layout, QPageSize(QPageSize::A4), orientation),
-                         QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
+        printedLandscape(which.key()) ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return report.render(
+        PageSetup::forLayout(report.layout(), QPageSize(QPageSize::A4), orientation),
+        QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
 }
 
 QString describe(const PlacedItem &item)
@@ -1267,7 +1282,7 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
     Filled filled = fill(which);
     for (const QString &name : filled.unknown)
         ADD_FAILURE() << "no sample for " << name.toStdString();
-    const RenderedDocument doc = layOut(filled.report);
+    const RenderedDocument doc = layOut(GetParam(), filled.report);
 
     struct Text
     {
@@ -1380,7 +1395,7 @@ double designLine(const LayoutElement &e)
 TEST_P(LayoutTexts, EveryValueStartsOnItsCaptionsLine)
 {
     Filled filled = fill(GetParam());
-    const RenderedDocument doc = layOut(filled.report);
+    const RenderedDocument doc = layOut(GetParam(), filled.report);
     QSet<QString> faults;
     for (const LayoutSection &section : filled.report.layout().sections) {
         for (const LayoutElement &value : section.elements) {
@@ -1416,7 +1431,7 @@ TEST_P(LayoutTexts, EveryValueStartsOnItsCaptionsLine)
 TEST_P(LayoutTexts, EveryRowOfTheDesignStaysARow)
 {
     Filled filled = fill(GetParam(), 3, Values::Grown);
-    const RenderedDocument doc = layOut(filled.report);
+    const RenderedDocument doc = layOut(GetParam(), filled.report);
     QSet<QString> faults;
     for (const LayoutSection &section : filled.report.layout().sections) {
         std::vector<std::pair<const LayoutElement *, std::vector<const PlacedItem *>>> texts;
@@ -1446,41 +1461,45 @@ TEST_P(LayoutTexts, EveryRowOfTheDesignStaysARow)
 }
 
 // Whatever a page holds prints on its sheet within the page's margins, where many printers
-// cannot print: a band that grows moves what no longer fits the page's body onto the next page,
-// and a page wider than its body prints shrunk into it.
+// cannot print, with the widest values and with short ones: a band that grows moves what no
+// longer fits the page's body onto the next page, and a page wider than its body prints shrunk
+// into it.
 TEST_P(LayoutTexts, EveryElementLiesOnItsSheetWithinItsMargins)
 {
-    Filled filled = fill(GetParam());
-    const RenderedDocument doc = layOut(filled.report);
-    const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
-    const QRectF body = sheet.marginsRemoved(QMarginsF(filled.report.layout().margins));
-    QSet<QString> faults;
-    for (const PlacedItem &item : doc.items) {
-        if (!prints(item))
-            continue;
-        QRectF extent = item.rect;
-        if (item.font >= 0 && !item.text.isEmpty()) {
-            QRectF ink;
-            for (const DrawnWord &word : DrawnText::of(item, doc.fonts[item.font]).words())
-                ink = ink.united(word.shown);
-            if (!item.border)
-                extent = ink;
+    for (const Values values : {Values::Widest, Values::Short}) {
+        SCOPED_TRACE(values == Values::Widest ? "widest values" : "short values");
+        Filled filled = fill(GetParam(), 3, values);
+        const RenderedDocument doc = layOut(GetParam(), filled.report);
+        const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
+        const QRectF body = sheet.marginsRemoved(QMarginsF(filled.report.layout().margins));
+        QSet<QString> faults;
+        for (const PlacedItem &item : doc.items) {
+            if (!prints(item))
+                continue;
+            QRectF extent = item.rect;
+            if (item.font >= 0 && !item.text.isEmpty()) {
+                QRectF ink;
+                for (const DrawnWord &word : DrawnText::of(item, doc.fonts[item.font]).words())
+                    ink = ink.united(word.shown);
+                if (!item.border)
+                    extent = ink;
+            }
+            const QRectF onPaper = ReportPainter::pageTransform(doc, item.page).mapRect(extent);
+            const auto within = [&onPaper](const QRectF &area) {
+                return onPaper.left() >= area.left() - kInkTolerance
+                       && onPaper.top() >= area.top() - kInkTolerance
+                       && onPaper.right() <= area.right() + kInkTolerance
+                       && onPaper.bottom() <= area.bottom() + kInkTolerance;
+            };
+            if (!within(sheet))
+                faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
+                              + describe(item));
+            else if (!within(body))
+                faults.insert(QStringLiteral("in the margin on page %1: ").arg(item.page)
+                              + describe(item));
         }
-        const QRectF onPaper = ReportPainter::pageTransform(doc, item.page).mapRect(extent);
-        const auto within = [&onPaper](const QRectF &area) {
-            return onPaper.left() >= area.left() - kInkTolerance
-                   && onPaper.top() >= area.top() - kInkTolerance
-                   && onPaper.right() <= area.right() + kInkTolerance
-                   && onPaper.bottom() <= area.bottom() + kInkTolerance;
-        };
-        if (!within(sheet))
-            faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
-                          + describe(item));
-        else if (!within(body))
-            faults.insert(QStringLiteral("in the margin on page %1: ").arg(item.page)
-                          + describe(item));
+        failOn(faults);
     }
-    failOn(faults);
 }
 
 // A form whose texts keep their places (pre-printed stationery, values in the blanks of a
@@ -1492,7 +1511,7 @@ TEST_P(LayoutTexts, AFormWhoseTextsKeepTheirPlacesMovesNothing)
     const ReportLayout &layout = filled.report.layout();
     if (!layout.fixedPlaces || entryOf(kMayMove, GetParam().key()))
         return;
-    const RenderedDocument doc = layOut(filled.report);
+    const RenderedDocument doc = layOut(GetParam(), filled.report);
     QSet<QString> faults;
     for (const LayoutSection &section : layout.sections) {
         // The band's place on its page, from its topmost element, which nothing can move.
@@ -1525,7 +1544,7 @@ TEST_P(LayoutTexts, OneRecordFillsEveryPageItTakes)
     for (const Values values : {Values::Widest, Values::Short}) {
         SCOPED_TRACE(values == Values::Widest ? "widest values" : "short values");
         Filled filled = fill(GetParam(), 1, values);
-        const RenderedDocument doc = layOut(filled.report);
+        const RenderedDocument doc = layOut(GetParam(), filled.report);
         QStringList everyPage;
         for (const LayoutSection &section : filled.report.layout().sections) {
             if (section.kind == SectionKind::PageHeader || section.kind == SectionKind::PageFooter)
@@ -1611,6 +1630,8 @@ TEST(LayoutTextTables, NameOnlyCompiledLayoutsAndTheirElements)
     };
     for (const Exemption &e : kExemptions)
         EXPECT_TRUE(find(e.layout)) << e.layout;
+    for (const char *layout : kPrintedLandscape)
+        EXPECT_TRUE(find(layout)) << layout;
     for (const Exemption &e : kMayMove)
         EXPECT_TRUE(find(e.layout)) << e.layout;
     for (const RuleExemption &e : kRuleExemptions)

@@ -94,6 +94,54 @@ TEST_F(ListTest, ManyRowsFlowOverPagesUnderARepeatedHeader)
     EXPECT_EQ(numbers[41].top(), 1440 + 600) << "first row of page 2 under the header";
 }
 
+// A list wider than its page's body prints shrunk into it across, and its pages are laid out
+// as much taller: each page is filled down to its footer, which stands at the body's foot, and
+// every page prints at the one scale.
+TEST(WideList, FillsEachPageDownToItsFooter)
+{
+    QString json = QString::fromLatin1(kListLayout);
+    json.replace(QStringLiteral(R"("name": "Line1", "left": 0, "top": 500, "width": 9000)"),
+                 QStringLiteral(R"("name": "Line1", "left": 0, "top": 500, "width": 12000)"));
+    Report list = reportFromJson(json.toUtf8().constData());
+    list.setData(listRows(100));
+    const RenderedDocument doc = list.render(a4(list), fixedNow());
+    const QRectF body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    const double scale = body.width() / 12000;
+    ASSERT_EQ(doc.pageCount, 2);
+    const auto numbers = doc.findAll(QStringLiteral("txtNo"));
+    ASSERT_EQ(numbers.size(), 100u);
+    for (int page = 1; page <= doc.pageCount; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_DOUBLE_EQ(ReportPainter::fitFactor(doc, page), scale);
+        const QTransform onPaper = ReportPainter::pageTransform(doc, page);
+        // The footer's band ends at the body's foot, 60 twips under its label.
+        const QRectF footer = onPaper.mapRect(QRectF(doc.find(QStringLiteral("lblPage"), page)->rect));
+        EXPECT_NEAR(footer.bottom() + 60 * scale, body.bottom(), 1.0);
+        for (const PlacedItem &item : doc.items) {
+            if (item.page != page)
+                continue;
+            const QRectF printed = onPaper.mapRect(QRectF(item.rect));
+            EXPECT_GE(printed.left(), body.left() - 0.01) << item.name.toStdString();
+            EXPECT_GE(printed.top(), body.top() - 0.01) << item.name.toStdString();
+            EXPECT_LE(printed.right(), body.right() + 0.01) << item.name.toStdString();
+            EXPECT_LE(printed.bottom(), body.bottom() + 0.01) << item.name.toStdString();
+        }
+    }
+    // The first page holds rows down to less than a row above its footer.
+    const PlacedItem *lastOfPage1 = nullptr;
+    for (const PlacedItem &row : numbers) {
+        if (row.page == 1)
+            lastOfPage1 = &row;
+    }
+    ASSERT_TRUE(lastOfPage1);
+    const QTransform page1 = ReportPainter::pageTransform(doc, 1);
+    const double gap = page1.mapRect(QRectF(doc.find(QStringLiteral("lblPage"), 1)->rect)).top()
+                       - 100 * scale - page1.mapRect(QRectF(lastOfPage1->rect)).bottom();
+    EXPECT_GE(gap, 0);
+    EXPECT_LT(gap, 300 * scale);
+    EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->text, QStringLiteral("6312.50"));
+}
+
 TEST_F(ListTest, ReportFooterFunctionsCoverEveryRow)
 {
     const ReportData data = listRows(100);
@@ -220,9 +268,10 @@ TEST(GroupedList, GroupFooterBreakingAfterPutsEachGroupOnItsOwnPage)
 namespace {
 
 /// A certificate of @p rows caption and value rows 300 apart, a paragraph that grows under
-/// them and a foot of the date and the signatory, the whole framed when @p framed; margins
-/// 1440 and a page header 600 high, so each A4 page's body holds 13358 twips of it.
-Report certificate(int rows, bool framed)
+/// them and a foot of the date and the signatory, the whole framed when @p framed, and
+/// @p blankBelow twips of blank under its foot; margins 1440 and a page header 600 high, so
+/// each A4 page's body holds 13358 twips of it.
+Report certificate(int rows, bool framed, int blankBelow = 0)
 {
     QString elements;
     for (int r = 0; r < rows; ++r)
@@ -250,7 +299,7 @@ Report certificate(int rows, bool framed)
           {"kind": "label", "name": "lblHead", "left": 0, "top": 0, "width": 8000,
            "height": 300, "caption": "CERTIFICATE"}]},
         {"kind": "detail", "name": "Section1", "height": %1, "elements": [%2]}]})")
-                             .arg(paragraph + 900)
+                             .arg(paragraph + 900 + blankBelow)
                              .arg(elements);
     return Report(ReportLayout::fromJson(json.toUtf8(), QStringLiteral("certificate")));
 }
@@ -309,6 +358,21 @@ TEST(TallBand, WhatDoesNotFitAPagesBodyGoesOnTheNextPage)
     EXPECT_EQ(date->top(), sign->top());
     // The paragraph took the blank under it and moved the foot down by the rest.
     EXPECT_EQ(date->top(), note->top() + note->height());
+}
+
+// A certificate whose rows fit a page's body, and only the blank under its foot does not,
+// prints on that one page whole: the blank is no reason to cut it.
+TEST(TallBand, ABlankUnderItsFootIsNoReasonToCutIt)
+{
+    Report report = certificate(40, false, 1000);
+    report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    EXPECT_EQ(doc.pageCount, 1);
+    const QRect body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    for (const PlacedItem &item : doc.items)
+        EXPECT_TRUE(body.contains(item.rect)) << item.name.toStdString();
+    EXPECT_EQ(doc.find(QStringLiteral("lblSign"))->page, 1);
+    EXPECT_EQ(ReportPainter::fitFactor(doc, 1), 1.0);
 }
 
 // A band that cannot be cut between its rows (a frame round all of it) and is taller than a

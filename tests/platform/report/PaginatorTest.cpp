@@ -204,10 +204,12 @@ std::vector<std::vector<Piece>> piecesPerPage(const std::vector<Paginator::Page>
     return pieces;
 }
 
-Band cutAt(int height, std::vector<Paginator::Split> splits)
+Band cutAt(int height, std::vector<Paginator::Split> splits,
+          int printedHeight = std::numeric_limits<int>::max())
 {
     Band band{height, false, false, false};
     band.splits = std::move(splits);
+    band.printedHeight = printedHeight;
     return band;
 }
 
@@ -266,6 +268,14 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"WithoutCutsItStaysWhole",
                   {Band{300, false, false, false}, cutAt(900, {})},
                   {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}},
+        // What it prints fits the page, the blank at its foot does not: that blank is no
+        // reason to cut it, and what follows starts the next page.
+        SplitCase{"ABlankFootIsNoReasonToCut",
+                  {cutAt(1000, {{300, 300}, {600, 700}}, 750), Band{100, false, false, false}},
+                  {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}},
+        SplitCase{"WhatPrintsPastThePageIsCutStill",
+                  {cutAt(1000, {{300, 300}, {600, 700}}, 850)},
+                  {{{0, 1200, 0, 600}}, {{0, 1200, 600, kEnd}}}},
         // A band that fits a page whole is never cut.
         SplitCase{"ABandThatFitsAPageMovesWhole",
                   {Band{500, false, false, false}, cutAt(800, {{400, 400}})},

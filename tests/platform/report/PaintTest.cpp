@@ -291,6 +291,8 @@ TEST(PaintFit, APageLargerThanItsBodyShrinksIntoIt)
         const char *label;
         QRect item;
         double factor;
+        /// The document's own scale, a report wider than its page's body laid out taller.
+        double scale = 1.0;
     } cases[] = {
         {"fits", {1440, 1440, 9000, 13000}, 1.0},
         {"fills the body", body, 1.0},
@@ -300,12 +302,17 @@ TEST(PaintFit, APageLargerThanItsBodyShrinksIntoIt)
         {"taller", {1440, 1440, 1000, 16000}, body.height() / 16000.0},
         {"taller than the body only", {1440, 2000, 1000, 13800}, body.height() / (560.0 + 13800)},
         {"both, the tighter fit", {1440, 1440, 12000, 16000}, body.width() / 12000.0},
+        {"at the document's scale", {1440, 1440, 12000, 18000}, 0.75, 0.75},
+        {"past the body at the document's scale", {1440, 1440, 12000, 20000},
+         body.height() / 20000.0, 0.75},
+        {"narrower than the rest of the document", {1440, 1440, 1000, 1000}, 0.75, 0.75},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         RenderedDocument doc;
         doc.pageSize = QSize(11906, 16838);
         doc.margins = QMargins(1440, 1440, 1440, 1440);
+        doc.scale = c.scale;
         doc.pageCount = 1;
         PlacedItem item;
         item.kind = ElementKind::Rectangle;
