@@ -42,13 +42,17 @@ static QString users(const QString &usr)
     return app::onePerCode(usr, {QStringLiteral("usid")}, {QStringLiteral("usname")});
 }
 
-// An application paid at the cash window in the period is left out; NOT EXISTS, so a
-// payment row without a scrutiny number cannot empty the count.
-static QString unpaidInPeriod(const QString &paychw)
+// The step's application is there and was not paid at the cash window in the period; NOT
+// EXISTS, so a payment row without a scrutiny number cannot empty the count. Only asked
+// whether it is there: the application table may hold an inward number more than once, and
+// a step counts once.
+static QString unpaidApplication(const QString &step, const QString &inward,
+                                 const QString &paychw)
 {
-    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 p WHERE p.scrutinyno = d.inscno"
-                          " AND p.wdate >= ? AND p.wdate < ?)")
-        .arg(paychw);
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM %2 d WHERE d.inwardno = %1.wfinwardno"
+                          " AND NOT EXISTS (SELECT 1 FROM %3 p WHERE p.scrutinyno = d.inscno"
+                          " AND p.wdate >= ? AND p.wdate < ?))")
+        .arg(step, inward, paychw);
 }
 
 db::Recordset LicApprovalGateway::stepsPerUser(const QString &action, const QDate &from,
@@ -60,11 +64,10 @@ db::Recordset LicApprovalGateway::stepsPerUser(const QString &action, const QDat
                        " (SELECT e.wfusid, count(e.wfaccd) AS total FROM"
                        " (SELECT DISTINCT wfaccd, wfdt, wfusid, wfinwardno FROM %1) e"
                        " JOIN %2 b ON e.wfusid = b.usid"
-                       " JOIN %4 d ON d.inwardno = e.wfinwardno"
                        " WHERE e.wfdt >= ? AND e.wfdt < ?"
                        " AND e.wfaccd IN (SELECT accd FROM %3 WHERE acname = ?)")
-            .arg(table("wflow"), users(table("usr")), table("action"), table("inward"))
-            + unpaidInPeriod(table("paychw"))
+            .arg(table("wflow"), users(table("usr")), table("action"))
+            + unpaidApplication(QStringLiteral("e"), table("inward"), table("paychw"))
             + QStringLiteral(" GROUP BY e.wfusid) a JOIN %1 b ON a.wfusid = b.usid")
                   .arg(users(table("usr"))),
         {from, end, action, from, end});
@@ -77,12 +80,10 @@ db::Recordset LicApprovalGateway::printedStepsPerUser(const QString &action, con
     return m_cnn.query(
         QStringLiteral("SELECT b.usname AS user_name, b.usid, count(a.wfaccd) AS total"
                        " FROM %1 a JOIN %2 b ON a.wfusid = b.usid"
-                       " JOIN %4 d ON d.inwardno = a.wfinwardno"
                        " WHERE a.wfaccd IN (SELECT accd FROM %3 WHERE acname = ?)"
                        " AND a.wfdt >= ? AND a.wfdt < ?")
-            .arg(fixedTable("wflow"), users(fixedTable("usr")), fixedTable("action"),
-                 fixedTable("inward"))
-            + unpaidInPeriod(fixedTable("paychw"))
+            .arg(fixedTable("wflow"), users(fixedTable("usr")), fixedTable("action"))
+            + unpaidApplication(QStringLiteral("a"), fixedTable("inward"), fixedTable("paychw"))
             + QStringLiteral(" GROUP BY b.usname, b.usid ORDER BY count(a.wfaccd)"),
         {action, from, end, from, end});
 }

@@ -100,10 +100,12 @@ db::Recordset VehicleStatisticsGateway::userCounts(const QDate &from, const QDat
                     + range(QStringLiteral("prn_date")) + QStringLiteral(" GROUP BY deal_cd");
     if (!licenceSchema.trimmed().isEmpty()) {
         const QString schema = licenceSchema.trimmed();
+        // A step counts once: the application table may hold its inward number more than
+        // once, so it is only asked whether a learner application of that number is there.
         parts += QStringLiteral(" UNION SELECT count(b.wfinwardno), c.usaname, 'L.LICENCE'"
-                                " FROM %1 a JOIN %2 b ON a.inwardno = b.wfinwardno"
-                                " JOIN %3 c ON b.wfusid = c.usid"
-                                " WHERE a.intrcd = 1 AND b.wfaccd = 105 AND")
+                                " FROM %2 b JOIN %3 c ON b.wfusid = c.usid"
+                                " WHERE EXISTS (SELECT 1 FROM %1 a WHERE a.inwardno = b.wfinwardno"
+                                " AND a.intrcd = 1) AND b.wfaccd = 105 AND")
                      .arg(app::licenceTable(schema, QStringLiteral("inward")),
                           app::licenceTable(schema, QStringLiteral("wflow")),
                           app::onePerCode(app::licenceTable(schema, QStringLiteral("usr")),
