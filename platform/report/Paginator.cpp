@@ -44,6 +44,8 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
     std::vector<Page> pages(1);
     int cursor = m_bodyTop;
     bool pageHasBands = false;
+    // The page holds nothing but bands kept with the one that follows them.
+    bool keptOnly = false;
     size_t first = 0;
 
     auto startPage = [&] {
@@ -51,6 +53,7 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
         pages.back().pageHeaderTop = m_bodyTop;
         cursor = m_bodyTop + m_pageHeaderHeight;
         pageHasBands = false;
+        keptOnly = false;
     };
 
     if (firstIsReportHeader && !bands.empty()) {
@@ -100,7 +103,10 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
         int needed = band.height;
         for (size_t k = i; k + 1 < bands.size() && bands[k].keepWithNext; ++k)
             needed += bands[k + 1].height;
-        if (pageHasBands && cursor + needed > m_bodyBottom)
+        // A band cut between its rows goes on under the headers kept with it, which have a page
+        // of their own already, where its first rows fit there.
+        const bool underItsHeaders = keptOnly && lastSplitWithin(band, 0, m_bodyBottom - cursor);
+        if (pageHasBands && cursor + needed > m_bodyBottom && !underItsHeaders)
             startPage();
 
         // A band taller than the page's body holds goes on as many pages as it needs, cut
@@ -119,6 +125,7 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
         }
         pages.back().bands.push_back({int(i), cursor, from});
         cursor += band.height - from;
+        keptOnly = band.keepWithNext && (keptOnly || !pageHasBands);
         pageHasBands = true;
         breakPending = band.breakAfter;
     }

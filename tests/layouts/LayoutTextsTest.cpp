@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every printout filled with values as wide as their columns hold, laid out by the report runtime
-// as its window prints it: no text is drawn over another, none is cut by its box or set too small to
-// read, and none between two rules runs past their ends; every value starts on its caption's
-// line, everything lies on its sheet within its page's margins, and one record fills every page
-// it takes.
+// as its window prints it: no text is drawn over another, none is cut by its box or printed too
+// small to read, and none between two rules runs past their ends; every value starts on its
+// caption's line, everything lies on its sheet within its page's margins, and one record fills
+// every page it takes.
 #include "tests/layouts/CompiledLayouts.h"
 
 #include "app/AmountInWords.h"
@@ -1133,7 +1133,6 @@ const char *const kPrintedLandscape[] = {
     "counter/rptNewVehReport",
     "enforcementreports/drptEnfPerformanceDtl",
     "enforcementreports/drptEnfRepGrpDate",
-    "licence/drptAppvLL",
     "licence/drptDLActivationLog",
     "licence/drptLrnrAppRcpt",
     "licence/rptDLFeesConsReport",
@@ -1228,6 +1227,21 @@ const Exemption kExemptions[] = {
      "the sheet's space for it, and lblAudio lies inside lblLdWt where both print"},
 };
 
+/// A printout whose page prints shrunk so far that its text is printed below 5 points
+/// (docs/DIFFERENCES.md), and the least size it prints at.
+struct PrintedSmall
+{
+    const char *layout;
+    double leastPoints;
+    const char *reason;
+};
+
+const PrintedSmall kPrintedSmall[] = {
+    {"vehicle/drGoodsPermitReportShow", 4.7,
+     "its description fixes its width, 15885 twips, and its margins, 1440, and has its window "
+     "leave the printer's orientation as it is: upright it prints at 57%, 8.25 points at 4.7"},
+};
+
 // Forms whose texts keep their places but whose widest values may still move what lies below
 // them: no pre-printed sheet, their captions printed with their values.
 const Exemption kMayMove[] = {
@@ -1279,6 +1293,9 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
 {
     const CompiledLayout &which = GetParam();
     const bool mayOverlap = entryOf(kExemptions, which.key()) != nullptr;
+    const PrintedSmall *small = entryOf(kPrintedSmall, which.key());
+    // Fonts are sized in twips, twenty to the point.
+    const double leastPrinted = small ? small->leastPoints * 20 : ReportEngine::kLeastReadableSize;
     Filled filled = fill(which);
     for (const QString &name : filled.unknown)
         ADD_FAILURE() << "no sample for " << name.toStdString();
@@ -1291,6 +1308,7 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
     };
     QSet<QString> faults;
     for (int page = 1; page <= doc.pageCount; ++page) {
+        const double pageScale = ReportPainter::fitFactor(doc, page);
         std::vector<Text> texts;
         for (const PlacedItem &item : doc.items) {
             if (item.page == page && item.font >= 0
@@ -1318,9 +1336,12 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
                                           + describe(*texts[i].item));
                 }
             }
-            // Fonts are sized in twips, twenty to the point.
-            if (doc.fonts[texts[i].item->font].pixelSize() < ReportEngine::kLeastReadableSize)
-                faults.insert(QStringLiteral("too small to read: ") + describe(*texts[i].item));
+            // A text prints at its page's scale.
+            const int size = doc.fonts[texts[i].item->font].pixelSize();
+            if (size < ReportEngine::kLeastReadableSize || size * pageScale < leastPrinted - 0.001)
+                faults.insert(QStringLiteral("too small to read (%1 pt as printed): ")
+                                  .arg(size * pageScale / 20, 0, 'f', 2)
+                              + describe(*texts[i].item));
             if (texts[i].drawn.cut())
                 faults.insert(QStringLiteral("cut: ") + describe(*texts[i].item)
                               + shortfall(*texts[i].item, texts[i].drawn));
@@ -1632,6 +1653,8 @@ TEST(LayoutTextTables, NameOnlyCompiledLayoutsAndTheirElements)
         EXPECT_TRUE(find(e.layout)) << e.layout;
     for (const char *layout : kPrintedLandscape)
         EXPECT_TRUE(find(layout)) << layout;
+    for (const PrintedSmall &e : kPrintedSmall)
+        EXPECT_TRUE(find(e.layout)) << e.layout;
     for (const Exemption &e : kMayMove)
         EXPECT_TRUE(find(e.layout)) << e.layout;
     for (const RuleExemption &e : kRuleExemptions)

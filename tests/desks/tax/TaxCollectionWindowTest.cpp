@@ -175,6 +175,19 @@ TEST_F(CollectionWindows, LifetimeDeskRefusesWithTheDesksMessages)
     EXPECT_TRUE(button("cmdPrint")->isEnabled());
 }
 
+// The key is the padded boxes in capitals: a small letter of the number, which the box keeps as
+// typed, names the vehicle whose number holds that capital.
+TEST_F(CollectionWindows, LifetimeDeskLooksUpTheKeyInCapitals)
+{
+    addTwoWheeler(QStringLiteral("DW01  001A"));
+    open(new frmLifetimeTax2Wheelers);
+    lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1a"));
+    EXPECT_EQ(box("txtno"), QStringLiteral("001a"));
+    EXPECT_EQ(m_messages.count(), 0);
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    EXPECT_EQ(box("txtAmount"), QStringLiteral("1250"));
+}
+
 TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
 {
     open(new frmLifetimeTax2Wheelers);

@@ -276,6 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"WhatPrintsPastThePageIsCutStill",
                   {cutAt(1000, {{300, 300}, {600, 700}}, 850)},
                   {{{0, 1200, 0, 600}}, {{0, 1200, 600, kEnd}}}},
+        // A group header kept with its first row stays with a row that is cut: the header moves
+        // to a new page, and the band goes on under it there.
+        SplitCase{"AHeaderKeptWithItStaysAboveIt",
+                  {Band{300, false, false, false}, Band{100, false, false, true},
+                   cutAt(1000, {{400, 400}, {700, 700}})},
+                  {{{0, 1200, 0, kEnd}},
+                   {{1, 1200, 0, kEnd}, {2, 1300, 0, 700}},
+                   {{2, 1200, 700, kEnd}}}},
+        // Where its first row does not fit under the header, the band starts the next page.
+        SplitCase{"ARowThatDoesNotFitUnderTheHeaderStartsTheNextPage",
+                  {Band{100, false, false, true}, cutAt(1500, {{750, 750}, {1200, 1200}})},
+                  {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, 750}}, {{1, 1200, 750, kEnd}}}},
         // A band that fits a page whole is never cut.
         SplitCase{"ABandThatFitsAPageMovesWhole",
                   {Band{500, false, false, false}, cutAt(800, {{400, 400}})},
