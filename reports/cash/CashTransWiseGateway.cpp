@@ -79,13 +79,14 @@ db::Recordset CashTransWiseGateway::details(const Criteria &criteria, const QStr
     }
     // Each source numbers its own receipts from 1 in the order its table holds them; the list
     // goes by that number, so the counter and permit receipts of one number stand together.
-    // A line belongs to the transaction whose name the summary shows for it.
+    // A line belongs to the transaction whose name the summary shows for it. Every line of
+    // each table is listed, also one that reads as a line of the other.
     return m_cnn.query(
         QStringLiteral("SELECT x.* FROM (SELECT row_number() OVER (ORDER BY a.ctid, c.ctid)"
                        " AS rownum, a.recp_no, a.a_reg_no AS regn_no, a.recp_dt,"
                        " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount FROM account a"
                        " LEFT JOIN %3 b ON a.pur_cd = b.a_code, owner c WHERE %1 AND %5 = ?"
-                       " UNION SELECT row_number() OVER (ORDER BY a.ctid, c.ctid),"
+                       " UNION ALL SELECT row_number() OVER (ORDER BY a.ctid, c.ctid),"
                        " a.recp_no, a.veh_no, a.recp_dt,"
                        " coalesce(a.amount, 0) + coalesce(a.fine, 0) FROM pmtfee a"
                        " LEFT JOIN %4 b ON a.fee_pur = b.pur_cd, owner c WHERE %2 AND %6 = ?"

@@ -215,17 +215,20 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
 
 // A permit fee that reads as a counter fee (the same name, amount and count) keeps a line of
 // its own: both are money taken.
-TEST_F(TransWise, ShowListsEveryTablesLineAlsoWhenTwoReadAlike)
+// A counter line and a permit line that read alike (one name, receipt, vehicle, time and
+// amount) are two rows of the list, and the detail of either lists both receipts.
+TEST_F(TransWise, ShowAndDetailListEveryTablesLineAlsoWhenTwoReadAlike)
 {
     const QString regn = motorCycle();
     ASSERT_FALSE(regn.isEmpty());
     const QString purpose = cashierOfTwoPurposesOfOneName(QStringLiteral("TWINS"), 992);
     exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees,"
-                        " fine) SELECT 'TW1', ?, min(a_code), localtimestamp(0), 'TWINS', 100, 0"
-                        " FROM action WHERE a_desc = ?"),
+                        " fine) SELECT 'TW1', ?, min(a_code), current_date + time '10:00',"
+                        " 'TWINS', 100, 0 FROM action WHERE a_desc = ?"),
          {regn, purpose});
     exec(QStringLiteral("INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine,"
-                        " dl_cd) VALUES ('TW2', localtimestamp(0), ?, 992, 100, 0, 'TWINS')"),
+                        " dl_cd) VALUES ('TW1', current_date + time '10:00', ?, 992, 100, 0,"
+                        " 'TWINS')"),
          {regn});
 
     open(new frmUsrTransWise);
@@ -241,6 +244,13 @@ TEST_F(TransWise, ShowListsEveryTablesLineAlsoWhenTwoReadAlike)
         EXPECT_EQ(row->text(1), QStringLiteral("100"));
         EXPECT_EQ(row->text(2), QStringLiteral("1"));
     }
+
+    list->setCurrentItem(found.first());
+    emit list->itemClicked(found.first(), 0);
+    click("cmdPrintDetail");
+    ASSERT_EQ(m_previews.size(), 1u);
+    EXPECT_EQ(column("lblRcpno").join(','), QStringLiteral("TW1,TW1"));
+    EXPECT_EQ(column("Text4").join(','), QStringLiteral("1,1"));
 }
 
 // The detail numbers each table's receipts from 1 in the order the table holds them, not by
