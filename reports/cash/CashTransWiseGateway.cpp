@@ -48,16 +48,18 @@ db::Recordset CashTransWiseGateway::summary(const Criteria &criteria)
 {
     const QString amount =
         QStringLiteral("trim_scale(coalesce(sum(a.%1), 0) + coalesce(sum(a.fine), 0))::text");
-    // Every line of each table is kept, also one that reads as a line of another table.
+    // Every line of each table is kept, also one that reads as a line of another table; rows
+    // of one name stand in the tables' order, the same on every Show.
     const QString sql =
-        QStringLiteral("SELECT %7 AS trans, %1 AS amount, count(a.recp_no) AS rcptcount"
-                       " FROM account a LEFT JOIN %9 b ON a.pur_cd = b.a_code, owner c"
-                       " WHERE %2 GROUP BY 1"
-                       " UNION ALL SELECT 'FITNESS_FEE', %3, count(a.recp_no) FROM fitness_fee a,"
-                       " owner c WHERE %4 HAVING count(*) > 0"
-                       " UNION ALL SELECT %8, %5, count(a.recp_no) FROM pmtfee a"
+        QStringLiteral("SELECT trans, amount, rcptcount FROM ("
+                       "SELECT %7 AS trans, %1 AS amount, count(a.recp_no) AS rcptcount,"
+                       " 1 AS source FROM account a LEFT JOIN %9 b ON a.pur_cd = b.a_code,"
+                       " owner c WHERE %2 GROUP BY 1"
+                       " UNION ALL SELECT 'FITNESS_FEE', %3, count(a.recp_no), 2"
+                       " FROM fitness_fee a, owner c WHERE %4 HAVING count(*) > 0"
+                       " UNION ALL SELECT %8, %5, count(a.recp_no), 3 FROM pmtfee a"
                        " LEFT JOIN %10 b ON a.fee_pur = b.pur_cd, owner c WHERE %6"
-                       " GROUP BY 1 ORDER BY 1")
+                       " GROUP BY 1) x ORDER BY trans, source")
             .arg(amount.arg(QLatin1String("fees")), criteriaOf("deal_cd", "a_reg_no"),
                  amount.arg(QLatin1String("fees")), criteriaOf("deal_cd", "f_reg_no"),
                  amount.arg(QLatin1String("amount")), criteriaOf("dl_cd", "veh_no"), kPurpose,
@@ -78,19 +80,21 @@ db::Recordset CashTransWiseGateway::details(const Criteria &criteria, const QStr
             paramsOf(criteria));
     }
     // Each source numbers its own receipts from 1 in the order its table holds them; the list
-    // goes by that number, so the counter and permit receipts of one number stand together.
-    // A line belongs to the transaction whose name the summary shows for it. Every line of
-    // each table is listed, also one that reads as a line of the other.
+    // goes by that number, so the counter and permit receipts of one number stand together,
+    // the counter's first. A line belongs to the transaction whose name the summary shows for
+    // it. Every line of each table is listed, also one that reads as a line of the other.
     return m_cnn.query(
-        QStringLiteral("SELECT x.* FROM (SELECT row_number() OVER (ORDER BY a.ctid, c.ctid)"
-                       " AS rownum, a.recp_no, a.a_reg_no AS regn_no, a.recp_dt,"
-                       " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount FROM account a"
-                       " LEFT JOIN %3 b ON a.pur_cd = b.a_code, owner c WHERE %1 AND %5 = ?"
+        QStringLiteral("SELECT x.rownum, x.recp_no, x.regn_no, x.recp_dt, x.amount FROM ("
+                       "SELECT row_number() OVER (ORDER BY a.ctid, c.ctid) AS rownum,"
+                       " a.recp_no, a.a_reg_no AS regn_no, a.recp_dt,"
+                       " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount, 1 AS source"
+                       " FROM account a LEFT JOIN %3 b ON a.pur_cd = b.a_code, owner c"
+                       " WHERE %1 AND %5 = ?"
                        " UNION ALL SELECT row_number() OVER (ORDER BY a.ctid, c.ctid),"
                        " a.recp_no, a.veh_no, a.recp_dt,"
-                       " coalesce(a.amount, 0) + coalesce(a.fine, 0) FROM pmtfee a"
+                       " coalesce(a.amount, 0) + coalesce(a.fine, 0), 2 FROM pmtfee a"
                        " LEFT JOIN %4 b ON a.fee_pur = b.pur_cd, owner c WHERE %2 AND %6 = ?"
-                       ") x ORDER BY x.rownum, x.recp_no")
+                       ") x ORDER BY x.rownum, x.source")
             .arg(criteriaOf("deal_cd", "a_reg_no"), criteriaOf("dl_cd", "veh_no"), kPurposes,
                  kPermitPurposes, kPurpose, kPermitPurpose),
         paramsOf(criteria) + db::Params{transaction} + paramsOf(criteria)
