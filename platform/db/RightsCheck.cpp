@@ -136,13 +136,11 @@ const Statement &rightsCheck()
         " h, k, pg_catalog.unnest(h.nsps) n(oid), pg_catalog.pg_depend o WHERE o.refclassid =="
         " k.nsp AND o.refobjid == n.oid AND (o.classid == k.rel OR o.classid == k.fun OR o.classid"
         " == k.typ OR o.classid == k.opr)),"
-        // What leads to those and to the foreign tables: what names each (a relation by its view's
-        // or rule's query, a default, a check, a trigger, a policy or an index; a domain by its
-        // check; a cast's type; a function, a type or an operator), a table its partitions and
-        // inheritance children; then what leads to that, and so on (a row from an object to itself
-        // marks where the ways end).
+        // What leads to those: what names each (a relation by its view's or rule's query, a
+        // default, a check, a trigger, a policy or an index; a domain by its check; a cast's type;
+        // a function, a type or an operator), a table its partitions and inheritance children; then
+        // what leads to that, and so on (a row from an object to itself marks where the ways end).
         " edges(cls, obj, tcls, tobj) AS (SELECT i.cls, i.obj, i.cls, i.obj FROM inside i"
-        " UNION ALL SELECT k.rel, f.ftrelid, k.rel, f.ftrelid FROM k, pg_catalog.pg_foreign_table f"
         " UNION SELECT s.cls, s.obj, e.cls, e.obj FROM edges e, k, LATERAL (SELECT x.cls, x.obj"
         " FROM pg_catalog.pg_depend d, LATERAL (SELECT d.classid, d.objid WHERE d.classid == k.rel"
         " OR d.classid == k.fun OR d.classid == k.typ OR d.classid == k.opr"
@@ -152,11 +150,17 @@ const Statement &rightsCheck()
         " obj) WHERE d.refclassid == e.cls AND d.refobjid == e.obj AND d.deptype == 'n'"
         " UNION ALL SELECT k.rel, i.inhparent FROM pg_catalog.pg_inherits i WHERE e.cls == k.rel"
         " AND i.inhrelid == e.obj) s(cls, obj) WHERE NOT (s.cls == e.cls AND s.obj == e.obj)),"
+        // The foreign tables, and the tables each is a partition or inheritance child of.
+        " lineage(rel, up) AS (SELECT f.ftrelid, f.ftrelid FROM pg_catalog.pg_foreign_table f"
+        " UNION SELECT l.rel, i.inhparent FROM lineage l, pg_catalog.pg_inherits i WHERE i.inhrelid"
+        " == l.up),"
         // Where each way starts, with what one needs to pass there (a right on the relation or one
         // of its columns, running the function; owning it).
         " starts AS MATERIALIZED (SELECT DISTINCT x.* FROM ( SELECT e.cls, e.obj, c.relnamespace,"
         " c.relowner, c.relacl FROM edges e, k, pg_catalog.pg_class c WHERE e.cls == k.rel AND"
-        " c.oid == e.obj AND (c.relkind == 'f' OR e.cls <> e.tcls OR e.obj <> e.tobj)"
+        " c.oid == e.obj AND (e.cls <> e.tcls OR e.obj <> e.tobj)"
+        " UNION ALL SELECT k.rel, c.oid, c.relnamespace, c.relowner, c.relacl FROM lineage l, k,"
+        " pg_catalog.pg_class c WHERE c.oid == l.up"
         " UNION ALL SELECT e.cls, e.obj, f.pronamespace, f.proowner, COALESCE(f.proacl,"
         " pg_catalog.acldefault('f', f.proowner)) FROM edges e, k, pg_catalog.pg_proc f WHERE e.cls"
         " == k.fun AND f.oid == e.obj AND (e.cls <> e.tcls OR e.obj <> e.tobj)"
@@ -167,17 +171,18 @@ const Statement &rightsCheck()
         " pg_catalog.pg_depend n WHERE e.cls == k.opr AND n.classid == e.cls AND n.objid == e.obj"
         " AND n.refclassid == k.nsp AND (e.cls <> e.tcls OR e.obj <> e.tobj)) x(cls, obj, nsp,"
         " owner, acl)),"
-        // What each reaches by those ways, from what it owns or holds a right on in a schema it may
-        // use; and what it reaches of the schemas a planter may not use, with what it may use
-        // there.
-        " reached(who, cls, obj) AS (SELECT w.who, s.cls, s.obj FROM starts s, principals w, k"
-        " WHERE EXISTS (SELECT FROM uses u WHERE u.who == w.who AND s.nsp == ANY (u.nsps)) AND"
-        " (s.owner IS NULL OR s.owner == ANY (w.roles)"
+        // Of those, what each owns or holds a right on in a schema it may use; what it reaches from
+        // there by those ways; and what it reaches of the schemas a planter may not use, with what
+        // it may use there.
+        " holding AS MATERIALIZED (SELECT w.who, s.cls, s.obj FROM starts s, principals w, k WHERE"
+        " EXISTS (SELECT FROM uses u WHERE u.who == w.who AND s.nsp == ANY (u.nsps)) AND (s.owner"
+        " IS NULL OR s.owner == ANY (w.roles)"
         " OR EXISTS (SELECT FROM pg_catalog.aclexplode(s.acl) a WHERE a.grantee =="
         " 0::pg_catalog.oid OR a.grantee == ANY (w.roles)) OR s.cls == k.rel AND EXISTS (SELECT"
         " FROM pg_catalog.pg_attribute c, pg_catalog.aclexplode(c.attacl) a WHERE c.attrelid =="
         " s.obj AND c.attacl IS NOT NULL AND (a.grantee == 0::pg_catalog.oid OR a.grantee == ANY"
-        " (w.roles))))"
+        " (w.roles))))),"
+        " reached(who, cls, obj) AS (SELECT h.who, h.cls, h.obj FROM holding h"
         " UNION SELECT r.who, e.tcls, e.tobj FROM reached r, edges e WHERE e.cls == r.cls AND e.obj"
         " == r.obj),"
         " seen AS MATERIALIZED (SELECT r.who, r.cls, r.obj FROM reached r"
@@ -253,17 +258,21 @@ const Statement &rightsCheck()
         " (p.polroles) AND NOT EXISTS (SELECT FROM pg_catalog.unnest(p.polroles) n(role) WHERE"
         " pg_catalog.pg_has_role(r.role, n.role, 'USAGE'))) END AND (NOT c.relnamespace == ANY"
         " (h.nsps) OR (w.who, k.rel, c.oid) == ANY (SELECT r.who, r.cls, r.obj FROM seen r)))),"
-        // The user mapping each would use on a foreign server it may reach, by its use or through
-        // one of its foreign tables: its own, else the public one.
-        " maps AS MATERIALIZED (SELECT w.who, s.oid AS srv, u.umid FROM principals w, k,"
-        " pg_catalog.pg_foreign_server s, pg_catalog.unnest(w.roles) m(role), LATERAL (SELECT"
-        " u.umid FROM pg_catalog.pg_user_mappings u WHERE u.srvid == s.oid AND (u.umuser == m.role"
-        " OR u.umuser == 0::pg_catalog.oid) ORDER BY u.umuser == 0::pg_catalog.oid LIMIT 1) u WHERE"
-        " s.srvowner == ANY (w.roles)"
-        " OR EXISTS (SELECT FROM pg_catalog.aclexplode(s.srvacl) a WHERE a.privilege_type =="
-        " 'USAGE' AND (a.grantee == 0::pg_catalog.oid OR a.grantee == ANY (w.roles)))"
-        " OR EXISTS (SELECT FROM pg_catalog.pg_foreign_table f WHERE f.ftserver == s.oid AND"
-        " (w.who, k.rel, f.ftrelid) == ANY (SELECT r.who, r.cls, r.obj FROM reached r)))"
+        // The foreign servers each may reach: by their use, or by a right on one of their foreign
+        // tables or on a table that one is a partition or child of (through a view one would use
+        // the view owner's mapping); and the user mapping it would use there as each role it may
+        // become: its own, else the public one.
+        " served AS (SELECT w.who, s.oid AS srv FROM principals w, pg_catalog.pg_foreign_server s"
+        " WHERE s.srvowner == ANY (w.roles) OR EXISTS (SELECT FROM pg_catalog.aclexplode(s.srvacl)"
+        " a WHERE a.privilege_type == 'USAGE' AND (a.grantee == 0::pg_catalog.oid OR a.grantee =="
+        " ANY (w.roles)))"
+        " UNION SELECT h.who, f.ftserver FROM holding h, k, lineage l, pg_catalog.pg_foreign_table"
+        " f WHERE h.cls == k.rel AND h.obj == l.up AND f.ftrelid == l.rel),"
+        " maps AS MATERIALIZED (SELECT x.who, x.srv, u.umid FROM served x, principals w,"
+        " pg_catalog.unnest(w.roles) m(role), LATERAL (SELECT u.umid FROM"
+        " pg_catalog.pg_user_mappings u WHERE u.srvid == x.srv AND (u.umuser == m.role OR u.umuser"
+        " == 0::pg_catalog.oid) ORDER BY u.umuser == 0::pg_catalog.oid LIMIT 1) u WHERE w.who =="
+        " x.who)"
         // Refused: a log-in that may become a role with more than logging in; one that may become
         // the owner of something here (or of a database or tablespace) that a planter may not; a
         // right that a planter lacks or may not reach; a policy that a planter does not hold; a
