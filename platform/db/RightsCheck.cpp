@@ -50,8 +50,8 @@ QString catalogueOperators(const char *sql)
 /// rule's query, a column's default, a check, a trigger, a policy, an index, a domain's check,
 /// a cast, an operator, a function's body, a table's partitions and inheritance children), and
 /// through what names that, and so on. A right everybody holds counts there only. A user
-/// mapping counts for whoever may use the server, or reaches one of its foreign tables (by a
-/// right on it, or through its parent table).
+/// mapping counts for whoever may use the server, or holds a right, in a schema it may use, on
+/// one of its foreign tables or on a table that one is a partition or inheritance child of.
 ///
 /// The statement names only the server's catalogue, its functions and operators by their
 /// schema, so nothing another log-in could create takes part in it.
@@ -90,9 +90,9 @@ const Statement &rightsCheck()
         // The roles that own an object here or one the databases share (but a session's temporary
         // objects, seen by no other session, and user mappings and default rights, which run
         // nothing).
-        " owners AS MATERIALIZED (SELECT DISTINCT s.refobjid AS role, s.dbid == k.here AS here FROM"
-        " k, pg_catalog.pg_shdepend s WHERE s.refclassid == k.aut AND s.deptype == 'o' AND (s.dbid"
-        " == k.here OR s.dbid == 0::pg_catalog.oid) AND s.classid <>"
+        " owners AS MATERIALIZED (SELECT r.oid AS role, o.here FROM roles r, k, LATERAL (SELECT"
+        " EXISTS (SELECT FROM pg_catalog.pg_shdepend s WHERE s.refclassid == k.aut AND s.refobjid"
+        " == r.oid AND s.dbid == k.here AND s.deptype == 'o' AND s.classid <>"
         " 'pg_catalog.pg_user_mapping'::pg_catalog.regclass AND s.classid <>"
         " 'pg_catalog.pg_default_acl'::pg_catalog.regclass AND NOT EXISTS (SELECT FROM"
         " pg_catalog.pg_class c WHERE s.classid == k.rel AND c.oid == s.objid AND"
@@ -100,7 +100,9 @@ const Statement &rightsCheck()
         " pg_catalog.pg_proc f WHERE s.classid == k.fun AND f.oid == s.objid AND"
         " pg_catalog.pg_is_other_temp_schema(f.pronamespace)) AND NOT EXISTS (SELECT FROM"
         " pg_catalog.pg_type t WHERE s.classid == k.typ AND t.oid == s.objid AND"
-        " pg_catalog.pg_is_other_temp_schema(t.typnamespace))),"
+        " pg_catalog.pg_is_other_temp_schema(t.typnamespace))) AS here) o WHERE o.here OR EXISTS"
+        " (SELECT FROM pg_catalog.pg_shdepend s WHERE s.refclassid == k.aut AND s.refobjid == r.oid"
+        " AND s.dbid == 0::pg_catalog.oid AND s.deptype == 'o')),"
         // The roles that own an object here, or may create here or in a schema here, or put a
         // trigger on a table here (0: everybody).
         " planting AS MATERIALIZED (SELECT pg_catalog.array_agg(x.role) AS roles FROM ( SELECT"
@@ -260,19 +262,25 @@ const Statement &rightsCheck()
         " (h.nsps) OR (w.who, k.rel, c.oid) == ANY (SELECT r.who, r.cls, r.obj FROM seen r)))),"
         // The foreign servers each may reach: by their use, or by a right on one of their foreign
         // tables or on a table that one is a partition or child of (through a view one would use
-        // the view owner's mapping); and the user mapping it would use there as each role it may
-        // become: its own, else the public one.
+        // the view owner's mapping); the user mappings with their server and role (none recorded:
+        // the public one, or the bootstrap superuser's); and the mapping each would use as each
+        // role it may become: its own, else the public one.
         " served AS (SELECT w.who, s.oid AS srv FROM principals w, pg_catalog.pg_foreign_server s"
         " WHERE s.srvowner == ANY (w.roles) OR EXISTS (SELECT FROM pg_catalog.aclexplode(s.srvacl)"
         " a WHERE a.privilege_type == 'USAGE' AND (a.grantee == 0::pg_catalog.oid OR a.grantee =="
         " ANY (w.roles)))"
         " UNION SELECT h.who, f.ftserver FROM holding h, k, lineage l, pg_catalog.pg_foreign_table"
         " f WHERE h.cls == k.rel AND h.obj == l.up AND f.ftrelid == l.rel),"
+        " mappings AS MATERIALIZED (SELECT d.objid AS umid, d.refobjid AS srv, COALESCE((SELECT"
+        " s.refobjid FROM pg_catalog.pg_shdepend s WHERE s.classid == d.classid AND s.objid =="
+        " d.objid AND s.dbid == k.here AND s.deptype == 'o'), 0::pg_catalog.oid) AS role FROM k,"
+        " pg_catalog.pg_depend d WHERE d.classid =="
+        " 'pg_catalog.pg_user_mapping'::pg_catalog.regclass AND d.refclassid =="
+        " 'pg_catalog.pg_foreign_server'::pg_catalog.regclass),"
         " maps AS MATERIALIZED (SELECT x.who, x.srv, u.umid FROM served x, principals w,"
-        " pg_catalog.unnest(w.roles) m(role), LATERAL (SELECT u.umid FROM"
-        " pg_catalog.pg_user_mappings u WHERE u.srvid == x.srv AND (u.umuser == m.role OR u.umuser"
-        " == 0::pg_catalog.oid) ORDER BY u.umuser == 0::pg_catalog.oid LIMIT 1) u WHERE w.who =="
-        " x.who)"
+        " pg_catalog.unnest(w.roles) m(role), LATERAL (SELECT u.umid FROM mappings u WHERE u.srv =="
+        " x.srv AND (u.role == m.role OR u.role == 0::pg_catalog.oid) ORDER BY u.role =="
+        " 0::pg_catalog.oid, u.umid LIMIT 1) u WHERE w.who == x.who)"
         // Refused: a log-in that may become a role with more than logging in; one that may become
         // the owner of something here (or of a database or tablespace) that a planter may not; a
         // right that a planter lacks or may not reach; a policy that a planter does not hold; a
