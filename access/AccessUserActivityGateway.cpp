@@ -3,6 +3,7 @@
 
 #include "access/AccessUserLookupGateway.h"
 
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::access {
@@ -13,14 +14,18 @@ namespace {
 // day after the last one, once per half of a union.
 QString searchSql(AccessUserActivityGateway::Search kind)
 {
+    // The purpose texts (a table without a key), one per code: a purpose held twice lists its
+    // approval or fee once, under the first of its texts.
+    static const QString purposes = app::onePerCode(
+        QStringLiteral("transaction_mast"), {QStringLiteral("pur_cd")}, {QStringLiteral("a_desc")});
     switch (kind) {
     case AccessUserActivityGateway::Search::Approval:
         return QStringLiteral(
             "SELECT a.regn_no AS regno, b.a_desc AS des, a.verified_on AS verfon,"
             " a.rcpt_no AS rcpt, CASE WHEN a.verified_flag = 'Y' THEN 'A' ELSE 'R' END AS ar"
-            " FROM verify_dtls a, transaction_mast b WHERE a.pur_cd = b.pur_cd"
+            " FROM verify_dtls a, %1 b WHERE a.pur_cd = b.pur_cd"
             " AND a.verified_by = ? AND a.verified_on >= ? AND a.verified_on < ?"
-            " ORDER BY a.verified_on, a.regn_no");
+            " ORDER BY a.verified_on, a.regn_no").arg(purposes);
     case AccessUserActivityGateway::Search::Inspection:
         return QStringLiteral(
             "SELECT f_reg_no, fit_result, op_dt FROM fitness_info"
@@ -31,9 +36,9 @@ QString searchSql(AccessUserActivityGateway::Search kind)
     case AccessUserActivityGateway::Search::Fee:
         return QStringLiteral(
             "SELECT a.a_reg_no AS regno, b.a_desc AS des, a.recp_dt AS rcdt,"
-            " a.recp_no AS rcpt FROM account a, transaction_mast b WHERE a.pur_cd = b.pur_cd"
+            " a.recp_no AS rcpt FROM account a, %1 b WHERE a.pur_cd = b.pur_cd"
             " AND a.deal_cd = ? AND a.recp_dt >= ? AND a.recp_dt < ?"
-            " ORDER BY a.recp_dt, a.a_reg_no");
+            " ORDER BY a.recp_dt, a.a_reg_no").arg(purposes);
     case AccessUserActivityGateway::Search::TaxClear:
         return QStringLiteral(
             "SELECT regn_no, op_dt, coalesce(tcr_no, 'Not Available') AS tcr_no"

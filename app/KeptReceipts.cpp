@@ -4,9 +4,9 @@
 #include "app/Guarded.h"
 #include "app/SchemaCatalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/SchemaName.h"
-#include "platform/db/Transaction.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -14,34 +14,35 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace qeb::app {
 
 namespace {
 
-QList<KeptReceipts> columns(const QString &schema, bool blanksDropped,
+using Books = ReceiptText::Books;
+
+QList<KeptReceipts> columns(const QString &schema, Books books,
                             std::initializer_list<std::pair<const char *, const char *>> named)
 {
     QList<KeptReceipts> kept;
     for (const auto &[table, column] : named)
-        kept.append({schema, QLatin1String(table), QLatin1String(column), blanksDropped});
+        kept.append({schema, QLatin1String(table), QLatin1String(column), books});
     return kept;
 }
 
 /// The text of @p kept as it is compared, and indexed.
 QString keptText(const KeptReceipts &kept)
 {
-    return kept.blanksDropped ? QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column)
-                              : QStringLiteral("btrim(%1)").arg(kept.column);
+    return ReceiptText::comparedInSql(kept.column, kept.books);
 }
 
-/// @p range as a kept text is compared with it: in capitals where the blanks are dropped.
-ReceiptText::Range comparedRange(bool blanksDropped, ReceiptText::Range range)
+/// What the index of @p kept holds: each text's length first, so a look-up by a text or a run
+/// of texts of one length reads only those.
+QString keptIndexColumns(const KeptReceipts &kept)
 {
-    if (blanksDropped)
-        range.bookPart = range.bookPart.toUpper();
-    return range;
+    return QStringLiteral("length(%1), (%1 COLLATE \"C\")").arg(keptText(kept));
 }
 
 /// The index that holds @p kept's texts for keptReceiptIn().
@@ -50,11 +51,48 @@ QString keptIndexName(const KeptReceipts &kept)
     return kept.table.toLower() + QStringLiteral("_kept_receipt_idx");
 }
 
+/// How the comment of an index made by this program, of any version, begins.
+constexpr char kKeptIndexCommentStart[] = "receipt texts as compared: ";
+
+/// What an index of @p kept made by this program says of itself (its comment): what it holds.
+/// One that says anything else holds texts compared as another version compared them.
+QString keptIndexComment(const KeptReceipts &kept)
+{
+    return QLatin1String(kKeptIndexCommentStart) + keptIndexColumns(kept);
+}
+
+/// What the indexes of @p kept that earlier programs made, without a comment, hold: a card or
+/// licence book's texts without blanks and in capitals, the arrear paper's mark kept. A
+/// registration book's texts were compared then as now.
+QStringList earlierKeptIndexColumns(const KeptReceipts &kept)
+{
+    if (kept.books == Books::Registration)
+        return {};
+    return {QStringLiteral("length(%1), (%1 COLLATE \"C\")")
+                .arg(QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column))};
+}
+
+/// An index's method and columns read so that the server's own writing of them
+/// (pg_get_indexdef(), which adds casts and brackets) and the text that made them compare
+/// alike: the casts, brackets, quotes and blanks left out.
+QString indexShape(QString text)
+{
+    static const QRegularExpression casts(QStringLiteral("::[a-z_][a-z0-9_ ]*(\\([0-9, ]*\\))?"));
+    static const QRegularExpression marks(QStringLiteral("[()\"\\s]"));
+    return text.remove(casts).remove(marks);
+}
+
+/// indexShape() of an index of the table made of @p columns.
+QString madeShape(const QString &columns)
+{
+    return indexShape(QStringLiteral("USING btree (%1)").arg(columns));
+}
+
 } // namespace
 
 QList<KeptReceipts> cardBookReceipts()
 {
-    return columns({}, true,
+    return columns({}, Books::Program,
                    {{"tpx_cardowner", "card_rcpt_no"},
                     {"tpx_tax_arrear", "receipt_no"},
                     {"tpx_can_tax_arrear", "receipt_no"},
@@ -68,7 +106,7 @@ QList<KeptReceipts> cardBookReceipts()
 
 QList<KeptReceipts> licenceBookReceipts(const QString &schema)
 {
-    return columns(schema.trimmed(), true,
+    return columns(schema.trimmed(), Books::Program,
                    {{"tpx_pelorin_acc", "acc_no"}, {"tpx_cardowner_pelorin", "cw_rcpt_no"}});
 }
 
@@ -77,7 +115,7 @@ QList<KeptReceipts> registrationBookReceipts()
     // ACCOUNT_CANCEL also holds the numbers a reset recorded as skipped. A fee receipt
     // without a fee line keeps its number only with its draft, remark or applicant.
     QList<KeptReceipts> kept{registrationSkippedNumbers()};
-    kept += columns({}, false,
+    kept += columns({}, Books::Registration,
                     {{"account", "recp_no"},
                      {"reg_draft", "rcpt_no"},
                      {"crr_remarks", "recp_no"},
@@ -95,7 +133,7 @@ QList<KeptReceipts> registrationBookReceipts()
 
 KeptReceipts registrationSkippedNumbers()
 {
-    return {QString(), QStringLiteral("account_cancel"), QStringLiteral("recp_no"), false};
+    return {QString(), QStringLiteral("account_cancel"), QStringLiteral("recp_no"), Books::Registration};
 }
 
 std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceipts> &kept,
@@ -117,36 +155,40 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
     // Each span is read on the server as a run of its length between its first and its last
     // text, in the order of the characters' codes, which the index made at connect
     // (createKeptReceiptIndexes) holds; of that run only the texts of the book part followed by
-    // digits alone are the range's. ReceiptText has the last word.
-    // A text kept without its blanks is compared in capitals, as a look-up by the number reads
-    // it: "cb020042" typed at a desk is the book CB02's receipt 42.
+    // digits alone are the range's. A kept text is read as ReceiptText::compared reads it, and
+    // the range in every form its receipts may be kept in (ReceiptText::Range::kept): "cb99
+    // 0042" typed at a desk, "GACB990042" off an arrear paper and "CB9942" of an older desk are
+    // all the book CB99's receipt 42. ReceiptText has the last word.
     QStringList selects;
     db::Params values;
     for (const KeptReceipts &k : kept) {
         if (!catalogues.value(k.schema).column(k.schema, k.table.toLower(), k.column.toLower()))
             continue;
         const QString text = keptText(k);
-        const ReceiptText::Range compared = comparedRange(k.blanksDropped, range);
-        const int numberFrom = int(compared.bookPart.size()) + 1;
-        for (const ReceiptText::Range::Span &span : compared.spans()) {
-            selects << QStringLiteral("(SELECT %1 COLLATE \"C\" AS kept, %3 AS folded FROM %2 WHERE length(%1) = ?"
-                                      " AND %1 COLLATE \"C\" BETWEEN ? AND ?"
-                                      " AND starts_with(%1, coalesce(?, '')) AND substr(%1, ?) ~ '^[0-9]+$'"
-                                      " ORDER BY 1 LIMIT 1)")
-                           .arg(text, db::qualifiedName(k.schema, k.table),
-                                k.blanksDropped ? QStringLiteral("true") : QStringLiteral("false"));
-            // A book without a prefix has an empty part, which travels as NULL.
-            values << int(span.length) << span.first << span.last << compared.bookPart << numberFrom;
+        for (const ReceiptText::Range &form : range.kept(k.books)) {
+            const int numberFrom = int(form.bookPart.size()) + 1;
+            for (const ReceiptText::Range::Span &span : form.spans()) {
+                selects << QStringLiteral("(SELECT %1 COLLATE \"C\" AS kept, %3 AS books FROM %2 WHERE length(%1) = ?"
+                                          " AND %1 COLLATE \"C\" BETWEEN ? AND ?"
+                                          " AND starts_with(%1, coalesce(?, '')) AND substr(%1, ?) ~ '^[0-9]+$'"
+                                          " ORDER BY 1 LIMIT 1)")
+                               .arg(text, db::qualifiedName(k.schema, k.table))
+                               .arg(int(k.books));
+                // A book without a prefix has an empty part, which travels as NULL.
+                values << int(span.length) << span.first << span.last << form.bookPart << numberFrom;
+            }
         }
     }
     if (selects.isEmpty())
         return std::nullopt;
     const db::Recordset rs = cnn.query(
-        QStringLiteral("SELECT kept, folded FROM (%1) AS u ORDER BY kept").arg(selects.join(QStringLiteral(" UNION ALL "))),
+        QStringLiteral("SELECT kept, books FROM (%1) AS u ORDER BY kept").arg(selects.join(QStringLiteral(" UNION ALL "))),
         values);
     for (const db::Recordset::Row &row : rs.rows()) {
+        // Read already as compared: only the forms are weighed again.
         const QString text = row.at(0).toString();
-        if (comparedRange(row.at(1).toBool(), range).holds(text))
+        const QList<ReceiptText::Range> forms = range.kept(Books(row.at(1).toInt()));
+        if (std::any_of(forms.begin(), forms.end(), [&](const ReceiptText::Range &form) { return form.holds(text); }))
             return text;
     }
     return std::nullopt;
@@ -161,9 +203,7 @@ QString keptTextIsOneOf(const KeptReceipts &kept, const QStringList &texts, QVar
     QVariantList lengths;
     QVariantList ones;
     for (const QString &given : texts) {
-        QString one = given.trimmed();
-        if (kept.blanksDropped)
-            one = one.remove(QRegularExpression(QStringLiteral("\\s"))).toUpper();
+        const QString one = ReceiptText::compared(given, kept.books);
         lengths << int(one.size());
         ones << one;
     }
@@ -193,50 +233,187 @@ QStringList keptReceiptTables()
     return tables;
 }
 
-QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString &dlSchema)
+QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString &dlSchema,
+                                             const UpkeepProgress &tell, std::chrono::milliseconds wait)
 {
     // An empty catalogue is read afresh.
-    return createKeptReceiptIndexes(cnn, SchemaCatalogue(), dlSchema);
+    return createKeptReceiptIndexes(cnn, SchemaCatalogue(), dlSchema, tell, wait);
 }
 
-QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCatalogue &given,
-                                             const QString &dlSchema)
+namespace {
+
+/// A column whose index is not known to be in place, and the index of the name, if any.
+struct IndexDue
 {
-    const QList<KeptReceipts> kept = allKept(dlSchema);
-    // A table missing from the catalogue may have been made since it was read (the program's
-    // own, at the same logon): it is read again then.
-    std::optional<SchemaCatalogue> reread;
-    if (std::any_of(kept.begin(), kept.end(),
-                    [&](const KeptReceipts &k) { return !given.hasTable(k.schema, k.table.toLower()); })) {
-        try {
-            reread = SchemaCatalogue::read(cnn, keptReceiptTables(), dlSchema.trimmed());
-        } catch (const std::exception &e) {
-            return {UpkeepResult{false, errorText(e), QStringLiteral("the look-up of the receipts' indexes")}};
-        }
-    }
-    const SchemaCatalogue &catalogue = reread ? *reread : given;
-    QList<UpkeepResult> failed;
+    KeptReceipts kept;
+    std::optional<SchemaCatalogue::Index> standing;
+};
+
+/// Those of @p kept whose index the program's role may make and that have none known to be
+/// usable: no index of the name, or one that does not say it holds the texts as compared now.
+QList<IndexDue> keptWithoutIndex(const QList<KeptReceipts> &kept, const SchemaCatalogue &catalogue)
+{
+    QList<IndexDue> due;
     for (const KeptReceipts &k : kept) {
         const QString table = k.table.toLower();
         // The office's tables may belong to another role: the look-up is right without the
         // index, only slower.
-        if (!catalogue.column(k.schema, table, k.column.toLower()) || !catalogue.owned(k.schema, table)
-            || catalogue.hasIndex(k.schema, table, keptIndexName(k)))
+        if (!catalogue.column(k.schema, table, k.column.toLower()) || !catalogue.owned(k.schema, table))
             continue;
+        const std::optional<SchemaCatalogue::Index> index = catalogue.index(k.schema, table, keptIndexName(k));
+        if (!index || !index->valid || index->comment != keptIndexComment(k))
+            due << IndexDue{k, index};
+    }
+    return due;
+}
+
+/// What to do with the index of the name that stands on the table of @p due.
+enum class Standing {
+    Missing,  ///< there is none: it is made
+    Unnamed,  ///< it holds the texts as compared now, but does not say so: it is named
+    Outdated, ///< the program's, left invalid or of texts compared otherwise: it is made again
+    Office,   ///< the office's own: it stays as it is
+};
+
+Standing standingOf(db::Connection &cnn, const IndexDue &due)
+{
+    if (!due.standing)
+        return Standing::Missing;
+    const KeptReceipts &k = due.kept;
+    const QString definition =
+        cnn.scalar(QStringLiteral("SELECT pg_catalog.pg_get_indexdef(x.indexrelid) FROM pg_catalog.pg_index x"
+                                  " JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid"
+                                  " JOIN pg_catalog.pg_class c ON c.oid = x.indrelid"
+                                  " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+                                  " WHERE i.relname = ? AND c.relname = ?"
+                                  " AND n.nspname = coalesce(?, current_schema())"),
+                   {keptIndexName(k), k.table.toLower(), k.schema.toLower()})
+            .toString();
+    const QString shape = indexShape(definition.mid(definition.indexOf(QLatin1String(" USING "))));
+    if (due.standing->valid && shape == madeShape(keptIndexColumns(k)))
+        return Standing::Unnamed;
+    // A build that broke off leaves an index no look-up uses, whoever began it.
+    if (!due.standing->valid || due.standing->comment.startsWith(QLatin1String(kKeptIndexCommentStart)))
+        return Standing::Outdated;
+    const QStringList earlier = earlierKeptIndexColumns(k);
+    return std::any_of(earlier.begin(), earlier.end(),
+                       [&](const QString &columns) { return shape == madeShape(columns); })
+               ? Standing::Outdated
+               : Standing::Office;
+}
+
+/// @p text as an SQL string literal.
+QString sqlLiteral(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+/// Bounds, while it lives, how long a statement of the session waits for a lock, and puts
+/// back the session's own bound after.
+class LockWait
+{
+public:
+    LockWait(db::Connection &cnn, std::chrono::milliseconds wait)
+        : m_cnn(cnn)
+        , m_before(cnn.scalar(QStringLiteral("SELECT pg_catalog.current_setting('lock_timeout')")).toString())
+    {
+        set(QString::number(std::max<qint64>(1, wait.count())));
+    }
+    ~LockWait()
+    {
         try {
-            // Two workstations logging on at once make it once.
-            db::Transaction tx(cnn);
-            db::lockKey(cnn, QStringLiteral("kept-receipt-indexes"));
-            const QString text = keptText(k);
-            cnn.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (length(%3), (%3 COLLATE \"C\"))")
-                         .arg(keptIndexName(k), db::qualifiedName(k.schema, k.table), text));
-            tx.commit();
-        } catch (const std::exception &e) {
-            failed << UpkeepResult{false, errorText(e),
-                                   QStringLiteral("the index of the receipts of %1").arg(k.table.toUpper())};
+            set(m_before);
+        } catch (const std::exception &) {
+            // A session that is gone keeps no setting.
         }
     }
-    return failed;
+    LockWait(const LockWait &) = delete;
+    LockWait &operator=(const LockWait &) = delete;
+
+private:
+    void set(const QString &value)
+    {
+        m_cnn.scalar(QStringLiteral("SELECT pg_catalog.set_config('lock_timeout', ?, false)"), {value});
+    }
+
+    db::Connection &m_cnn;
+    QString m_before;
+};
+
+} // namespace
+
+QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCatalogue &given,
+                                             const QString &dlSchema, const UpkeepProgress &tell,
+                                             std::chrono::milliseconds wait)
+{
+    const QList<KeptReceipts> kept = allKept(dlSchema);
+    const auto readCatalogue = [&] { return SchemaCatalogue::read(cnn, keptReceiptTables(), dlSchema.trimmed()); };
+    // A table missing from the catalogue may have been made since it was read (the program's
+    // own, at the same logon): it is read again then.
+    std::optional<SchemaCatalogue> reread;
+    QList<IndexDue> due;
+    try {
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const KeptReceipts &k) { return !given.hasTable(k.schema, k.table.toLower()); }))
+            reread = readCatalogue();
+        due = keptWithoutIndex(kept, reread ? *reread : given);
+        if (due.isEmpty())
+            return {};
+        if (cnn.inTransaction())
+            throw db::DbError(QStringLiteral("The receipts' indexes are made outside a transaction."));
+    } catch (const std::exception &e) {
+        return {UpkeepResult{false, errorText(e), QStringLiteral("the look-up of the receipts' indexes")}};
+    }
+
+    // Each index is built beside the desks' work, never in their way: a build that runs
+    // concurrently lets every writer of its table go on, waiting itself for the transactions
+    // open when it starts, and then for every transaction of the database that began before
+    // it (a long report, a backup). Those waits are bounded, so the logon never stands still
+    // behind another session: a build that gives up leaves an invalid index, which a later
+    // logon makes again. Such a build runs outside a transaction, so the logon that builds
+    // holds a lock of its session meanwhile, and another logon then leaves the building to it.
+    try {
+        const db::SessionKeyLock building(cnn, QStringLiteral("kept-receipt-indexes"));
+        if (!building.held())
+            return {};
+        const LockWait bounded(cnn, wait);
+        // Made meanwhile by the logon that held the lock before.
+        due = keptWithoutIndex(kept, readCatalogue());
+        for (const IndexDue &one : due) {
+            const KeptReceipts &k = one.kept;
+            const QString name = db::qualifiedName(k.schema, keptIndexName(k));
+            try {
+                const Standing standing = standingOf(cnn, one);
+                if (standing == Standing::Office) {
+                    std::fprintf(stderr, "QEB: the index %s of %s is not the program's: it stays as it is, and the"
+                                         " receipts there are looked up without the program's index.\n",
+                                 qUtf8Printable(name), qUtf8Printable(k.table.toUpper()));
+                    continue;
+                }
+                if (standing != Standing::Unnamed) {
+                    if (tell) {
+                        tell(QStringLiteral("Preparing the look-up of the receipts of %1 (once, after an upgrade;"
+                                            " the desks go on working)...")
+                                 .arg(k.table.toUpper()));
+                    }
+                    // Look-ups go on without it meanwhile, only slower.
+                    if (standing == Standing::Outdated)
+                        cnn.exec(QStringLiteral("DROP INDEX CONCURRENTLY IF EXISTS %1").arg(name));
+                    cnn.exec(QStringLiteral("CREATE INDEX CONCURRENTLY %1 ON %2 (%3)")
+                                 .arg(keptIndexName(k), db::qualifiedName(k.schema, k.table), keptIndexColumns(k)));
+                }
+                cnn.exec(QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(name, sqlLiteral(keptIndexComment(k))));
+            } catch (const std::exception &e) {
+                // What stopped this build (another session's long transaction) would stop the
+                // next ones too: they wait for a later logon.
+                return {UpkeepResult{false, errorText(e),
+                                     QStringLiteral("the index of the receipts of %1").arg(k.table.toUpper())}};
+            }
+        }
+    } catch (const std::exception &e) {
+        return {UpkeepResult{false, errorText(e), QStringLiteral("the receipts' indexes")}};
+    }
+    return {};
 }
 
 } // namespace qeb::app

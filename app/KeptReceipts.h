@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace qeb::db {
@@ -26,11 +28,10 @@ struct KeptReceipts
     QString schema; ///< empty for the connection's own schema
     QString table;
     QString column;
-    /// The blanks of a kept text are dropped, and its letters read in capitals, before it is
-    /// compared: the card books' texts have none, though a number skipped at the RC receipt
-    /// skip is kept as "CB02 0042", and a number typed for a payment made elsewhere is kept as
-    /// typed. A registration book's text keeps the blanks of its prefix, and its case.
-    bool blanksDropped = true;
+    /// Whose books' receipts the column keeps, which says how a kept text is compared
+    /// (ReceiptText::compared): a card desk's text as a look-up by the number reads it, a
+    /// registration book's as the vehicle system keeps it.
+    ReceiptText::Books books = ReceiptText::Books::Program;
 };
 
 /// Where the receipts numbered from the cashiers' books of TPX_CARDUSERRECEIPT are kept: the
@@ -51,8 +52,9 @@ QList<KeptReceipts> registrationBookReceipts();
 KeptReceipts registrationSkippedNumbers();
 
 /**
- * @brief The first text, in text order, that @p kept holds and that is one of the texts of
- * @p range: a receipt given (or a number skipped) under it before. Nothing when none is.
+ * @brief The first text, in text order and as compared (ReceiptText::compared), that @p kept
+ * holds and that names one of the receipts of @p range (ReceiptText::Range::names): a receipt
+ * given (or a number skipped) under it before. Nothing when none is.
  *
  * What decides whether a book's numbers were given is what the receipts show, not only what
  * the book rows still say: a row can be deleted or moved on. A table or column that is not
@@ -62,9 +64,9 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
                                      const ReceiptText::Range &range);
 
 /**
- * @brief The condition that a text kept in @p kept is one of @p texts (trimmed, or without
- * blanks and in capitals, as keptReceiptIn() compares), written so that the index createKeptReceiptIndexes()
- * makes serves it; the values it binds are appended to @p values. False for no texts.
+ * @brief The condition that a text kept in @p kept is the same as one of @p texts
+ * (ReceiptText::same), written so that the index createKeptReceiptIndexes() makes serves it;
+ * the values it binds are appended to @p values. False for no texts.
  */
 QString keptTextIsOneOf(const KeptReceipts &kept, const QStringList &texts, QVariantList &values);
 
@@ -72,21 +74,42 @@ QString keptTextIsOneOf(const KeptReceipts &kept, const QStringList &texts, QVar
 /// createKeptReceiptIndexes() reads.
 QStringList keptReceiptTables();
 
+/// What the upkeep says it is doing while it takes a while, for the logon to show.
+using UpkeepProgress = std::function<void(const QString &)>;
+
+/// How long, each time, the logon that builds an index waits for the transactions of other
+/// sessions (a desk mid-receipt, a long report, a backup) before it leaves the building to a
+/// later logon.
+inline constexpr std::chrono::milliseconds kKeptIndexWait{10000};
+
 /**
- * @brief Makes at connect, where it is missing, the index of each column of the lists above
- * that keptReceiptIn() and keptTextIsOneOf() read by (of the licence lists only when
- * @p dlSchema is set), so that a master weighs a new book against the receipts without
+ * @brief Makes at connect the index of each column of the lists above that keptReceiptIn()
+ * and keptTextIsOneOf() read by (of the licence lists only when @p dlSchema is set), where it
+ * has none it can use, so that a master weighs a new book against the receipts without
  * reading them all.
  *
+ * An index of the name counts as the program's when it says so (its comment), or holds what
+ * this program or an earlier one makes: one of the texts as compared now is kept (and named
+ * so, where it was not); one an earlier program made of texts compared otherwise, or one a
+ * build that broke off left invalid, is made again. Any other index of the name is the
+ * office's own, and stays as it is.
+ *
  * An index is made only on a table the program's role owns (the office's tables may belong to
- * the vehicle system's), each in a transaction of its own under a lock, so two workstations
- * logging on at once make it once. Never throws.
- * @return one result for each index that could not be made; none when all are in place.
+ * the vehicle system's), concurrently, outside a transaction, so no desk writing to the table
+ * waits for it; one logon at a time builds, under a lock of its session, and another logon
+ * meanwhile goes on without building. A build waits for another session's transaction at the
+ * most @p wait at a time; a build that fails, waiting or otherwise, leaves it and the
+ * indexes after it to a later logon. @p tell hears, before each index is built, what the
+ * logon is doing. Must be called outside a transaction. Never throws.
+ * @return the index that could not be made, if any; none when all are in place.
  */
-QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString &dlSchema);
+QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString &dlSchema,
+                                             const UpkeepProgress &tell = {},
+                                             std::chrono::milliseconds wait = kKeptIndexWait);
 /// The same from a catalogue already read, which covers keptReceiptTables() of the current
 /// schema and @p dlSchema: on a database that has them all, it sends nothing.
 QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCatalogue &catalogue,
-                                             const QString &dlSchema);
+                                             const QString &dlSchema, const UpkeepProgress &tell = {},
+                                             std::chrono::milliseconds wait = kKeptIndexWait);
 
 } // namespace qeb::app

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qeb::app {
 
@@ -22,6 +23,42 @@ inline QString userNameOrId(const QString &usersAlias, const QString &idColumn)
 {
     return lookedUpTextOr(usersAlias + QStringLiteral(".user_id"),
                           usersAlias + QStringLiteral(".comments"), idColumn);
+}
+
+/**
+ * @brief A table that keeps no key (a code table, the licence system's users), as a table to
+ * join that holds at most one row for each value of its @p codeColumns: a row joined to it on
+ * its code meets one row or none, so nothing summed through the join counts twice, whatever
+ * the table holds twice. Of a code's rows it keeps the first by @p firstBy, then by its
+ * @p columns in their order (a text before none, two texts in sort order), so what a report
+ * shows of it is the same at every run.
+ *
+ * The SQL, to be given an alias: "(SELECT DISTINCT ON (codes) codes, columns FROM table
+ * ORDER BY codes, firstBy, columns)". @p codeColumns are plain columns of @p table, kept under
+ * their names; @p columns may be expressions named with AS; @p table may be a subquery with
+ * its alias, where a code is an expression of the table's columns.
+ */
+inline QString onePerCode(const QString &table, const QStringList &codeColumns,
+                          const QStringList &columns, const QStringList &firstBy = {})
+{
+    const QString codes = codeColumns.join(QStringLiteral(", "));
+    QStringList order = codeColumns + firstBy;
+    // The shown columns by their place in the select list, which also names an expression.
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        order << QString::number(codeColumns.size() + i + 1);
+    return QStringLiteral("(SELECT DISTINCT ON (%1) %2 FROM %3 ORDER BY %4)")
+        .arg(codes, (codeColumns + columns).join(QStringLiteral(", ")), table,
+             order.join(QStringLiteral(", ")));
+}
+
+/// " LEFT JOIN <onePerCode(@p table, {@p code}, {@p text})> @p alias ON alias.code = @p value":
+/// a code table joined to a row's code, one row per code, the row kept where the table lacks
+/// its code.
+inline QString leftJoinOnePerCode(const QString &table, const QString &code, const QString &text,
+                                  const QString &alias, const QString &value)
+{
+    return QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = %4")
+        .arg(onePerCode(table, {code}, {text}), alias, code, value);
 }
 
 } // namespace qeb::app

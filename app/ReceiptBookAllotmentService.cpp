@@ -94,13 +94,21 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
     const QString storedEnd = asValues ? QString::number(to) : end;
     const QString storedCurrent =
         m_rules.numbers == Numbers::AllAsValues ? QString::number(next) : current;
+    // Book numbers and texts are weighed as every check weighs a receipt text
+    // (ReceiptText::compared): a row an older client kept as 'cb2' is the book CB2.
+    const ReceiptText::Books texts = ReceiptText::Books::Program;
     const ReceiptText::Range range =
         ReceiptText::Range::ofCardBook(bookNo, from, to, int(storedEnd.size()));
+    const ReceiptText::Range compared = range.given(texts);
     QList<std::pair<ReceiptBook, QList<ReceiptText::Range>>> others;
-    for (const ReceiptBook &other : stored())
-        others.append({other, other.textRanges()});
+    for (const ReceiptBook &other : stored()) {
+        QList<ReceiptText::Range> given;
+        for (const ReceiptText::Range &one : other.textRanges())
+            given << one.given(texts);
+        others.append({other, given});
+    }
     for (const auto &[other, given] : others) {
-        if (given.first().bookPart != range.bookPart)
+        if (given.first().bookPart != compared.bookPart)
             continue;
         const qint64 otherStart = other.startNo.trimmed().toLongLong();
         const qint64 otherEnd = other.endNo.trimmed().toLongLong();
@@ -118,11 +126,11 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
     for (qsizetype i = 0; next <= to && i < others.size(); ++i) {
         const QList<ReceiptText::Range> &given = others.at(i).second;
         const ReceiptText::Range &whole = given.first();
-        if (whole.bookPart == range.bookPart) {
+        if (whole.bookPart == compared.bookPart) {
             if (from <= whole.end && whole.start <= to)
                 return Result::RangeIssued;
-        } else if (std::any_of(given.begin(), given.end(), [&](const ReceiptText::Range &texts) {
-                       return ReceiptText::canMeet(range, texts);
+        } else if (std::any_of(given.begin(), given.end(), [&](const ReceiptText::Range &otherTexts) {
+                       return ReceiptText::canMeet(compared, otherTexts);
                    })) {
             return Result::ReceiptTextsCollide;
         }

@@ -8,8 +8,6 @@
 #include "platform/db/SchemaName.h"
 #include "platform/db/Statement.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <deque>
 
@@ -136,18 +134,10 @@ std::optional<ReceiptBook> ReceiptBookService::bookStillGiving(const QString &te
 {
     if (!m_connection.inTransaction())
         throw db::DbError(QStringLiteral("The receipt books are held only inside a transaction."));
-    // Every text the typed number reads back as where a receipt is looked up by it (blanks
-    // dropped, in capitals, behind the arrear receipt's mark), so it is weighed as it will be
-    // read: a look-up of the book's own receipt must never find the typed one. Letters count
-    // alike in either case, in a book number too.
-    QStringList typed;
-    for (QString one : ReceiptText::readBack(text)) {
-        one.remove(QRegularExpression(QStringLiteral("\\s")));
-        one = one.toUpper();
-        if (!one.isEmpty() && !typed.contains(one))
-            typed << one;
-    }
-    if (typed.isEmpty())
+    // Weighed as every check weighs a receipt text (ReceiptText::compared and
+    // Range::names): so a look-up of the book's own receipt never finds the typed one, and a
+    // book allotted later weighs what was typed the same way.
+    if (ReceiptText::compared(text, ReceiptText::Books::Program).isEmpty())
         return std::nullopt;
     lockAllotments();
     const db::Recordset rs = m_connection.query(
@@ -168,9 +158,8 @@ std::optional<ReceiptBook> ReceiptBookService::bookStillGiving(const QString &te
             || book.currentValue() > book.endValue())
             continue;
         const ReceiptText::Range stillToGive = ReceiptText::Range::ofCardBook(
-            book.bookNo.toUpper(), book.currentValue(), book.endValue(), book.width());
-        if (std::any_of(typed.cbegin(), typed.cend(),
-                        [&](const QString &one) { return stillToGive.holds(one); }))
+            book.bookNo, book.currentValue(), book.endValue(), book.width());
+        if (stillToGive.names(text, ReceiptText::Books::Program))
             return book;
     }
     return std::nullopt;

@@ -120,9 +120,10 @@ public:
 
     /**
      * @brief The running book that has still to give @p text, from its current number to its
-     * end; nothing when no book will give it. @p text is weighed in every form a typed receipt
-     * number is read back in (ReceiptText::readBack: blanks dropped, in capitals, behind the
-     * arrear receipt's mark), and letters in either case.
+     * end; nothing when no book will give it. @p text is weighed as every check weighs a
+     * receipt text (ReceiptText::Range::names): blanks, the case of letters and the arrear
+     * receipt's mark make no other text, and a number without the zeros the book's width puts
+     * in front is the book's number all the same.
      *
      * For a receipt number typed by hand for a payment: one a book has still to give would
      * be given again to a desk's receipt. Needs an open transaction: the running books are

@@ -44,6 +44,17 @@ void addOnce(QStringList &texts, const QString &text)
         texts << text;
 }
 
+/// @p text without blanks, in capitals and without the arrear paper's mark in front: what a
+/// program's book's text is compared as. @p partOfMore: the text goes on after it (a book part).
+QString programCompared(const QString &text, bool partOfMore)
+{
+    QString compact = withoutBlanks(text).toUpper();
+    const QLatin1String mark(ReceiptText::kArrearMark);
+    if (compact.startsWith(mark) && (partOfMore || compact.size() > mark.size()))
+        compact.remove(0, mark.size());
+    return compact;
+}
+
 bool hasBlankBetweenParts(ReceiptText::Form form)
 {
     return form == ReceiptText::Form::LicenceSpaced || form == ReceiptText::Form::Skipped;
@@ -165,16 +176,30 @@ QString ReceiptText::sortableInSql(const QString &column)
         .arg(t, QString::number(kSortableDigits));
 }
 
+QString ReceiptText::compared(const QString &text, Books books)
+{
+    return books == Books::Program ? programCompared(text, false) : text.trimmed();
+}
+
+QString ReceiptText::comparedInSql(const QString &column, Books books)
+{
+    if (books == Books::Registration)
+        return QStringLiteral("btrim(%1)").arg(column);
+    // As programCompared(): blanks out, capitals, the mark off the front where more follows.
+    return QStringLiteral("regexp_replace(upper(regexp_replace(%1, '\\s', '', 'g')), '^%2(.)', '\\1')")
+        .arg(column, QLatin1String(kArrearMark));
+}
+
 QStringList ReceiptText::readBack(const QString &typed, Form kept)
 {
     const QString trimmed = typed.trimmed();
     const QString compact = withoutBlanks(trimmed).toUpper();
+    // As typed, then as every check compares it: the text as typed first, since a book may
+    // itself begin with the mark's letters.
     QStringList stored;
     addOnce(stored, trimmed);
     addOnce(stored, compact);
-    const QLatin1String mark(kArrearMark);
-    if (compact.startsWith(mark) && compact.size() > mark.size())
-        addOnce(stored, compact.mid(mark.size()));
+    addOnce(stored, compared(trimmed, Books::Program));
     if (kept == Form::Stored)
         return stored;
 
@@ -215,6 +240,30 @@ bool ReceiptText::Range::holds(const QString &text) const
         return false;
     const qint64 last = kept.right(1).toLongLong();
     return canMeet(*this, Range{kept.chopped(1), last, last, 1});
+}
+
+ReceiptText::Range ReceiptText::Range::given(Books books) const
+{
+    Range compared = *this;
+    compared.bookPart = books == Books::Program ? programCompared(bookPart, true) : bookPart.trimmed();
+    return compared;
+}
+
+QList<ReceiptText::Range> ReceiptText::Range::kept(Books books) const
+{
+    const Range inWidth = given(books);
+    if (books == Books::Registration || inWidth.width <= 1)
+        return {inWidth};
+    Range plain = inWidth;
+    plain.width = 0;
+    return {inWidth, plain};
+}
+
+bool ReceiptText::Range::names(const QString &text, Books books) const
+{
+    const QString read = compared(text, books);
+    const QList<Range> forms = kept(books);
+    return std::any_of(forms.begin(), forms.end(), [&](const Range &form) { return form.holds(read); });
 }
 
 QList<ReceiptText::Range::Span> ReceiptText::Range::spans() const

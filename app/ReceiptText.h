@@ -38,6 +38,43 @@ public:
     /// The mark in front of the arrear tax receipt's printed number.
     static constexpr char kArrearMark[] = "GA";
 
+    /// Whose book a receipt text comes from, which decides when two texts are the same.
+    enum class Books {
+        Program,      ///< the program's receipt books: TPX_CARDUSERRECEIPT and its licence twin
+        Registration, ///< the vehicle system's registration books (RCPTNO_MAST)
+    };
+
+    /**
+     * @brief The one rule of when two receipt texts are the same receipt: when their compared
+     * texts are equal. Every check that weighs a receipt text against another or against a
+     * book, every look-up by a typed number and the index made for them at connect read texts
+     * this way, and no other.
+     *
+     * The program's books: a look-up finds the stored receipt by what a paper, a list or the
+     * menu shows of it and by what a clerk types, so the text is trimmed, its blanks are dropped
+     * ("CB02 0042", as the skip row and the licence menu write it), its letters are read in
+     * capitals ("cb020042", and a book row an older client kept in small letters), and the
+     * arrear paper's "GA" in front is dropped where more follows it ("GACB020042"). A book
+     * whose number begins with those letters is read the same way, so its receipts and the
+     * arrear papers of another book's are one text, which the masters never let two books give.
+     *
+     * The registration books: the vehicle system keeps and finds its texts as they stand, so
+     * a text is only trimmed; a blank inside a prefix and the case of its letters count, and
+     * no paper of theirs carries the mark.
+     *
+     * The leading zeros a desk drops make no other text, but name the same number of one book:
+     * Range::kept() reads a book's numbers in both forms.
+     */
+    static QString compared(const QString &text, Books books);
+    /// compared() of @p column as an SQL expression, for a statement that compares many rows
+    /// and for the index that serves it.
+    static QString comparedInSql(const QString &column, Books books);
+    /// Whether @p a and @p b are one receipt's text: compared() gives one text of both.
+    static bool same(const QString &a, const QString &b, Books books)
+    {
+        return compared(a, books) == compared(b, books);
+    }
+
     ReceiptText() = default;
 
     /// Number @p number of the program's book @p bookNo whose numbers have @p width digits.
@@ -88,8 +125,20 @@ public:
         /// as each has.
         int width = 0;
 
-        /// Whether @p text (trimmed) is one of the range's texts.
+        /// Whether @p text (trimmed) is one of the range's texts, as they stand.
         bool holds(const QString &text) const;
+
+        /// The range as its book's desks write its texts, compared(): its book part read as
+        /// compared() reads a text. What two books' desks give is weighed in this form.
+        Range given(Books books) const;
+        /// The forms in which the receipts of the range may be kept, each as compared() reads
+        /// it: given(), and for the program's books the numbers in plain digits as well, as
+        /// the older desks wrote them (BOOK_NO then the value of CURRENT_NO: "CB0242" is
+        /// number 42 of the book CB02 of four digits, as CB020042 is). The registration
+        /// books write plain digits only. A text kept in any of them is one of the range's.
+        QList<Range> kept(Books books) const;
+        /// Whether @p text names one of the range's receipts: compared(), in a form of kept().
+        bool names(const QString &text, Books books) const;
 
         /// The range's texts of one length, from the first to the last: every text of that
         /// length that starts with the book part and goes on in digits alone, and lies between

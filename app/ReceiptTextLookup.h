@@ -20,7 +20,9 @@ enum class ReceiptColumn { AsStored, Trimmed };
 /**
  * @brief The text under which @p column of @p table keeps the receipt typed (or read off a
  * paper) as @p typed: of the texts it can stand for in the forms @p kept
- * (ReceiptText::readBack), the likeliest that a row holds, compared as @p compared says.
+ * (ReceiptText::readBack), the likeliest that a row holds, compared as @p compared says; in
+ * a column whose receipts the book masters weigh (KeptReceipts), else any text the same as
+ * the typed one (ReceiptText::same).
  *
  * Nothing when no row holds any of them. @p table and @p column are the program's own names,
  * never typed ones.

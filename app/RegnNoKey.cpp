@@ -24,9 +24,9 @@ bool isAsciiDigit(QChar c)
 
 /// A number of 1 to 3 characters with zeros in front up to 4; any other stays as typed, so a
 /// mistyped "12A" names no vehicle rather than vehicle 0012.
-QString numberPart(const QString &typed)
+QString numberPart(const QString &typed, TypedParts how)
 {
-    const QString text = typed.trimmed();
+    const QString text = how == TypedParts::Trimmed ? typed.trimmed() : typed;
     if (!text.isEmpty() && text.size() < kNumberWidth)
         return text.rightJustified(kNumberWidth, QLatin1Char('0'));
     return text;
@@ -55,16 +55,16 @@ QString paddedSeries(const QString &series)
     return series;
 }
 
-QString seriesPart(const QString &typed)
+QString seriesPart(const QString &typed, TypedParts how)
 {
-    return paddedSeries(typed.trimmed().toUpper());
+    return paddedSeries(how == TypedParts::Trimmed ? typed.trimmed().toUpper() : typed);
 }
 
 } // namespace
 
-RegnNoParts regnNoParts(const QString &series, const QString &number)
+RegnNoParts regnNoParts(const QString &series, const QString &number, TypedParts typed)
 {
-    return {seriesPart(series), numberPart(number)};
+    return {seriesPart(series, typed), numberPart(number, typed)};
 }
 
 QString makeRegnNoKey(const QString &series, const QString &number)
@@ -99,9 +99,9 @@ QString regnNoKeyOf(const QString &typed)
     return regnNoParts(series, number).key();
 }
 
-QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number)
+QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number, TypedParts typed)
 {
-    const RegnNoParts parts = regnNoParts(series->text(), number->text());
+    const RegnNoParts parts = regnNoParts(series->text(), number->text(), typed);
     if (parts.number != number->text())
         number->setText(parts.number);
     if (parts.series != series->text())

@@ -12,6 +12,16 @@ class QWidget;
 /// the key, from two boxes or from one, forms it here.
 namespace qeb::app {
 
+/// How a typed series and number are read before they are padded.
+enum class TypedParts {
+    /// Blanks typed around either do not count and the series is put in capitals: " dc" and
+    /// " 12" give "DC    " and 0012.
+    Trimmed,
+    /// As they stand in their boxes, blanks and small letters and all, so their lengths alone
+    /// decide the padding: " DC" gives " DC   " and " 12" gives "0 12".
+    AsTyped,
+};
+
 /// The two parts of a registration key, each in its stored form.
 struct RegnNoParts
 {
@@ -25,13 +35,14 @@ struct RegnNoParts
 /**
  * @brief The parts of the key typed as a series and a number.
  *
- * The series is trimmed and upper-cased; one of 1 to 5 characters gets blanks behind up to 6
- * (an empty one, or one of 6 and more, stays as it is). The number is trimmed; one of 1 to 3
- * characters gets zeros in front up to 4 ("7" and "007" give 0007, "12A" gives 012A), any
- * other stays as it is ("12345", "00012"; an empty box gives no number part). A number that is
- * not four digits names no vehicle.
+ * The series is trimmed and upper-cased, and the number trimmed, unless @p typed says
+ * otherwise. A series of 1 to 5 characters then gets blanks behind up to 6 (an empty one, or
+ * one of 6 and more, stays as it is); a number of 1 to 3 characters gets zeros in front up to
+ * 4 ("7" and "007" give 0007, "12A" gives 012A), any other stays as it is ("12345", "00012";
+ * an empty box gives no number part). A number that is not four digits names no vehicle.
  */
-RegnNoParts regnNoParts(const QString &series, const QString &number);
+RegnNoParts regnNoParts(const QString &series, const QString &number,
+                        TypedParts typed = TypedParts::Trimmed);
 
 /**
  * @brief The vehicle system's own key of a series and a number as typed: a series of 1 to 5
@@ -60,11 +71,13 @@ QString regnNoKeyOf(const QString &typed);
 
 /**
  * @brief Brings the series and number boxes of a registration number into their stored form
- * (regnNoParts()), as a window does when the number box is left: a box that changes is
- * written back, so the operator sees the key that will be looked up.
+ * (regnNoParts(), the boxes read as @p typed says), as a window does when the number box is
+ * left: a box that changes is written back, so the operator sees the key that will be looked
+ * up.
  * @return the key.
  */
-QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number);
+QString padRegistrationBoxes(QLineEdit *series, QLineEdit *number,
+                             TypedParts typed = TypedParts::Trimmed);
 
 /**
  * @brief Once @p series holds six characters (blanks included), every key that types a

@@ -4,6 +4,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
 namespace qeb::app {
 
 bool ColumnType::isVarchar(int n) const
@@ -27,8 +31,10 @@ SchemaCatalogue SchemaCatalogue::read(db::Connection &cnn, const QStringList &ta
         QStringLiteral("SELECT current_schema() AS cur, n.nspname, c.relname, a.attname,"
                        " t.typname, a.atttypmod, a.attnotnull,"
                        " pg_catalog.pg_has_role(c.relowner, 'USAGE') AS owned,"
-                       " (SELECT string_agg(i.relname, ',') FROM pg_catalog.pg_index x"
-                       "  JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid"
+                       " (SELECT pg_catalog.json_agg(pg_catalog.json_build_array(i.relname,"
+                       "   x.indisvalid AND x.indisready AND x.indislive,"
+                       "   pg_catalog.obj_description(i.oid, 'pg_class')))"
+                       "  FROM pg_catalog.pg_index x JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid"
                        "  WHERE x.indrelid = c.oid) AS indexes"
                        " FROM pg_catalog.pg_class c"
                        " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
@@ -62,8 +68,14 @@ SchemaCatalogue SchemaCatalogue::read(db::Connection &cnn, const QStringList &ta
         const QString table = row.at(2).toString();
         catalogue.m_tables.insert(key(schema, table), true);
         catalogue.m_owned.insert(key(schema, table), row.at(7).toBool());
-        catalogue.m_indexes.insert(key(schema, table),
-                                   row.at(8).toString().split(QLatin1Char(','), Qt::SkipEmptyParts));
+        QHash<QString, Index> &indexes = catalogue.m_indexes[key(schema, table)];
+        if (indexes.isEmpty()) {
+            const QJsonArray listed = QJsonDocument::fromJson(row.at(8).toString().toUtf8()).array();
+            for (const QJsonValue &one : listed) {
+                const QJsonArray index = one.toArray();
+                indexes.insert(index.at(0).toString(), {index.at(1).toBool(), index.at(2).toString()});
+            }
+        }
         catalogue.m_columns.insert(key(schema, table, row.at(3).toString()), type);
     }
     return catalogue;
@@ -89,9 +101,15 @@ bool SchemaCatalogue::owned(const QString &schema, const QString &table) const
     return m_owned.value(key(schema.isEmpty() ? m_current : schema.toLower(), table), false);
 }
 
-bool SchemaCatalogue::hasIndex(const QString &schema, const QString &table, const QString &index) const
+std::optional<SchemaCatalogue::Index> SchemaCatalogue::index(const QString &schema, const QString &table,
+                                                            const QString &index) const
 {
-    return m_indexes.value(key(schema.isEmpty() ? m_current : schema.toLower(), table)).contains(index);
+    const QHash<QString, Index> indexes =
+        m_indexes.value(key(schema.isEmpty() ? m_current : schema.toLower(), table));
+    const auto found = indexes.constFind(index);
+    if (found == indexes.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 QString SchemaCatalogue::key(const QString &schema, const QString &table, const QString &column)

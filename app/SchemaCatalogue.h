@@ -48,8 +48,16 @@ public:
     /// Whether the connection's role owns the table (is a member of its owner), so that it may
     /// add an index to it.
     bool owned(const QString &schema, const QString &table) const;
-    /// Whether the table has an index named @p index (lower case).
-    bool hasIndex(const QString &schema, const QString &table, const QString &index) const;
+    /// An index of a table as the catalogue holds it.
+    struct Index
+    {
+        /// Every row of the table is in it and look-ups may use it: an index whose concurrent
+        /// build broke off stands in the catalogue without being either.
+        bool valid = false;
+        QString comment; ///< its comment; empty for none
+    };
+    /// The table's index named @p index (lower case); nothing when there is none.
+    std::optional<Index> index(const QString &schema, const QString &table, const QString &index) const;
 
 private:
     static QString key(const QString &schema, const QString &table, const QString &column = {});
@@ -58,7 +66,7 @@ private:
     QHash<QString, ColumnType> m_columns;
     QHash<QString, bool> m_tables;
     QHash<QString, bool> m_owned;
-    QHash<QString, QStringList> m_indexes;
+    QHash<QString, QHash<QString, Index>> m_indexes;
 };
 
 /// The characters text column @p table.@p column holds, as the catalogue declares it; @p schema

@@ -110,11 +110,11 @@ void clsDBConnect::CONNECT()
         results << updateMasterData(cnn, *catalogue) << checkDbObjects(cnn, schema, *catalogue);
         // Apart from the numbered steps, which end at their first failure.
         results << createScratchTables(cnn, *catalogue);
-        results << createKeptReceiptIndexes(cnn, *catalogue, schema);
+        results << createKeptReceiptIndexes(cnn, *catalogue, schema, m_progress);
     } else {
         results << updateMasterData(cnn) << checkDbObjects(cnn, schema);
         results << createScratchTables(cnn);
-        results << createKeptReceiptIndexes(cnn, schema);
+        results << createKeptReceiptIndexes(cnn, schema, m_progress);
     }
     for (const UpkeepResult &result : results) {
         if (result.ok)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include "app/KeptReceipts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
@@ -78,6 +79,9 @@ public:
     /// upkeep step does not stop it: its server error goes to standard error and
     /// upkeepMessage() tells the operator.
     void CONNECT();
+    /// Hears what the upkeep of the next connects is doing while it takes a while (an index
+    /// it builds once after an upgrade), for the logon to show.
+    void setUpkeepProgress(UpkeepProgress progress) { m_progress = std::move(progress); }
     /// After a connect: the one message for the operator naming the upkeep steps that failed,
     /// empty when the upkeep brought everything up to date.
     QString upkeepMessage() const;
@@ -91,6 +95,7 @@ public:
 
 private:
     QStringList m_upkeepFailures;
+    UpkeepProgress m_progress;
 };
 
 /// The recordset the classes share (getServerDate leaves its result there).

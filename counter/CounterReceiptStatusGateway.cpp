@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/CounterReceiptStatusGateway.h"
 
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 
 #include <cstdlib>
@@ -67,16 +68,28 @@ CounterReceiptStatusGateway::Receipt CounterReceiptStatusGateway::lookUp(const Q
     return result;
 }
 
+namespace {
+
+/// The purpose texts (ACTION keeps no key), one per code: the first of a code's texts.
+QString purposes()
+{
+    return app::onePerCode(QStringLiteral("action"), {QStringLiteral("a_code")},
+                           {QStringLiteral("a_desc")});
+}
+
+} // namespace
+
 void CounterReceiptStatusGateway::listFees(const QString &receipt, Receipt &result)
 {
-    // The purpose text comes with each line: the first ACTION row of its code, or the code
+    // The purpose text comes with each line: the first ACTION text of its code, or the code
     // itself where ACTION has none, so every fee the receipt took is listed and in the total.
     const db::Recordset lines = m_cnn.query(
         QStringLiteral("SELECT a.recp_dt, round(a.fees * 100)::bigint AS cents,"
                        " CASE WHEN EXISTS (SELECT 1 FROM action b WHERE b.a_code = a.pur_cd)"
-                       " THEN (SELECT b.a_desc FROM action b WHERE b.a_code = a.pur_cd LIMIT 1)"
+                       " THEN (SELECT b.a_desc FROM %1 b WHERE b.a_code = a.pur_cd)"
                        " ELSE a.pur_cd::text END AS a_desc"
-                       " FROM account a WHERE a.recp_no = ?"),
+                       " FROM account a WHERE a.recp_no = ?")
+            .arg(purposes()),
         {receipt});
     if (!lines.isEmpty())
         result.feeDate = lines.rows().first().at(0).toDate();
@@ -101,8 +114,9 @@ CounterReceiptStatusGateway::approvals(const QString &receipt)
 {
     const db::Recordset rows = m_cnn.query(
         QStringLiteral("SELECT DISTINCT b.a_desc, a.verified_flag, a.verified_by, a.verified_on"
-                       " FROM verify_dtls a JOIN action b ON a.pur_cd = b.a_code"
-                       " WHERE a.rcpt_no = ?"),
+                       " FROM verify_dtls a JOIN %1 b ON a.pur_cd = b.a_code"
+                       " WHERE a.rcpt_no = ?")
+            .arg(purposes()),
         {receipt});
     QVector<Approval> result;
     for (const auto &row : rows.rows())

@@ -1,32 +1,51 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/CounterRegistrationStatusGateway.h"
 
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::counter {
 
 namespace {
 
-const QString kNewVehicleApprovals = QStringLiteral(
-    "SELECT o.regn_no, o.o_name, v.rcpt_no, c.cl_desc, d.dealer"
-    " FROM verify_dtls v"
-    " JOIN owner o ON o.regn_no = v.regn_no"
-    " JOIN dealer d ON o.dealer_cd = d.dealer_cd"
-    " JOIN vhclass_cd c ON o.vh_class = c.class_cd"
-    " WHERE v.verified_on >= ? AND v.verified_on < ?"
-    " AND v.verified_flag IN ('H', 'Y') AND substr(v.regn_no, 1, 1) = 'D'"
-    " AND v.pur_cd = 19"
-    " AND EXISTS (SELECT 1 FROM tax_clear t WHERE t.regn_no = o.regn_no)"
-    " ORDER BY v.rcpt_no");
+// The code tables (tables without a key) one row per code, so a code held twice counts and
+// lists a vehicle once, under the first of its texts.
+QString classes()
+{
+    return app::onePerCode(QStringLiteral("vhclass_cd"), {QStringLiteral("class_cd")},
+                           {QStringLiteral("cl_desc")});
+}
 
-const QString kAllApprovals = QStringLiteral(
-    "SELECT DISTINCT a.regn_no, a.o_name, b.rcpt_no, b.verified_by, c.a_desc"
-    " FROM owner a"
-    " JOIN verify_dtls b ON b.regn_no = a.regn_no"
-    " JOIN action c ON b.pur_cd = c.a_code"
-    " WHERE b.verified_on >= ? AND b.verified_on < ?"
-    " AND b.verified_flag IN ('H', 'Y')"
-    " ORDER BY b.verified_by, b.rcpt_no");
+QString newVehicleApprovals()
+{
+    return QStringLiteral(
+               "SELECT o.regn_no, o.o_name, v.rcpt_no, c.cl_desc, d.dealer"
+               " FROM verify_dtls v"
+               " JOIN owner o ON o.regn_no = v.regn_no"
+               " JOIN %1 d ON o.dealer_cd = d.dealer_cd"
+               " JOIN %2 c ON o.vh_class = c.class_cd"
+               " WHERE v.verified_on >= ? AND v.verified_on < ?"
+               " AND v.verified_flag IN ('H', 'Y') AND substr(v.regn_no, 1, 1) = 'D'"
+               " AND v.pur_cd = 19"
+               " AND EXISTS (SELECT 1 FROM tax_clear t WHERE t.regn_no = o.regn_no)"
+               " ORDER BY v.rcpt_no")
+        .arg(app::onePerCode(QStringLiteral("dealer"), {QStringLiteral("dealer_cd")},
+                             {QStringLiteral("dealer")}),
+             classes());
+}
+
+QString allApprovals()
+{
+    return QStringLiteral("SELECT DISTINCT a.regn_no, a.o_name, b.rcpt_no, b.verified_by, c.a_desc"
+                          " FROM owner a"
+                          " JOIN verify_dtls b ON b.regn_no = a.regn_no"
+                          " JOIN %1 c ON b.pur_cd = c.a_code"
+                          " WHERE b.verified_on >= ? AND b.verified_on < ?"
+                          " AND b.verified_flag IN ('H', 'Y')"
+                          " ORDER BY b.verified_by, b.rcpt_no")
+        .arg(app::onePerCode(QStringLiteral("action"), {QStringLiteral("a_code")},
+                             {QStringLiteral("a_desc")}));
+}
 
 } // namespace
 
@@ -53,9 +72,10 @@ CounterRegistrationStatusGateway::count(const QDate &day)
             "   AS mvi_approval,"
             "  count(*) FILTER (WHERE f_name IS NOT NULL) AS personal,"
             "  count(*) FILTER (WHERE approved) AS approval"
-            " FROM day d LEFT JOIN vhclass_cd c ON c.class_cd = d.vh_class"
+            " FROM day d LEFT JOIN %1 c ON c.class_cd = d.vh_class"
             " GROUP BY d.vh_class, c.cl_desc, c.class_cd"
-            " ORDER BY d.vh_class"),
+            " ORDER BY d.vh_class")
+            .arg(classes()),
         {day, day.addDays(1)});
     QVector<ClassStatus> result;
     for (const auto &row : rows.rows()) {
@@ -75,7 +95,7 @@ CounterRegistrationStatusGateway::count(const QDate &day)
 
 db::Recordset CounterRegistrationStatusGateway::approvals(Approvals which, const QDate &day)
 {
-    return m_cnn.query(which == Approvals::NewVehicles ? kNewVehicleApprovals : kAllApprovals,
+    return m_cnn.query(which == Approvals::NewVehicles ? newVehicleApprovals() : allApprovals(),
                        {day, day.addDays(1)});
 }
 

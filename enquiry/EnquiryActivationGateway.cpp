@@ -42,7 +42,7 @@ db::Recordset EnquiryActivationGateway::cardActivations(Cards cards, const QDate
             "  b.a_desc)) x"
             " WHERE m IN (0, 1, 15)"
             " ORDER BY k1, m >= 15, k2, k3, k4, m >= 1, k5")
-            .arg(kPurposeTexts),
+            .arg(purposeTexts()),
         range);
 }
 

@@ -15,7 +15,7 @@ EnquiryDorumServiceGateway::Trace EnquiryDorumServiceGateway::trace(const QStrin
         QStringLiteral("SELECT DISTINCT a.a_reg_no AS r, a.pur_cd AS p, b.a_desc AS d"
                        " FROM account a JOIN %1 b ON a.pur_cd = b.a_code"
                        " WHERE a.recp_no = ?")
-            .arg(kPurposeTexts),
+            .arg(purposeTexts()),
         {receiptNo});
     if (lines.isEmpty()) {
         t.refusal = Refusal::NoFeeLines;
@@ -58,7 +58,7 @@ EnquiryDorumServiceGateway::Trace EnquiryDorumServiceGateway::trace(const QStrin
                        " WHERE v.rcpt_no <> ? AND v.verified_flag IS NULL AND v.regn_no = ?"
                        // The old union came back sorted by its columns.
                        " ORDER BY 1, 2, 3, 4")
-            .arg(kPurposeTexts),
+            .arg(purposeTexts()),
         {receiptNo, receiptNo, t.vehicle}));
     if (t.approvals.isEmpty()) {
         t.refusal = Refusal::NoApprovals;

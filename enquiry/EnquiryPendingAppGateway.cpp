@@ -19,7 +19,7 @@ TextRows EnquiryPendingAppGateway::pending(const QDate &from, const QDate &to)
                        "  WHERE v.rcpt_no = a.recp_no AND v.pur_cd = a.pur_cd"
                        "  AND v.verified_flag = 'Y')"
                        " GROUP BY b.a_desc ORDER BY b.a_desc")
-            .arg(kPurposeTexts),
+            .arg(purposeTexts()),
         {from, to.addDays(1)}));
 }
 

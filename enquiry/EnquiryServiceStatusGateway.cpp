@@ -12,7 +12,7 @@ TextRows EnquiryServiceStatusGateway::received(const QString &regnNo)
         QStringLiteral("SELECT DISTINCT b.a_desc, a.recp_no, a.recp_dt, a.deal_cd"
                        " FROM account a JOIN %1 b ON b.a_code = a.pur_cd"
                        " WHERE a.a_reg_no = ? AND a.pur_cd NOT IN (99, 100)"
-                       " ORDER BY a.recp_dt").arg(kPurposeTexts),
+                       " ORDER BY a.recp_dt").arg(purposeTexts()),
         {regnNo}));
 }
 
@@ -22,7 +22,7 @@ TextRows EnquiryServiceStatusGateway::approved(const QString &regnNo)
         QStringLiteral("SELECT DISTINCT b.a_desc, v.rcpt_no, v.verified_by, v.verified_on"
                        " FROM verify_dtls v JOIN %1 b ON b.a_code = v.pur_cd"
                        " WHERE v.regn_no = ? AND v.verified_flag = 'Y'"
-                       " ORDER BY v.rcpt_no").arg(kPurposeTexts),
+                       " ORDER BY v.rcpt_no").arg(purposeTexts()),
         {regnNo}));
 }
 
@@ -36,7 +36,7 @@ TextRows EnquiryServiceStatusGateway::pending(const QString &regnNo)
                        "  WHERE v.regn_no = a.a_reg_no AND v.rcpt_no = a.recp_no"
                        "  AND v.pur_cd = a.pur_cd AND v.verified_flag = 'Y')"
                        // The old set difference came back sorted by its two columns.
-                       " ORDER BY a.recp_no, b.a_desc").arg(kPurposeTexts),
+                       " ORDER BY a.recp_no, b.a_desc").arg(purposeTexts()),
         {regnNo}));
 }
 

@@ -10,6 +10,15 @@
 #include "platform/ui/Messages.h"
 #include "shell/frmSplash.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QThread>
+#include <QWindow>
+
+#include <cstdio>
+#include <memory>
+
 namespace qeb::shell {
 
 QString privilegedLogInMessage()
@@ -34,7 +43,34 @@ bool connectWithSettings(const app::RcSettings &settings)
     connection.DatabaseType(app::databaseTypeFromSetting(settings.databaseType));
     connection.UserName(settings.userName);
     connection.UserPassword(settings.password);
+    // A first logon after an upgrade may take a while: it says what it is doing meanwhile, in
+    // a window beside whatever the operator works in, which keeps the activation and the keys.
+    std::unique_ptr<QLabel> notice;
+    connection.setUpkeepProgress([&notice](const QString &doing) {
+        std::fprintf(stderr, "QEB: %s\n", qUtf8Printable(doing));
+        if (!notice) {
+            notice = std::make_unique<QLabel>(nullptr, Qt::Window | Qt::WindowDoesNotAcceptFocus);
+            notice->setObjectName(QStringLiteral("lblUpkeep"));
+            notice->setWindowTitle(ui::kApplicationTitle);
+            notice->setMargin(12);
+            notice->setAttribute(Qt::WA_ShowWithoutActivating);
+        }
+        notice->setText(doing);
+        notice->adjustSize();
+        notice->show();
+        // The work that follows holds the program, so the window is drawn before: once the
+        // window system shows it (for a moment at the most).
+        QElapsedTimer waited;
+        waited.start();
+        while (!(notice->windowHandle() && notice->windowHandle()->isExposed()) && waited.elapsed() < 1000) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(10);
+        }
+        notice->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     const int result = connection.dbConnect();
+    notice.reset();
     if (result == app::clsDBConnect::Connected) {
         // An office must be able to work, so a failed upkeep only tells the operator.
         const QString upkeep = connection.upkeepMessage();

@@ -41,6 +41,13 @@ db::Params bookValues(const QString &prefix, double fromBook, double toBook, con
     return values;
 }
 
+/// Whether two registration books write their receipts with one book part, so that a number
+/// of the one is the same receipt as that number of the other.
+bool onePart(const app::ReceiptText::Range &a, const app::ReceiptText::Range &b)
+{
+    return a.bookPart == b.bookPart;
+}
+
 /// The book as a message names it: "book AB", or "the book without prefix".
 QString bookName(const QString &prefix)
 {
@@ -86,25 +93,38 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
     const app::ReceiptText::Range range = app::ReceiptText::Range::ofRegistrationBook(prefix, from, to);
     const db::Recordset books =
         m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix,"
-                                   " greatest(u_no, current_no - 1) AS given_to FROM rcptno_mast"
+                                   " greatest(u_no, current_no - 1) AS given_to, current_no, u_no FROM rcptno_mast"
                                    " ORDER BY issue_dt, prefix, number_no"));
     for (const db::Recordset::Row &row : books.rows()) {
         const qint64 givenTo = row.at(1).toLongLong();
         const app::ReceiptText::Range otherRange =
             app::ReceiptText::Range::ofRegistrationBook(row.at(0).toString(), 0, givenTo);
         const QString other = otherRange.bookPart;
-        if (other == range.bookPart) {
-            if (from <= givenTo)
+        if (onePart(otherRange, range)) {
+            if (from > givenTo)
+                continue;
+            const QString holder = other.isEmpty() ? QStringLiteral("a book without prefix")
+                                                   : QStringLiteral("a book of prefix %1").arg(other);
+            const qint64 current = row.at(2).toLongLong();
+            // From the other book's current number on, the numbers are ones it can still give
+            // (an expired one once restored), not ones it gave.
+            if (from >= current)
                 return Outcome::refused(Refusal::RangeIssued,
-                                        QStringLiteral("The receipt numbers %1 to %2 of %3 could repeat numbers"
-                                                       " given before: %4 holds or may have given every"
-                                                       " number up to %5.")
+                                        QStringLiteral("The receipt numbers %1 to %2 of %3 are another book's: %4"
+                                                       " holds the numbers %5 to %6 and can still give them.")
                                             .arg(from)
                                             .arg(to)
-                                            .arg(bookName(prefix))
-                                            .arg(other.isEmpty() ? QStringLiteral("a book without prefix")
-                                                                 : QStringLiteral("a book of prefix %1").arg(other))
-                                            .arg(givenTo));
+                                            .arg(bookName(prefix), holder)
+                                            .arg(current)
+                                            .arg(row.at(3).toLongLong()));
+            return Outcome::refused(Refusal::RangeIssued,
+                                    QStringLiteral("The receipt numbers %1 to %2 of %3 could repeat numbers"
+                                                   " given before: %4 holds or may have given every"
+                                                   " number up to %5.")
+                                        .arg(from)
+                                        .arg(to)
+                                        .arg(bookName(prefix), holder)
+                                        .arg(givenTo));
         } else if (app::ReceiptText::canMeet(range, otherRange)) {
             return Outcome::refused(Refusal::ReceiptTextsCollide,
                                     QStringLiteral("The receipt numbers of book %1 can read like those of book %2.")
@@ -123,20 +143,41 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
     return Outcome::doneWith();
 }
 
-std::optional<QString> RegistrationBookGateway::resetRecorded(const QString &skipped, const QString &user)
+std::optional<QString> RegistrationBookGateway::resetRecorded(const QString &prefix, qint64 first,
+                                                              const QString &user)
 {
+    const qint64 skipped = first - 1;
+    const QString text = app::ReceiptText::ofRegistrationBook(prefix, skipped).text();
+    QStringList texts{text};
+    if (QString withoutBlanks = text; withoutBlanks.remove(QLatin1Char(' ')) != text)
+        texts << withoutBlanks;
     const app::KeptReceipts skips = app::registrationSkippedNumbers();
     db::Params values;
-    QStringList texts{skipped};
-    if (QString withoutBlanks = skipped; withoutBlanks.remove(QLatin1Char(' ')) != skipped)
-        texts << withoutBlanks;
     const QString isSkipped = app::keptTextIsOneOf(skips, texts, values);
     const db::Recordset found =
         m_cnn.query(QStringLiteral("SELECT btrim(%1) AS skipped FROM %2 WHERE %3 AND a_reg_no = 'SKIPPED'"
-                                   " AND reason = 'SKIPPED' AND deal_cd = ? ORDER BY 1 DESC LIMIT 1")
+                                   " AND reason = 'SKIPPED' AND deal_cd = ? ORDER BY 1 DESC")
                         .arg(skips.column, skips.table, isSkipped),
                     values << user);
     if (found.eof())
+        return std::nullopt;
+    // The row names no book: the text and user it keeps are also those of the skip a book of
+    // the user that started at or below the number writes when a reset moves it past there
+    // (CD 1..100 closed by a reset to 101 records CD100, and CD 101..200 starts at 101).
+    // Each such book accounts for one row; one left over is this book's. Only a book that
+    // writes this book's texts stands for a row: its row keeps every number up to the skipped
+    // one from a later book, what this book gave below its first included. Another part (AB
+    // beside A B, whose skip an older master wrote as AB100 too) keeps none of them.
+    const app::ReceiptText::Range own = app::ReceiptText::Range::ofRegistrationBook(prefix, skipped, skipped);
+    const db::Recordset passed =
+        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix FROM rcptno_mast"
+                                   " WHERE user_id = ? AND number_no <= ? AND current_no > ?"),
+                    {user, skipped, skipped});
+    const qsizetype accounted =
+        std::count_if(passed.rows().begin(), passed.rows().end(), [&](const db::Recordset::Row &row) {
+            return onePart(app::ReceiptText::Range::ofRegistrationBook(row.at(0).toString(), skipped, skipped), own);
+        });
+    if (found.rows().size() <= accounted)
         return std::nullopt;
     return found.text(QStringLiteral("skipped"));
 }
@@ -248,12 +289,11 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             // At its first number the book gave none, unless a reset moved it there, from below
             // or (the old master) back from above: the reset recorded the number before the
             // first as skipped, the old master with the prefix's blanks removed.
-            if (const std::optional<QString> skipped =
-                    resetRecorded(app::ReceiptText::ofRegistrationBook(bookNo, current - 1).text(), user))
+            if (const std::optional<QString> skipped = resetRecorded(bookNo, current, user))
                 return Outcome::refused(Refusal::RangeIssued,
-                                        QStringLiteral("A reset moved %1 to its first number %2 (%3 is recorded as"
-                                                       " skipped), so it may have given numbers before the reset:"
-                                                       " the book can be expired, not deleted.")
+                                        QStringLiteral("A reset may have moved %1 to its first number %2 (%3 is"
+                                                       " recorded as skipped), so it may have given numbers before"
+                                                       " the reset: the book can be expired, not deleted.")
                                             .arg(bookName(bookNo))
                                             .arg(current)
                                             .arg(*skipped));

@@ -60,7 +60,8 @@ public:
     /// reset goes only forwards (RangeIssued below the current number, Invalid past one after
     /// the last number), and a reset to the current number changes nothing. A book that may
     /// have given numbers (its current number past or below its first, or moved to its first by
-    /// a reset, which recorded the number before it as skipped) is not deleted (RangeIssued).
+    /// a reset, which recorded the number before it as skipped, where no other book of the user
+    /// and prefix passed that number) is not deleted (RangeIssued).
     Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
                        const QString &user, double newToBook = 0);
     /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.
@@ -74,9 +75,11 @@ public:
 private:
     /// Why numbers @p from to @p to cannot be given under @p prefix; done when they can.
     Outcome rangeRefusal(const QString &prefix, qint64 from, qint64 to);
-    /// The number a reset of @p user's book recorded as skipped when it is @p skipped, as this
-    /// master writes it or with the prefix's blanks removed; nothing when none is recorded.
-    std::optional<QString> resetRecorded(const QString &skipped, const QString &user);
+    /// The number before @p first that a reset of @p user's book of @p prefix recorded as
+    /// skipped (as this master writes it, or with the prefix's blanks removed) when a skip of it
+    /// is left over once every other book of the user and prefix that passed that number has
+    /// had its own; nothing when none is.
+    std::optional<QString> resetRecorded(const QString &prefix, qint64 first, const QString &user);
 };
 
 } // namespace qeb::vehiclerecord

@@ -100,7 +100,12 @@ void frmLifetimeTax2Wheelers::lookUp()
 {
     // A receipt is only ever for the vehicle that passed this look-up.
     clearFigures();
-    const QString key = app::padRegistrationBoxes(m_txtregs, m_txtno).trimmed();
+    // Each box is padded by its length as typed, blanks and all (the series box takes its
+    // letters as capitals); the key is in capitals, a letter of the number too, and loses only
+    // its outer blanks.
+    const QString key = app::padRegistrationBoxes(m_txtregs, m_txtno, app::TypedParts::AsTyped)
+                            .toUpper()
+                            .trimmed();
     try {
         const TaxLifetimeGateway::Vehicle v = TaxLifetimeGateway(db::cnnMain()).lookUp(key);
         if (v.refusal != Refusal::None) {

@@ -113,7 +113,8 @@ void frmMISCRcptChk::chooseReceipt()
 
 void frmMISCRcptChk::buildKey()
 {
-    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo);
+    // Each box is padded by its length as typed, blanks and all.
+    m_regnKey = app::padRegistrationBoxes(m_txtregs, m_txtNo, app::TypedParts::AsTyped);
 }
 
 void frmMISCRcptChk::search()

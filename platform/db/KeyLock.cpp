@@ -24,4 +24,24 @@ void lockKeys(Connection &connection, QStringList keys)
         lockKey(connection, key);
 }
 
+SessionKeyLock::SessionKeyLock(Connection &connection, const QString &key)
+    : m_connection(connection)
+    , m_key(key)
+{
+    static const Statement kTry(QStringLiteral("SELECT pg_try_advisory_lock(hashtext(?))"));
+    m_held = connection.scalar(kTry, {key}).toBool();
+}
+
+SessionKeyLock::~SessionKeyLock()
+{
+    if (!m_held)
+        return;
+    static const Statement kRelease(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?))"));
+    try {
+        m_connection.scalar(kRelease, {m_key});
+    } catch (const DbError &) {
+        // A session that is gone holds nothing any more.
+    }
+}
+
 } // namespace qeb::db

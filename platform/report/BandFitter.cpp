@@ -8,10 +8,6 @@ namespace qeb::report {
 
 namespace {
 
-/// A box that starts less than a point above another's foot stands below it: designs let rows
-/// of boxes overlap by a few twips.
-constexpr int kRowOverlap = 20;
-
 bool sharesWidth(const BandFitter::Box &a, const BandFitter::Box &b)
 {
     // A zero-width element (an upright rule) counts as one twip wide.
@@ -28,7 +24,7 @@ int bottom(const BandFitter::Box &b)
 /// @p lower starts below the foot of @p upper.
 bool below(const BandFitter::Box &lower, const BandFitter::Box &upper)
 {
-    return lower.top > upper.top && lower.top >= bottom(upper) - kRowOverlap;
+    return lower.top > upper.top && lower.top >= bottom(upper) - BandFitter::kRowOverlap;
 }
 
 /// The blank space under box @p i before it reaches what lies under it in its column: the
@@ -86,7 +82,7 @@ BandFitter::Result BandFitter::fit(int sectionHeight, const std::vector<Box> &bo
         int moved = 0;
         for (size_t j = 0; j < n; ++j) {
             const Box &o = boxes[j];
-            if (j != except && o.visible && o.top < y && y >= bottom(o) - kRowOverlap)
+            if (j != except && o.visible && o.top < y && y >= bottom(o) - BandFitter::kRowOverlap)
                 moved = std::max(moved, shift[j] + push[j]);
         }
         return moved;

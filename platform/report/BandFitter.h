@@ -14,6 +14,10 @@ namespace qeb::report {
 class BandFitter
 {
 public:
+    /// A box that starts less than a point above another's foot stands below it: designs let
+    /// rows of boxes overlap by a few twips.
+    static constexpr int kRowOverlap = 20;
+
     struct Box
     {
         int left = 0;

@@ -6,6 +6,31 @@
 
 namespace qeb::report {
 
+namespace {
+
+/// The last place after @p from where @p band may be cut so that what lies above it, from
+/// @p from on, prints within @p room.
+const Paginator::Split *lastSplitWithin(const Paginator::Band &band, int from, int room)
+{
+    const Paginator::Split *found = nullptr;
+    for (const Paginator::Split &split : band.splits) {
+        if (split.at > from && split.reach - from <= room)
+            found = &split;
+    }
+    return found;
+}
+
+const Paginator::Split *firstSplitAfter(const Paginator::Band &band, int from)
+{
+    for (const Paginator::Split &split : band.splits) {
+        if (split.at > from)
+            return &split;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Paginator::Paginator(int bodyTop, int bodyBottom, int pageHeaderHeight)
     : m_bodyTop(bodyTop)
     , m_bodyBottom(bodyBottom)
@@ -19,6 +44,8 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
     std::vector<Page> pages(1);
     int cursor = m_bodyTop;
     bool pageHasBands = false;
+    // The page holds nothing but bands kept with the one that follows them.
+    bool keptOnly = false;
     size_t first = 0;
 
     auto startPage = [&] {
@@ -26,6 +53,7 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
         pages.back().pageHeaderTop = m_bodyTop;
         cursor = m_bodyTop + m_pageHeaderHeight;
         pageHasBands = false;
+        keptOnly = false;
     };
 
     if (firstIsReportHeader && !bands.empty()) {
@@ -75,11 +103,29 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
         int needed = band.height;
         for (size_t k = i; k + 1 < bands.size() && bands[k].keepWithNext; ++k)
             needed += bands[k + 1].height;
-        if (pageHasBands && cursor + needed > m_bodyBottom)
+        // A band cut between its rows goes on under the headers kept with it, which have a page
+        // of their own already, where its first rows fit there.
+        const bool underItsHeaders = keptOnly && lastSplitWithin(band, 0, m_bodyBottom - cursor);
+        if (pageHasBands && cursor + needed > m_bodyBottom && !underItsHeaders)
             startPage();
 
-        pages.back().bands.push_back({int(i), cursor});
-        cursor += band.height;
+        // A band taller than the page's body holds goes on as many pages as it needs, cut
+        // between its rows: what does not fit one page's body starts the next.
+        const int printed = std::min(band.height, band.printedHeight);
+        int from = 0;
+        while (cursor + printed - from > m_bodyBottom) {
+            const Split *cut = lastSplitWithin(band, from, m_bodyBottom - cursor);
+            if (!cut)
+                cut = firstSplitAfter(band, from); // a row taller than a page: it prints shrunk
+            if (!cut)
+                break;
+            pages.back().bands.push_back({int(i), cursor, from, cut->at});
+            from = cut->at;
+            startPage();
+        }
+        pages.back().bands.push_back({int(i), cursor, from});
+        cursor += band.height - from;
+        keptOnly = band.keepWithNext && (keptOnly || !pageHasBands);
         pageHasBands = true;
         breakPending = band.breakAfter;
     }

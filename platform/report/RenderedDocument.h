@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -38,6 +39,14 @@ struct PlacedItem
     int lineWidth = 15;
     int cornerRadius = 0;
 
+    /// Puts anything on paper: a text box or label only with a text or a border.
+    bool prints() const
+    {
+        if (kind == ElementKind::Label || kind == ElementKind::TextBox)
+            return border || !text.isEmpty();
+        return true;
+    }
+
     int left() const { return rect.left(); }
     int top() const { return rect.top(); }
     int width() const { return rect.width(); }
@@ -56,7 +65,15 @@ public:
     int windowHeight = 0;
     /// Paper size in twips, in the orientation printed.
     QSize pageSize;
+    /// The page's margins in twips: what they leave of the paper is the page's body, which
+    /// holds everything printed.
+    QMargins margins;
     bool landscape = false;
+    /// The scale every page prints at: below 1 for a report wider than its page's body, which
+    /// prints shrunk into it across, its pages laid out as much taller so that they fill the
+    /// body down. A page that still reaches past its body shrinks further
+    /// (ReportPainter::fitFactor).
+    double scale = 1.0;
     int pageCount = 0;
     std::vector<PlacedItem> items;
     /// Fonts with their pixel size in twips.

@@ -359,13 +359,69 @@ ReportEngine::Band ReportEngine::buildBand(int sectionIndex, const ReportData::R
     for (size_t k = 0; k < band.items.size(); ++k)
         band.items[k].rect = QRect(boxes[k].left, fit.tops[k], boxes[k].width, fit.heights[k]);
     band.height = fit.sectionHeight;
-    band.printsNothing =
-        std::none_of(band.items.cbegin(), band.items.cend(), [](const PlacedItem &i) {
-            if (i.kind == ElementKind::Label || i.kind == ElementKind::TextBox)
-                return i.border || !i.text.isEmpty();
-            return true;
-        });
+    band.printsNothing = std::none_of(band.items.cbegin(), band.items.cend(),
+                                      [](const PlacedItem &item) { return item.prints(); });
     return band;
+}
+
+void ReportEngine::findCuts(const Band &band, Paginator::Band &paged) const
+{
+    // What prints, from its top to its foot; a text at least its first line high, which it
+    // shows whole however low its box.
+    struct Extent
+    {
+        int top;
+        int bottom;
+    };
+    std::vector<Extent> printed;
+    std::vector<int> tops;
+    int printedHeight = 0;
+    for (const PlacedItem &item : band.items) {
+        if (!item.prints())
+            continue;
+        int bottom = item.rect.top() + item.rect.height();
+        if (item.font >= 0 && !item.text.isEmpty())
+            bottom = std::max(bottom, int(std::ceil(
+                                          DrawnText::box(item, m_doc.fonts[item.font]).bottom())));
+        printed.push_back({item.rect.top(), bottom});
+        printedHeight = std::max(printedHeight, bottom);
+        if (item.rect.top() > 0)
+            tops.push_back(item.rect.top());
+    }
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    paged.splits.clear();
+    for (const int at : tops) {
+        int reach = 0;
+        bool across = false;
+        for (const Extent &e : printed) {
+            if (e.top >= at)
+                continue;
+            across = across || e.bottom > at + BandFitter::kRowOverlap;
+            reach = std::max(reach, e.bottom);
+        }
+        if (!across)
+            paged.splits.push_back({at, reach});
+    }
+    paged.printedHeight = printedHeight;
+}
+
+double ReportEngine::acrossFit(const std::vector<const Band *> &bands) const
+{
+    int right = 0;
+    for (const Band *band : bands) {
+        for (const PlacedItem &item : band->items) {
+            if (item.prints())
+                right = std::max(right, item.rect.left() + item.rect.width());
+        }
+    }
+    const int bodyWidth =
+        m_doc.pageSize.width() - m_setup.margins.left() - m_setup.margins.right();
+    // A box that ends less than a point past the body keeps its text inside, as designs let
+    // boxes overlap.
+    if (bodyWidth <= 0 || right <= bodyWidth + BandFitter::kRowOverlap)
+        return 1.0;
+    return double(bodyWidth) / right;
 }
 
 std::vector<ReportEngine::Band> ReportEngine::buildFlow()
@@ -446,14 +502,16 @@ std::vector<ReportEngine::Band> ReportEngine::buildFlow()
     return flow;
 }
 
-void ReportEngine::place(Band &band, int page, int top, bool consume)
+void ReportEngine::place(Band &band, int page, int top, bool consume, int from, int to)
 {
     const int left = m_setup.margins.left();
     for (PlacedItem &item : band.items) {
+        if (item.rect.top() < from || item.rect.top() >= to)
+            continue;
         // A flow band prints once, so its items move; page bands are copied.
         PlacedItem placed = consume ? std::move(item) : item;
         placed.page = page;
-        placed.rect.translate(left, top);
+        placed.rect.translate(left, top - from);
         if (placed.kind == ElementKind::Label)
             placed.text = expandTokens(placed.text, page, m_doc.pageCount, m_now);
         m_doc.items.push_back(std::move(placed));
@@ -467,6 +525,7 @@ RenderedDocument ReportEngine::render()
     m_doc.windowWidth = m_layout.windowWidth;
     m_doc.windowHeight = m_layout.windowHeight;
     m_doc.pageSize = m_setup.pageTwips();
+    m_doc.margins = m_setup.margins;
     m_doc.landscape = m_setup.orientation == QPageLayout::Landscape;
     prepare();
 
@@ -493,7 +552,25 @@ RenderedDocument ReportEngine::render()
     const bool firstIsReportHeader = !flow.empty()
                                      && m_layout.sections[size_t(flow.front().section)].kind
                                             == SectionKind::ReportHeader;
-    const int footerTop = m_doc.pageSize.height() - m_setup.margins.bottom() - pageFooter.height;
+    // A report wider than its page's body prints shrunk across into it (ReportPainter), and so
+    // down as well: its pages are laid out as much taller as that shrinks them, so that each
+    // page still fills its body down to the page footer at its foot.
+    std::vector<const Band *> every{&pageHeader, &pageFooter};
+    for (const Band &band : flow)
+        every.push_back(&band);
+    m_doc.scale = acrossFit(every);
+    const int bodyHeight = m_doc.pageSize.height() - m_setup.margins.top()
+                           - m_setup.margins.bottom();
+    const int footerTop = m_setup.margins.top() + int(std::floor(bodyHeight / m_doc.scale))
+                          - pageFooter.height;
+    // What the first page's body holds below its headings: a band taller than that is cut
+    // between its rows where it does not fit.
+    const int room = footerTop - m_setup.margins.top() - pageHeader.height
+                     - (firstIsReportHeader ? flow.front().height : 0);
+    for (size_t b = 0; b < flow.size(); ++b) {
+        if (!flow[b].printsNothing && flow[b].height > room)
+            findCuts(flow[b], specs[b]);
+    }
     const Paginator paginator(m_setup.margins.top(), footerTop, pageHeader.height);
     const std::vector<Paginator::Page> pages = paginator.paginate(specs, firstIsReportHeader);
 
@@ -507,7 +584,8 @@ RenderedDocument ReportEngine::render()
         if (pages[p].pageHeaderTop >= 0)
             place(pageHeader, page, pages[p].pageHeaderTop, false);
         for (const Paginator::Placement &placement : pages[p].bands)
-            place(flow[size_t(placement.band)], page, placement.top, true);
+            place(flow[size_t(placement.band)], page, placement.top, true, placement.from,
+                  placement.to);
         place(pageFooter, page, footerTop, false);
     }
     return std::move(m_doc);

@@ -3,12 +3,15 @@
 
 #include "platform/report/BandFitter.h"
 #include "platform/report/PageSetup.h"
+#include "platform/report/Paginator.h"
 #include "platform/report/RenderedDocument.h"
 #include "platform/report/ReportContent.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QHash>
+
+#include <limits>
 
 namespace qeb::report {
 
@@ -79,7 +82,16 @@ private:
     /// Whether @p text is one line no wider than @p width in @p font.
     bool fitsOnOneLine(int font, int width, const QString &text) const;
     std::vector<Band> buildFlow();
-    void place(Band &band, int page, int top, bool consume);
+    /// Where @p band may be cut between its rows, into @p paged: at the top of any of its
+    /// elements that no printing element above reaches over (by more than the rows of a
+    /// design overlap); and how far down what it prints reaches.
+    void findCuts(const Band &band, Paginator::Band &paged) const;
+    /// 1, or below 1 when what @p bands print is wider than the page's body: the scale that
+    /// brings it into the body across.
+    double acrossFit(const std::vector<const Band *> &bands) const;
+    /// Puts what of @p band lies from @p from up to @p to onto @p page, @p from at @p top.
+    void place(Band &band, int page, int top, bool consume, int from = 0,
+               int to = std::numeric_limits<int>::max());
 
     ReportContent m_content;
     const ReportLayout &m_layout;

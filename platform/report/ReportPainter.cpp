@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/report/ReportPainter.h"
 
+#include "platform/report/BandFitter.h"
 #include "platform/report/DrawnText.h"
 #include "platform/report/RenderedDocument.h"
 
@@ -74,32 +75,47 @@ double ReportPainter::fitFactor(const RenderedDocument &doc, int page)
 {
     auto first = std::lower_bound(doc.items.begin(), doc.items.end(), page,
                                   [](const PlacedItem &item, int p) { return item.page < p; });
-    double left = doc.pageSize.width();
     double right = 0;
-    double top = doc.pageSize.height();
     double bottom = 0;
     for (auto it = first; it != doc.items.end() && it->page == page; ++it) {
-        left = std::min(left, double(it->rect.left()));
-        right = std::max(right, double(it->rect.right()));
-        top = std::min(top, double(it->rect.top()));
-        bottom = std::max(bottom, double(it->rect.bottom()));
+        if (!it->prints())
+            continue;
+        right = std::max(right, double(it->rect.left() + it->rect.width()));
+        bottom = std::max(bottom, double(it->rect.top() + it->rect.height()));
     }
-    // Wider or taller than the paper (a band taller than a page's body): the whole page shrinks
-    // to the paper, keeping its left and top margins on both sides.
-    double factor = 1.0;
-    if (right > doc.pageSize.width() && doc.pageSize.width() > 0)
-        factor = doc.pageSize.width() / (right + std::max(0.0, left));
-    if (bottom > doc.pageSize.height() && doc.pageSize.height() > 0)
-        factor = std::min(factor, doc.pageSize.height() / (bottom + std::max(0.0, top)));
+    // Wider or taller than the page's body (a report wider than its paper, a row taller than a
+    // page), at the document's own scale: the whole page shrinks into the body, its top left
+    // corner kept. A box that ends less than a point past the body, as designs let boxes
+    // overlap, keeps its text inside.
+    const QMargins &m = doc.margins;
+    const double bodyWidth = doc.pageSize.width() - m.left() - m.right();
+    const double bodyHeight = doc.pageSize.height() - m.top() - m.bottom();
+    const int slack = BandFitter::kRowOverlap;
+    double factor = std::min(1.0, doc.scale);
+    if (factor * (right - m.left()) > bodyWidth + slack && bodyWidth > 0)
+        factor = bodyWidth / (right - m.left());
+    if (factor * (bottom - m.top()) > bodyHeight + slack && bodyHeight > 0)
+        factor = bodyHeight / (bottom - m.top());
     return factor;
+}
+
+QTransform ReportPainter::pageTransform(const RenderedDocument &doc, int page)
+{
+    const double factor = fitFactor(doc, page);
+    const double left = doc.margins.left();
+    const double top = doc.margins.top();
+    return QTransform::fromTranslate(-left, -top)
+           * QTransform::fromScale(factor, factor)
+           * QTransform::fromTranslate(left, top);
 }
 
 void ReportPainter::paintPage(QPainter &painter, const RenderedDocument &doc, int page,
                               double dotsPerInch, double zoom)
 {
     painter.save();
-    const double scale = dotsPerInch * zoom / 1440.0 * fitFactor(doc, page);
+    const double scale = dotsPerInch * zoom / 1440.0;
     painter.scale(scale, scale);
+    painter.setTransform(pageTransform(doc, page), true);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // Items are stored in page order.

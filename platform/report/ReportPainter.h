@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #pragma once
 
+#include <QTransform>
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -17,9 +19,14 @@ public:
     /// times zoom, from the painter's current origin.
     static void paintPage(QPainter &painter, const RenderedDocument &doc, int page,
                           double dotsPerInch, double zoom = 1.0);
-    /// 1, or below 1 when the items of @p page reach past the paper's width or height: the
-    /// scale that brings the whole page onto the paper (its orientation untouched).
+    /// The document's scale (1 unless it is wider than its page's body), or below that when
+    /// the items of @p page at that scale still reach past the page's body (the paper within
+    /// its margins) across or down: the scale that brings the whole page into its body (its
+    /// orientation untouched).
     static double fitFactor(const RenderedDocument &doc, int page);
+    /// Where the items of @p page print, in twips on the paper: shrunk by fitFactor() towards
+    /// the body's top left corner, so that they keep within every margin.
+    static QTransform pageTransform(const RenderedDocument &doc, int page);
     /// Paints every page onto a printer or PDF device; false when the
     /// device cannot be opened or takes no further page.
     static bool paintDocument(QPagedPaintDevice &device, const RenderedDocument &doc,

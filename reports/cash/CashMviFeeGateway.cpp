@@ -25,16 +25,15 @@ db::Recordset CashMviFeeGateway::lines(const QDate &from, const QDate &to)
             "WITH fit AS (SELECT coalesce(sum(fees), 0) AS fee, coalesce(sum(fine), 0) AS fine"
             "  FROM fitness_fee WHERE recp_dt >= ? AND recp_dt < ?),"
             " line AS (SELECT %1 AS dd, sum(coalesce(a.fees, 0)) AS tt,"
-            "  sum(coalesce(a.fine, 0)) AS tt1 FROM account a"
-            "  LEFT JOIN LATERAL (SELECT b.pur_cd, b.a_desc FROM transaction_mast b"
-            "   WHERE b.pur_cd = a.pur_cd ORDER BY b.a_desc LIMIT 1) b ON true"
+            "  sum(coalesce(a.fine, 0)) AS tt1 FROM account a LEFT JOIN %2 b ON b.pur_cd = a.pur_cd"
             "  WHERE a.recp_dt >= ? AND a.recp_dt < ? GROUP BY 1)"
             " SELECT l.dd, l.tt, l.tt1, trim_scale(f.fee)::text AS fitness_fee,"
             " trim_scale(f.fine)::text AS fitness_fine,"
             " trim_scale(f.fee + sum(l.tt) OVER ())::text AS total_fee,"
             " trim_scale(f.fine + sum(l.tt1) OVER ())::text AS total_fine"
             " FROM line l CROSS JOIN fit f ORDER BY l.dd")
-            .arg(purpose),
+            .arg(purpose, app::onePerCode(QStringLiteral("transaction_mast"),
+                                          {QStringLiteral("pur_cd")}, {QStringLiteral("a_desc")})),
         {from, to.addDays(1), from, to.addDays(1)});
 }
 

@@ -18,10 +18,11 @@ enum class Needs { Nothing, Licence, TempReg };
 
 /// One source of the preparation: a SELECT giving, per row, the cashier and the six
 /// amounts (deal_cd, fee_tax, fine, service_fee, transaction_fee, cess, postal_fee).
-/// {P:col} stands for the period on col, {L} for the licence schema and {USER} for the licence
-/// user's name (the user id where the user table lacks the user). Every amount the source tables
-/// hold for the period lands in one source once: where two tables meet on the receipt number,
-/// each side is summed per receipt first, so a receipt with two lines on one side counts once.
+/// {P:col} stands for the period on col, {L} for the licence schema, {U} for its user table and
+/// {USER} for the licence user's name (the user id where the user table lacks the user). Every
+/// amount the source tables hold for the period lands in one source once: where two tables
+/// meet on the receipt number, each side is summed per receipt first, so a receipt with two
+/// lines on one side counts once.
 struct Source
 {
     const char *section;
@@ -50,12 +51,16 @@ struct Source
     "  FROM account WHERE {P:recp_dt} AND pur_cd = " purpose " GROUP BY recp_no, deal_cd) a"   \
     " ON a.recp_no = r.recp_no AND a.deal_cd = r.deal_cd"
 
+// The fee lines of a licence payment with a payment row, each counted once: the payment
+// rows (a table without a key) only have to be there, a transaction code the transaction
+// table lacks keeps its money (the table names nothing here), and the user table is joined
+// one row per user ({U}).
 #define LICENCE_FEES(condition)                                                               \
-    " FROM {L}.payfees f JOIN {L}.trans t ON f.fearcd = t.trarcd AND f.fetrcd = t.trcd"        \
-    " JOIN {L}.paymast m ON f.scrutinyno = m.scrutinyno"                                      \
-    " JOIN {L}.paych c ON c.scrutinyno = f.scrutinyno AND c.scrutinyslno = f.scrutinyslno"    \
-    " LEFT JOIN {L}.usr u ON u.usid = m.pauserid"                                             \
-    " WHERE {P:m.padate} AND " condition " GROUP BY 1"
+    " FROM {L}.payfees f JOIN {L}.paymast m ON f.scrutinyno = m.scrutinyno"                   \
+    " LEFT JOIN {U} u ON u.usid = m.pauserid"                                                 \
+    " WHERE {P:m.padate} AND " condition                                                      \
+    " AND EXISTS (SELECT 1 FROM {L}.paych c WHERE c.scrutinyno = f.scrutinyno"                \
+    " AND c.scrutinyslno = f.scrutinyslno) GROUP BY 1"
 
 const Source kSources[] = {
     // 1: the cashiers' registration fees with every fine of their fee lines, then their
@@ -206,8 +211,12 @@ QString insertOf(const Source &source, const QString &dlSchema, int *periods)
     static const QRegularExpression period(QStringLiteral("\\{P:([a-z_.]+)\\}"));
     *periods = int(select.count(QStringLiteral("{P:")));
     select.replace(period, QStringLiteral("\\1 >= ? AND \\1 < ?"));
+    // A user the licence system's user table holds twice has his payments counted once,
+    // under the first of his names; one it lacks, under his user id.
+    select.replace(QStringLiteral("{U}"),
+                   app::onePerCode(dlSchema + QStringLiteral(".usr"), {QStringLiteral("usid")},
+                                   {QStringLiteral("usname")}));
     select.replace(QStringLiteral("{L}"), dlSchema);
-    // A payment whose user the licence system's user table lacks is counted under the user id.
     static const QString licenceUser = app::lookedUpTextOr(
         QStringLiteral("u.usid"), QStringLiteral("btrim(u.usname)"), QStringLiteral("m.pauserid"));
     select.replace(QStringLiteral("{USER}"), licenceUser);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/CashTransWiseGateway.h"
 
+#include "app/LookedUpText.h"
+
 #include "platform/db/Connection.h"
 
 namespace qeb::cash {
@@ -22,6 +24,19 @@ db::Params paramsOf(const CashTransWiseGateway::Criteria &c)
     return {c.user, c.from, c.to.addDays(1), c.vehicleClass};
 }
 
+// The purpose names (tables without a key), one per code: a purpose code held twice counts
+// its receipts once, under the first of its names, in the summary and in its detail; a code
+// the table lacks counts them under the code itself.
+const QString kPurposes = app::onePerCode(QStringLiteral("action"), {QStringLiteral("a_code")},
+                                          {QStringLiteral("a_desc")});
+const QString kPermitPurposes = app::onePerCode(
+    QStringLiteral("paction"), {QStringLiteral("pur_cd")}, {QStringLiteral("pdesc")});
+const QString kPurpose = app::lookedUpTextOr(QStringLiteral("b.a_code"),
+                                             QStringLiteral("b.a_desc"),
+                                             QStringLiteral("a.pur_cd::text"));
+const QString kPermitPurpose = app::lookedUpTextOr(
+    QStringLiteral("b.pur_cd"), QStringLiteral("b.pdesc"), QStringLiteral("a.fee_pur::text"));
+
 } // namespace
 
 CashTransWiseGateway::CashTransWiseGateway(db::Connection &connection)
@@ -33,18 +48,21 @@ db::Recordset CashTransWiseGateway::summary(const Criteria &criteria)
 {
     const QString amount =
         QStringLiteral("trim_scale(coalesce(sum(a.%1), 0) + coalesce(sum(a.fine), 0))::text");
+    // Every line of each table is kept, also one that reads as a line of another table.
     const QString sql =
-        QStringLiteral("SELECT b.a_desc AS trans, %1 AS amount, count(a.recp_no) AS rcptcount"
-                       " FROM account a JOIN (SELECT DISTINCT a_code, a_desc FROM action) b"
-                       " ON a.pur_cd = b.a_code, owner c WHERE %2 GROUP BY b.a_desc"
-                       " UNION SELECT 'FITNESS_FEE', %3, count(a.recp_no) FROM fitness_fee a,"
+        QStringLiteral("SELECT %7 AS trans, %1 AS amount, count(a.recp_no) AS rcptcount"
+                       " FROM account a LEFT JOIN %9 b ON a.pur_cd = b.a_code, owner c"
+                       " WHERE %2 GROUP BY 1"
+                       " UNION ALL SELECT 'FITNESS_FEE', %3, count(a.recp_no) FROM fitness_fee a,"
                        " owner c WHERE %4 HAVING count(*) > 0"
-                       " UNION SELECT b.pdesc, %5, count(a.recp_no) FROM pmtfee a"
-                       " JOIN paction b ON a.fee_pur = b.pur_cd, owner c WHERE %6"
-                       " GROUP BY b.pdesc ORDER BY 1")
+                       " UNION ALL SELECT %8, %5, count(a.recp_no) FROM pmtfee a"
+                       " LEFT JOIN %10 b ON a.fee_pur = b.pur_cd, owner c WHERE %6"
+                       " GROUP BY 1 ORDER BY 1")
             .arg(amount.arg(QLatin1String("fees")), criteriaOf("deal_cd", "a_reg_no"),
                  amount.arg(QLatin1String("fees")), criteriaOf("deal_cd", "f_reg_no"),
-                 amount.arg(QLatin1String("amount")), criteriaOf("dl_cd", "veh_no"));
+                 amount.arg(QLatin1String("amount")), criteriaOf("dl_cd", "veh_no"), kPurpose,
+                 kPermitPurpose, kPurposes)
+            .arg(kPermitPurposes);
     return m_cnn.query(sql, paramsOf(criteria) + paramsOf(criteria) + paramsOf(criteria));
 }
 
@@ -61,18 +79,19 @@ db::Recordset CashTransWiseGateway::details(const Criteria &criteria, const QStr
     }
     // Each source numbers its own receipts from 1 in the order its table holds them; the list
     // goes by that number, so the counter and permit receipts of one number stand together.
+    // A line belongs to the transaction whose name the summary shows for it.
     return m_cnn.query(
         QStringLiteral("SELECT x.* FROM (SELECT row_number() OVER (ORDER BY a.ctid, c.ctid)"
                        " AS rownum, a.recp_no, a.a_reg_no AS regn_no, a.recp_dt,"
-                       " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount FROM account a,"
-                       " owner c WHERE %1 AND a.pur_cd IN"
-                       " (SELECT a_code FROM action WHERE a_desc = ?)"
+                       " coalesce(a.fees, 0) + coalesce(a.fine, 0) AS amount FROM account a"
+                       " LEFT JOIN %3 b ON a.pur_cd = b.a_code, owner c WHERE %1 AND %5 = ?"
                        " UNION SELECT row_number() OVER (ORDER BY a.ctid, c.ctid),"
                        " a.recp_no, a.veh_no, a.recp_dt,"
-                       " coalesce(a.amount, 0) + coalesce(a.fine, 0) FROM pmtfee a, owner c"
-                       " WHERE %2 AND a.fee_pur IN (SELECT pur_cd FROM paction WHERE pdesc = ?)"
+                       " coalesce(a.amount, 0) + coalesce(a.fine, 0) FROM pmtfee a"
+                       " LEFT JOIN %4 b ON a.fee_pur = b.pur_cd, owner c WHERE %2 AND %6 = ?"
                        ") x ORDER BY x.rownum, x.recp_no")
-            .arg(criteriaOf("deal_cd", "a_reg_no"), criteriaOf("dl_cd", "veh_no")),
+            .arg(criteriaOf("deal_cd", "a_reg_no"), criteriaOf("dl_cd", "veh_no"), kPurposes,
+                 kPermitPurposes, kPurpose, kPermitPurpose),
         paramsOf(criteria) + db::Params{transaction} + paramsOf(criteria)
             + db::Params{transaction});
 }

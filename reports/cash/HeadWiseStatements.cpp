@@ -42,11 +42,13 @@ const Block kDorum[] = {
      "b.fee_pur::text"},
 };
 
-const char kLicenceJoin[] =
-    "%1payfees f, %1trans t, %1paymast m, %1paych c";
+const char kLicenceJoin[] = "%1payfees f, %1paymast m";
+// A fee line counts once: its payment rows (a table without a key) only have to be there. Its
+// head comes from its transaction code, so a code the transaction table lacks keeps its money.
 const char kLicenceCondition[] =
-    "f.fearcd = t.trarcd AND f.fetrcd = t.trcd AND f.scrutinyno = m.scrutinyno"
-    " AND c.scrutinyno = f.scrutinyno AND c.scrutinyslno = f.scrutinyslno AND ";
+    "f.scrutinyno = m.scrutinyno"
+    " AND EXISTS (SELECT 1 FROM %1paych c WHERE c.scrutinyno = f.scrutinyno"
+    " AND c.scrutinyslno = f.scrutinyslno) AND ";
 
 const Block kPelorin[] = {
     {"f.fetrcd", "sum(f.fefeeamt)", "sum(f.fecfamt)", kLicenceJoin, "m.padate",
@@ -165,7 +167,7 @@ QString HeadWiseStatements::blocks(bool headFilter, db::Params &params) const
                             .arg(QLatin1String(b->key), QLatin1String(b->fees),
                                  QLatin1String(b->fine), table);
         if (m_source == Source::Pelorin)
-            inner += QLatin1String(kLicenceCondition);
+            inner += QString::fromLatin1(kLicenceCondition).replace(QStringLiteral("%1"), schema);
         if (b->condition)
             inner += QString::fromLatin1(b->condition) + QStringLiteral(" AND ");
         inner += QStringLiteral("%1 >= ? AND %1 < ?").arg(QLatin1String(b->dateColumn));
@@ -181,13 +183,14 @@ QString HeadWiseStatements::blocks(bool headFilter, db::Params &params) const
         QString part =
             QStringLiteral("SELECT %1 AS a_head, b.afees, b.afine,"
                            " coalesce(b.afees, 0) + coalesce(b.afine, 0) AS atotal"
-                           " FROM (%2) b LEFT JOIN (SELECT pur_cd, min(a_head) AS a_head FROM %3"
-                           "  GROUP BY pur_cd) a ON a.pur_cd = %4"
+                           " FROM (%2) b LEFT JOIN %3 a ON a.pur_cd = %4"
                            " WHERE (a.pur_cd IS NOT NULL OR coalesce(b.afees, 0) <> 0"
                            " OR coalesce(b.afine, 0) <> 0)")
                 .arg(app::lookedUpTextOr(QStringLiteral("a.pur_cd"), QStringLiteral("a.a_head"),
                                          shown),
-                     inner, heads, code);
+                     inner,
+                     app::onePerCode(heads, {QStringLiteral("pur_cd")}, {QStringLiteral("a_head")}),
+                     code);
         if (headFilter)
             part += QLatin1String(kHeadFilter);
         parts << part;

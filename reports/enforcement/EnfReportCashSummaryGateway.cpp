@@ -2,6 +2,7 @@
 #include "reports/enforcement/EnfReportCashSummaryGateway.h"
 
 #include "app/LicenceSchema.h"
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -68,19 +69,21 @@ std::vector<Head> heads(const QString &licenceSchema)
              + range("recp_dt") + byDay},
     };
     if (!licenceSchema.trimmed().isEmpty()) {
-        // The user's name where the licence system knows the user (once, however many rows
-        // it holds for the id), else the id: a payment counts once whatever the user table
-        // holds.
+        // The user's name where the licence system knows the user (the first of his names,
+        // however many rows it holds for the id), else the id: a payment counts once whatever
+        // the user table holds.
         const QString licensee =
-            QStringLiteral("coalesce((SELECT substr(min(b.usaname), 1, 10) FROM %1 b"
-                           " WHERE b.usid::text = a.pauserid::text), substr(a.pauserid::text, 1, 10))")
-                .arg(app::licenceTable(licenceSchema.trimmed(), QStringLiteral("usr")));
+            QStringLiteral("coalesce(substr(b.usaname, 1, 10), substr(a.pauserid::text, 1, 10))");
         out.push_back(
             {6, "6. LICENSE", "L", Columns::FeeFineZero,
              sums(licensee, "a.pacashamt", "a.paddamt", nullptr)
-                 + QStringLiteral(" FROM %1 a")
-                       .arg(app::licenceTable(licenceSchema.trimmed(), QStringLiteral("paymast")))
-                 + range("a.padate") + QStringLiteral(" GROUP BY a.padate, a.pauserid")});
+                 + QStringLiteral(" FROM %1 a LEFT JOIN %2 b ON b.usid::text = a.pauserid::text")
+                       .arg(app::licenceTable(licenceSchema.trimmed(), QStringLiteral("paymast")),
+                            app::onePerCode(app::licenceTable(licenceSchema.trimmed(),
+                                                              QStringLiteral("usr")),
+                                            {QStringLiteral("usid")}, {QStringLiteral("usaname")}))
+                 + range("a.padate")
+                 + QStringLiteral(" GROUP BY a.padate, a.pauserid, b.usaname")});
     }
     const std::vector<Head> rest = {
         {7, "7. TAX ARREAR", "T", Columns::FeeFineService,

@@ -2,6 +2,7 @@
 #include "reports/licence/LicApprovalGateway.h"
 
 #include "app/LicenceSchema.h"
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::licence {
@@ -33,6 +34,14 @@ QStringList LicApprovalGateway::actions()
     return names;
 }
 
+// The licence system's users (a table without a key) one row per user, so a user held twice
+// counts a step once, under the first of his names. The actions (without a key too) are only
+// asked which codes bear the chosen name.
+static QString users(const QString &usr)
+{
+    return app::onePerCode(usr, {QStringLiteral("usid")}, {QStringLiteral("usname")});
+}
+
 // An application paid at the cash window in the period is left out; NOT EXISTS, so a
 // payment row without a scrutiny number cannot empty the count.
 static QString unpaidInPeriod(const QString &paychw)
@@ -50,14 +59,14 @@ db::Recordset LicApprovalGateway::stepsPerUser(const QString &action, const QDat
         QStringLiteral("SELECT b.usname AS user_name, a.wfusid AS usid, a.total AS total FROM"
                        " (SELECT e.wfusid, count(e.wfaccd) AS total FROM"
                        " (SELECT DISTINCT wfaccd, wfdt, wfusid, wfinwardno FROM %1) e"
-                       " JOIN %2 b ON e.wfusid = b.usid JOIN %3 c ON c.accd = e.wfaccd"
+                       " JOIN %2 b ON e.wfusid = b.usid"
                        " JOIN %4 d ON d.inwardno = e.wfinwardno"
                        " WHERE e.wfdt >= ? AND e.wfdt < ?"
-                       " AND e.wfaccd = (SELECT accd FROM %3 WHERE acname = ?)")
-            .arg(table("wflow"), table("usr"), table("action"), table("inward"))
+                       " AND e.wfaccd IN (SELECT accd FROM %3 WHERE acname = ?)")
+            .arg(table("wflow"), users(table("usr")), table("action"), table("inward"))
             + unpaidInPeriod(table("paychw"))
             + QStringLiteral(" GROUP BY e.wfusid) a JOIN %1 b ON a.wfusid = b.usid")
-                  .arg(table("usr")),
+                  .arg(users(table("usr"))),
         {from, end, action, from, end});
 }
 
@@ -67,10 +76,11 @@ db::Recordset LicApprovalGateway::printedStepsPerUser(const QString &action, con
     const QDate end = to.addDays(1);
     return m_cnn.query(
         QStringLiteral("SELECT b.usname AS user_name, b.usid, count(a.wfaccd) AS total"
-                       " FROM %1 a JOIN %2 b ON a.wfusid = b.usid JOIN %3 c ON c.accd = a.wfaccd"
+                       " FROM %1 a JOIN %2 b ON a.wfusid = b.usid"
                        " JOIN %4 d ON d.inwardno = a.wfinwardno"
-                       " WHERE c.acname = ? AND a.wfdt >= ? AND a.wfdt < ?")
-            .arg(fixedTable("wflow"), fixedTable("usr"), fixedTable("action"),
+                       " WHERE a.wfaccd IN (SELECT accd FROM %3 WHERE acname = ?)"
+                       " AND a.wfdt >= ? AND a.wfdt < ?")
+            .arg(fixedTable("wflow"), users(fixedTable("usr")), fixedTable("action"),
                  fixedTable("inward"))
             + unpaidInPeriod(fixedTable("paychw"))
             + QStringLiteral(" GROUP BY b.usname, b.usid ORDER BY count(a.wfaccd)"),
@@ -83,7 +93,8 @@ QString LicApprovalGateway::userStepsSelection() const
                           " JOIN %2 b ON a.wfaccd = b.accd JOIN %3 c ON c.usid = a.wfusid"
                           " JOIN %4 d ON a.wfinwardno = d.inwardno JOIN %5 e ON e.trcd = d.intrcd"
                           " WHERE b.acname = ? AND c.usid = ? AND a.wfdt >= ? AND a.wfdt < ?")
-        .arg(table("wflow"), table("action"), table("usr"), table("inward"), table("trans"));
+        .arg(table("wflow"), table("action"), table("usr"), table("inward"),
+             app::onePerCode(table("trans"), {QStringLiteral("trcd")}, {QStringLiteral("trname")}));
 }
 
 db::Recordset LicApprovalGateway::userSteps(const QString &action, const QString &userId,
@@ -117,7 +128,7 @@ db::Recordset LicApprovalGateway::approvalsPerUser(int transactionCode, const QD
                        " EXCEPT SELECT DISTINCT a.wusrid, b.inwardno, a.scrutinyno FROM %3 a"
                        " JOIN %2 b ON a.scrutinyno = b.inscno WHERE a.wdate >= ? AND a.wdate < ?) a"
                        " JOIN %4 b ON a.wfusid = b.usid GROUP BY b.usname")
-            .arg(table("wflow"), table("inward"), table("paychw"), fixedTable("usr")),
+            .arg(table("wflow"), table("inward"), table("paychw"), users(fixedTable("usr"))),
         {transactionCode, from, end, from, end});
 }
 

@@ -49,6 +49,14 @@ std::optional<TaxClearTexts> RoadTaxClearGateway::search(const QString &regnNo, 
     texts.remark = clearance.text(QStringLiteral("remark"));
     texts.issuedBy = clearance.text(QStringLiteral("iss_auth"));
     texts.amount = app::valueText(clearance.value(QStringLiteral("cash_amt")));
+    texts.entries = m_cnn
+                        .query(QStringLiteral("SELECT count(*) FROM tax_clear a"
+                                              " JOIN users b ON a.deal_cd = b.user_id"
+                                              " WHERE a.regn_no = ? AND a.op_dt >= ?"
+                                              " AND a.op_dt < ?"),
+                               range)
+                        .value(0)
+                        .toInt();
     const db::Recordset owner = m_cnn.query(
         QStringLiteral("SELECT a.o_name, b.cl_desc FROM owner a"
                        " JOIN vhclass_cd b ON a.vh_class = b.class_cd WHERE a.regn_no = ?"),

@@ -26,6 +26,9 @@ struct TaxClearTexts
     QString remark;
     QString dealer;
     QString issuedBy;
+    /// The clearance entries of the vehicle in the range, the first of which the texts show:
+    /// the printout prints the details once for each.
+    int entries = 1;
 };
 
 /// The reads of the tax clearances entered with a remark.
@@ -39,8 +42,8 @@ public:
     QStringList numbersWithRemark(const QDate &from, const QDate &to);
     /**
      * @brief The first clearance of @p regnNo entered in the range, with the owner, the class
-     * and the cash paid on its receipt; nothing when the vehicle has no clearance entered in
-     * the range. A value that is empty in the database stays empty.
+     * and the cash paid on its receipt, and how many clearances were entered in the range;
+     * nothing when the vehicle has none. A value that is empty in the database stays empty.
      */
     std::optional<TaxClearTexts> search(const QString &regnNo, const QDate &from, const QDate &to);
 

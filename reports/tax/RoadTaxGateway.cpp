@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/tax/RoadTaxGateway.h"
 
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::taxreports {
@@ -8,19 +9,22 @@ namespace qeb::taxreports {
 db::Recordset RoadTaxGateway::pendingCounts(const QDate &from, const QDate &to)
 {
     // Only the latest clearance of a vehicle counts. NOT EXISTS keeps a NULL in an exclusion
-    // list harmless.
+    // list harmless. A class the class table holds twice counts its vehicles once, under the
+    // first of its descriptions.
     return m_cnn.query(
         QStringLiteral(
             "WITH ended AS (SELECT regn_no FROM tax_clear GROUP BY regn_no"
             "  HAVING max(clear_to) >= ? AND max(clear_to) < ?)"
             " SELECT c.cl_desc AS cldsc, count(*) AS cnt"
             " FROM ended e JOIN owner a ON a.regn_no = e.regn_no"
-            " JOIN vhclass_cd c ON a.vh_class = c.class_cd"
+            " JOIN %1 c ON a.vh_class = c.class_cd"
             " WHERE NOT EXISTS (SELECT 1 FROM rc_cancel x WHERE x.regn_no = a.regn_no)"
             " AND NOT EXISTS (SELECT 1 FROM noc x WHERE x.regn_no = a.regn_no)"
             " AND NOT EXISTS (SELECT 1 FROM re_assign x WHERE x.old_regn_no = a.regn_no)"
             " AND NOT EXISTS (SELECT 1 FROM veh_conversion x WHERE x.old_regn_no = a.regn_no)"
-            " GROUP BY c.cl_desc ORDER BY c.cl_desc"),
+            " GROUP BY c.cl_desc ORDER BY c.cl_desc")
+            .arg(app::onePerCode(QStringLiteral("vhclass_cd"), {QStringLiteral("class_cd")},
+                                 {QStringLiteral("cl_desc")})),
         {from, to.addDays(1)});
 }
 

@@ -19,7 +19,10 @@ report::Report TaxClearReport::fill(const TaxClearTexts &texts)
     };
     for (const auto &[name, text] : labels)
         printout.setCaption(detail, QString::fromLatin1(name), text);
-    printout.bindPrintStub(QStringLiteral("Details"), QStringLiteral("Tax Clear Details"));
+    // The block is the detail band: one row bound for each entry prints it once for each.
+    const report::ReportData::Row entry{QStringLiteral("Tax Clear Details")};
+    printout.setData(report::ReportData({QStringLiteral("Details")},
+                                        QVector<report::ReportData::Row>(texts.entries, entry)));
     return printout;
 }
 

@@ -10,7 +10,8 @@ namespace qeb::taxreports {
 class TaxClearReport
 {
 public:
-    /// The details block of @p texts, printed once.
+    /// The details block of @p texts, printed once for each of its clearance entries, the same
+    /// texts each time.
     static report::Report fill(const TaxClearTexts &texts);
 };
 

@@ -67,6 +67,7 @@ app::ReportDeclaration frmTaxClear::declaration()
     search.before = [=](app::ReportForm &form) {
         form.button(print)->setEnabled(false);
         static_cast<frmTaxClear &>(form).emptyDisplays();
+        static_cast<frmTaxClear &>(form).m_entries = 0;
     };
     app::ReportCheck numberGiven;
     numberGiven.test = [=](const app::ReportForm &form) {
@@ -81,6 +82,7 @@ app::ReportDeclaration frmTaxClear::declaration()
                                        form.date(toPicker));
         if (!found)
             return std::nullopt;
+        static_cast<frmTaxClear &>(form).m_entries = found->entries;
         return app::ReportFound()
             .text(QStringLiteral("mskClearFr"), found->clearFrom)
             .text(QStringLiteral("mskClearTo"), found->clearTo)
@@ -116,6 +118,7 @@ app::ReportDeclaration frmTaxClear::declaration()
         texts.remark = form.text(QStringLiteral("txtRemark"));
         texts.dealer = form.text(QStringLiteral("txtDealCD"));
         texts.issuedBy = form.text(QStringLiteral("txtIssAuth"));
+        texts.entries = static_cast<frmTaxClear &>(form).m_entries;
         return TaxClearReport::fill(texts);
     };
 

@@ -12,6 +12,10 @@ class frmTaxClear : public app::ReportForm
 public:
     explicit frmTaxClear(QWidget *parent = nullptr);
     static app::ReportDeclaration declaration();
+
+private:
+    /// The clearance entries the last search found, which the printout repeats its details for.
+    int m_entries = 0;
 };
 
 } // namespace qeb::taxreports

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/VehicleCancelRegisterGateway.h"
 
+#include "app/LookedUpText.h"
+
 namespace qeb::vehicle {
 
 namespace {
@@ -26,18 +28,28 @@ QString from(const VehicleCancelRegisterGateway::Criteria &c, db::Params &params
                              " FROM rc_cancel a LEFT JOIN owner b ON a.regn_no = b.regn_no"
                              " WHERE a.cancel_dt >= ? AND a.cancel_dt < ?) a");
     }
+    // The code tables (tables without a key) one row per code: a code held twice counts and
+    // lists a vehicle once.
     if (c.classText.trimmed() == kAllClasses) {
-        sql += QStringLiteral(" LEFT JOIN vhclass_cd b ON a.vh_class = b.class_cd");
+        sql += app::leftJoinOnePerCode(QStringLiteral("vhclass_cd"), QStringLiteral("class_cd"),
+                                       QStringLiteral("cl_desc"), QStringLiteral("b"),
+                                       QStringLiteral("a.vh_class"));
     } else {
-        sql += QStringLiteral(" JOIN (SELECT class_cd, cl_desc FROM vhclass_cd WHERE cl_desc = ?) b"
-                              " ON a.vh_class = b.class_cd");
+        sql += QStringLiteral(" JOIN %1 b ON a.vh_class = b.class_cd")
+                   .arg(app::onePerCode(
+                       QStringLiteral("(SELECT class_cd, cl_desc FROM vhclass_cd WHERE cl_desc = ?) v"),
+                       {QStringLiteral("class_cd")}, {QStringLiteral("cl_desc")}));
         params << c.classText.trimmed();
     }
     if (c.typeText.trimmed() == kAllTypes) {
-        sql += QStringLiteral(" LEFT JOIN regn_type c ON a.regn_type = c.code");
+        sql += app::leftJoinOnePerCode(QStringLiteral("regn_type"), QStringLiteral("code"),
+                                       QStringLiteral("regdesc"), QStringLiteral("c"),
+                                       QStringLiteral("a.regn_type"));
     } else {
-        sql += QStringLiteral(" JOIN (SELECT code, regdesc FROM regn_type WHERE regdesc = ?) c"
-                              " ON a.regn_type = c.code");
+        sql += QStringLiteral(" JOIN %1 c ON a.regn_type = c.code")
+                   .arg(app::onePerCode(
+                       QStringLiteral("(SELECT code, regdesc FROM regn_type WHERE regdesc = ?) v"),
+                       {QStringLiteral("code")}, {QStringLiteral("regdesc")}));
         params << c.typeText.trimmed();
     }
     return sql;

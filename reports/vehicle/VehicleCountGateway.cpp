@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/vehicle/VehicleCountGateway.h"
 
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::vehicle {
@@ -104,42 +105,62 @@ Sql baseRows(const VehicleCriteria &c)
     return s;
 }
 
+/// A code table (a table without a key) @p table joined LEFT as @p alias to the vehicle's
+/// @p column, one row per @p code, so a code held twice counts and lists a vehicle once,
+/// under the first of its @p text.
+QString codeJoin(const char *table, const char *alias, const char *code, const char *text,
+                 const char *column)
+{
+    return app::leftJoinOnePerCode(QLatin1String(table), QLatin1String(code), QLatin1String(text),
+                                   QLatin1String(alias), QStringLiteral("a.") + QLatin1String(column));
+}
+
 /// The latest policies of the vehicles (several when they end on the same day) whose company
 /// is known, with the company's name.
-const QString kLatestPolicies = QStringLiteral(
-    "SELECT v.regn_no, v.ins_to, ic.cname FROM vehins v"
-    " JOIN (SELECT regn_no, max(ins_to) AS insto FROM vehins GROUP BY regn_no) l"
-    " ON l.regn_no = v.regn_no AND l.insto = v.ins_to"
-    " JOIN iccode ic ON ic.code = v.co_cd");
+QString latestPolicies()
+{
+    return QStringLiteral("SELECT v.regn_no, v.ins_to, ic.cname FROM vehins v"
+                          " JOIN (SELECT regn_no, max(ins_to) AS insto FROM vehins GROUP BY regn_no) l"
+                          " ON l.regn_no = v.regn_no AND l.insto = v.ins_to"
+                          " JOIN %1 ic ON ic.code = v.co_cd")
+        .arg(app::onePerCode(QStringLiteral("iccode"), {QStringLiteral("code")},
+                             {QStringLiteral("cname")}));
+}
 
 struct SingleLevel
 {
     Grouping grouping;
     const char *description;
-    const char *join;
+    /// The code table of the grouping (nullptr: none) as codeJoin() takes it.
+    const char *table;
+    const char *code;
+    const char *text;
+    const char *column;
     const char *groupBy;
     bool ordered;
+
+    QString join() const
+    {
+        return table ? codeJoin(table, "b", code, text, column) : QString();
+    }
 };
 
 const SingleLevel kSingleLevels[] = {
-    {Grouping::VehicleClass, "b.cl_desc", " LEFT JOIN vhclass_cd b ON a.vh_class = b.class_cd",
+    {Grouping::VehicleClass, "b.cl_desc", "vhclass_cd", "class_cd", "cl_desc", "vh_class",
      "b.cl_desc", true},
-    {Grouping::Model, "a.maker_model", "", "a.maker_model", true},
-    {Grouping::Fuel, "b.descp", " LEFT JOIN fuel b ON a.fuel = b.code", "b.descp", false},
-    {Grouping::Ownership, "b.odesc", " LEFT JOIN owcode b ON a.owner_cd = b.code", "b.odesc",
+    {Grouping::Model, "a.maker_model", nullptr, nullptr, nullptr, nullptr, "a.maker_model", true},
+    {Grouping::Fuel, "b.descp", "fuel", "code", "descp", "fuel", "b.descp", false},
+    {Grouping::Ownership, "b.odesc", "owcode", "code", "odesc", "owner_cd", "b.odesc", false},
+    {Grouping::Insurance, "b.cname", nullptr, nullptr, nullptr, nullptr, "b.cname", true},
+    {Grouping::BodyType, "b.bdesc", "bd_type", "code", "bdesc", "body_tp", "b.bdesc", false},
+    {Grouping::RegnType, "b.regdesc", "regn_type", "code", "regdesc", "regn_type", "b.regdesc",
      false},
-    {Grouping::Insurance, "b.cname", nullptr, "b.cname", true},
-    {Grouping::BodyType, "b.bdesc", " LEFT JOIN bd_type b ON a.body_tp = b.code", "b.bdesc",
-     false},
-    {Grouping::RegnType, "b.regdesc", " LEFT JOIN regn_type b ON a.regn_type = b.code",
-     "b.regdesc", false},
     {Grouping::TaxMode,
      "CASE a.tax_opt WHEN 'L' THEN 'Life Time' WHEN 'O' THEN 'One Time' WHEN 'Y' THEN 'Yearly'"
      " WHEN 'Q' THEN 'Quaterly' WHEN 'M' THEN 'Monthly' WHEN 'E' THEN 'Exampted' END",
-     "", "a.tax_opt", false},
-    {Grouping::Dealer, "b.dealer", " LEFT JOIN dealer b ON a.dealer_cd = b.dealer_cd",
-     "b.dealer", true},
-    {Grouping::Norms, "b.description", " LEFT JOIN veh_norms b ON a.norms = b.code",
+     nullptr, nullptr, nullptr, nullptr, "a.tax_opt", false},
+    {Grouping::Dealer, "b.dealer", "dealer", "dealer_cd", "dealer", "dealer_cd", "b.dealer", true},
+    {Grouping::Norms, "b.description", "veh_norms", "code", "description", "norms",
      "b.description", true},
 };
 
@@ -177,8 +198,8 @@ db::Recordset VehicleCountGateway::counts(const VehicleCriteria &c)
                   " FROM (SELECT m.m_name, c.cl_desc FROM (")
                   .arg(subtotal));
         s.add(base);
-        s.add(QStringLiteral(") a LEFT JOIN maker m ON a.maker = m.m_code"
-                             " LEFT JOIN vhclass_cd c ON a.vh_class = c.class_cd"));
+        s.add(QStringLiteral(") a") + codeJoin("maker", "m", "m_code", "m_name", "maker")
+              + codeJoin("vhclass_cd", "c", "class_cd", "cl_desc", "vh_class"));
         if (!fitted.isEmpty())
             s.add(QStringLiteral(" WHERE a.%1 = 'Y'").arg(fitted));
         // A subtotal row names no manufacturer: it must follow that manufacturer's classes.
@@ -196,10 +217,10 @@ db::Recordset VehicleCountGateway::counts(const VehicleCriteria &c)
     s.add(base);
     s.add(QStringLiteral(") a"));
     if (c.grouping == Grouping::Insurance)
-        s.add(QStringLiteral(" LEFT JOIN (") + kLatestPolicies
+        s.add(QStringLiteral(" LEFT JOIN (") + latestPolicies()
               + QStringLiteral(") b ON b.regn_no = a.regn_no"));
     else
-        s.add(QString::fromLatin1(level->join));
+        s.add(level->join());
     if (!fitted.isEmpty())
         s.add(QStringLiteral(" WHERE a.%1 = 'Y'").arg(fitted));
     s.add(QStringLiteral(" GROUP BY ") + QString::fromLatin1(level->groupBy));
@@ -259,19 +280,19 @@ db::Recordset VehicleCountGateway::detail(const VehicleCriteria &c, const QVaria
     s.add(baseRows(c));
     s.add(QStringLiteral(") a"));
     if (g == Grouping::Manufacturer)
-        s.add(QStringLiteral(" LEFT JOIN maker b ON a.maker = b.m_code"));
+        s.add(codeJoin("maker", "b", "m_code", "m_name", "maker"));
     else if (insurance)
-        s.add(QStringLiteral(" LEFT JOIN (") + kLatestPolicies
+        s.add(QStringLiteral(" LEFT JOIN (") + latestPolicies()
               + QStringLiteral(") b ON b.regn_no = a.regn_no"));
     else
-        s.add(QString::fromLatin1(level->join));
-    s.add(QStringLiteral(" LEFT JOIN vhclass_cd cls ON a.vh_class = cls.class_cd"));
+        s.add(level->join());
+    s.add(codeJoin("vhclass_cd", "cls", "class_cd", "cl_desc", "vh_class"));
     s.add(latest(QStringLiteral("hypth"), QStringLiteral("h_reg_no"), QStringLiteral("h_frdt"),
                  QStringLiteral("hyp")));
     s.add(latest(QStringLiteral("tax_clear"), QStringLiteral("regn_no"),
                  QStringLiteral("clear_to"), QStringLiteral("clr")));
-    s.add(QStringLiteral(" LEFT JOIN veh_norms nrm ON a.norms = nrm.code"
-                         " LEFT JOIN fuel fl ON a.fuel = fl.code"));
+    s.add(codeJoin("veh_norms", "nrm", "code", "description", "norms")
+          + codeJoin("fuel", "fl", "code", "descp", "fuel"));
     if (!insurance) {
         // The latest policy's end, once per vehicle even when two policies end that day.
         s.add(QStringLiteral(" LEFT JOIN (SELECT DISTINCT v.regn_no, v.ins_to FROM vehins v"
@@ -311,13 +332,17 @@ VehicleCountGateway::Statement VehicleCountGateway::approvedExport(const QDate &
                 " m.m_name AS manufacturer_name,"
                 " coalesce(a.maker_model, 'Not Available') AS model_no,"
                 " 'Not Available' AS transaction_remarks"
-                " FROM owner a JOIN vhclass_cd c ON a.vh_class = c.class_cd"
+                " FROM owner a JOIN %3 c ON a.vh_class = c.class_cd"
                 " JOIN verify_dtls b ON a.regn_no = b.regn_no AND %1 AND %2"
                 " AND b.verified_on IS NOT NULL"
-                " JOIN maker m ON a.maker = m.m_code"
+                " JOIN %4 m ON a.maker = m.m_code"
                 " WHERE a.regn_dt >= ? AND a.regn_dt < ? AND a.sale_amt >= ? AND a.sale_amt <= ?"
                 " ORDER BY a.regn_no")
-                .arg(kApprovedFlags, kNewRegnPurposes),
+                .arg(kApprovedFlags, kNewRegnPurposes,
+                     app::onePerCode(QStringLiteral("vhclass_cd"), {QStringLiteral("class_cd")},
+                                     {QStringLiteral("cl_desc")}),
+                     app::onePerCode(QStringLiteral("maker"), {QStringLiteral("m_code")},
+                                     {QStringLiteral("m_name")})),
             {from, to.addDays(1), priceFrom, priceTo}};
 }
 

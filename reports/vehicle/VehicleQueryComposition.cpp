@@ -2,6 +2,7 @@
 #include "app/DayText.h"
 #include "reports/vehicle/VehicleQueryCriteria.h"
 
+#include "app/LookedUpText.h"
 #include "app/NumberText.h"
 
 #include <QStringList>
@@ -154,6 +155,39 @@ const QString kLatestClearance = QStringLiteral(
     " CROSS JOIN LATERAL (SELECT max(t.clear_to) AS clear_to FROM tax_clear t"
     " WHERE t.regn_no = a.regn_no) c");
 
+/// The code tables (tables without a key) of the detail, each joined LEFT to its column of
+/// vehicle a one row per code, so a code held twice lists and counts a vehicle once. The
+/// class alone (alias e) when @p classOnly.
+QString codeJoins(bool classOnly)
+{
+    static const struct
+    {
+        const char *table;
+        const char *code;
+        const char *text;
+        const char *alias;
+        const char *column;
+    } joins[] = {
+        {"vhclass_cd", "class_cd", "cl_desc", "e", "a.vh_class"},
+        {"fuel", "code", "descp", "d", "a.fuel"},
+        {"veh_norms", "code", "description", "f", "a.norms"},
+        {"owcode", "code", "odesc", "g", "a.owner_cd"},
+        {"dealer", "dealer_cd", "dealer", "h", "a.dealer_cd"},
+        {"maker", "m_code", "m_name", "i", "a.maker"},
+        {"bd_type", "code", "bdesc", "j", "a.body_tp"},
+        {"regn_type", "code", "regdesc", "k", "a.regn_type"},
+    };
+    QString sql;
+    for (const auto &j : joins) {
+        sql += app::leftJoinOnePerCode(QLatin1String(j.table), QLatin1String(j.code),
+                                       QLatin1String(j.text), QLatin1String(j.alias),
+                                       QLatin1String(j.column));
+        if (classOnly)
+            break;
+    }
+    return sql;
+}
+
 QString where(const Filters &f)
 {
     return f.conditions.isEmpty() ? QString()
@@ -243,17 +277,8 @@ VehicleQueryStatement composeDetailQuery(const VehicleQueryCriteria &c, const QD
                 " a.unld_wt AS xunld_wt, a.seat_cap AS xseat_cap, a.stand_cap AS xstand_cap,"
                 " a.cubic_cap AS xcubic_cap, a.wheelbase AS xwheelbase, a.no_cyl AS xno_cyl,"
                 " a.hp AS xhp")
-            + fromClause(c) + kLatestClearance
-            + QStringLiteral(
-                " LEFT JOIN fuel d ON a.fuel = d.code"
-                " LEFT JOIN vhclass_cd e ON a.vh_class = e.class_cd"
-                " LEFT JOIN veh_norms f ON a.norms = f.code"
-                " LEFT JOIN owcode g ON a.owner_cd = g.code"
-                " LEFT JOIN dealer h ON a.dealer_cd = h.dealer_cd"
-                " LEFT JOIN maker i ON a.maker = i.m_code"
-                " LEFT JOIN bd_type j ON a.body_tp = j.code"
-                " LEFT JOIN regn_type k ON a.regn_type = k.code")
-            + where(f) + QStringLiteral(" ORDER BY xclassname, xregn_no");
+            + fromClause(c) + kLatestClearance + codeJoins(false) + where(f)
+            + QStringLiteral(" ORDER BY xclassname, xregn_no");
     s.params = f.params;
     return s;
 }
@@ -266,7 +291,7 @@ VehicleQueryStatement composeClassWiseQuery(const VehicleQueryCriteria &c,
     s.sql = QStringLiteral("SELECT count(*) AS classwisetot,"
                            " coalesce(e.cl_desc, 'Unknown') AS xclassname")
             + fromClause(c) + (given(c.taxDefaulter) ? kLatestClearance : QString())
-            + QStringLiteral(" LEFT JOIN vhclass_cd e ON a.vh_class = e.class_cd") + where(f)
+            + codeJoins(true) + where(f)
             + QStringLiteral(" GROUP BY 2 ORDER BY 2");
     s.params = f.params;
     return s;

@@ -52,9 +52,11 @@ QString vehicleTable(const char *table)
                " (coalesce(a.add1, ' ') || '  ' || coalesce(a.add2, ' ') || '  '"
                " || (CASE WHEN coalesce(a.city, '') = '' THEN ' ' ELSE a.city || ' -' END"
                " || ' ' || coalesce(a.pincode, ' '))) AS fulladd,"
-               " coalesce(b.cl_desc, 'Unknown') AS classname"
-               " FROM %1 a LEFT JOIN vhclass_cd b ON a.vh_class = b.class_cd)")
-        .arg(QLatin1String(table));
+               " coalesce(b.cl_desc, 'Unknown') AS classname FROM %1 a%2)")
+        .arg(QLatin1String(table),
+             app::leftJoinOnePerCode(QStringLiteral("vhclass_cd"), QStringLiteral("class_cd"),
+                                     QStringLiteral("cl_desc"), QStringLiteral("b"),
+                                     QStringLiteral("a.vh_class")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "reports/vehicle/VehicleStatisticsGateway.h"
 
 #include "app/LicenceSchema.h"
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::vehicle {
@@ -12,6 +13,20 @@ namespace {
 QString range(const QString &column)
 {
     return QStringLiteral(" %1 >= ? AND %1 < ?").arg(column);
+}
+
+// The code tables (tables without a key) one row per code, so a code held twice counts and
+// lists its rows once, under the first of its texts.
+QString classes()
+{
+    return app::onePerCode(QStringLiteral("vhclass_cd"), {QStringLiteral("class_cd")},
+                           {QStringLiteral("cl_desc")});
+}
+
+QString purposes()
+{
+    return app::onePerCode(QStringLiteral("transaction_mast"), {QStringLiteral("pur_cd")},
+                           {QStringLiteral("a_desc")});
 }
 
 } // namespace
@@ -31,7 +46,8 @@ db::Recordset VehicleStatisticsGateway::dayWiseApprovals(DayWiseKind kind, const
     case DayWiseKind::Class:
         sql = QStringLiteral("SELECT a.cl_desc AS rr, count(*) AS tt FROM verify_dtls b"
                              " JOIN owner c ON b.regn_no = c.regn_no"
-                             " JOIN vhclass_cd a ON a.class_cd = c.vh_class WHERE")
+                             " JOIN %1 a ON a.class_cd = c.vh_class WHERE")
+                  .arg(classes())
               + range(QStringLiteral("b.verified_on"))
               + QStringLiteral(" AND b.verified_flag IN ('H', 'Y') AND b.pur_cd = 19"
                                " GROUP BY a.cl_desc");
@@ -40,17 +56,19 @@ db::Recordset VehicleStatisticsGateway::dayWiseApprovals(DayWiseKind kind, const
         sql = QStringLiteral("SELECT a.regn_no AS aa, a.rcpt_no AS bb, e.comments AS hh,"
                              " d.cl_desc AS cc, c.vch_catg, c.o_name AS dd, c.eng_no AS ee,"
                              " c.chasi_no AS ff, d.cl_desc AS gg FROM verify_dtls a"
-                             " JOIN transaction_mast b ON a.pur_cd = b.pur_cd"
+                             " JOIN %1 b ON a.pur_cd = b.pur_cd"
                              " JOIN owner c ON a.regn_no = c.regn_no"
-                             " JOIN vhclass_cd d ON c.vh_class = d.class_cd"
+                             " JOIN %2 d ON c.vh_class = d.class_cd"
                              " JOIN users e ON a.verified_by = e.user_id WHERE")
+                  .arg(purposes(), classes())
               + range(QStringLiteral("a.verified_on"))
               + QStringLiteral(" AND a.verified_flag IN ('H', 'Y') AND a.pur_cd = 19"
                                " ORDER BY d.cl_desc, a.regn_no");
         break;
     case DayWiseKind::Service:
-        sql = QStringLiteral("SELECT a.a_desc AS rr, count(*) AS tt FROM transaction_mast a"
+        sql = QStringLiteral("SELECT a.a_desc AS rr, count(*) AS tt FROM %1 a"
                              " JOIN verify_dtls b ON a.pur_cd = b.pur_cd WHERE")
+                  .arg(purposes())
               + range(QStringLiteral("b.verified_on"))
               + QStringLiteral(" AND b.verified_flag IN ('H', 'Y') GROUP BY a.a_desc");
         break;
@@ -88,7 +106,9 @@ db::Recordset VehicleStatisticsGateway::userCounts(const QDate &from, const QDat
                                 " WHERE a.intrcd = 1 AND b.wfaccd = 105 AND")
                      .arg(app::licenceTable(schema, QStringLiteral("inward")),
                           app::licenceTable(schema, QStringLiteral("wflow")),
-                          app::licenceTable(schema, QStringLiteral("usr")))
+                          app::onePerCode(app::licenceTable(schema, QStringLiteral("usr")),
+                                          {QStringLiteral("usid")},
+                                          {QStringLiteral("usaname")}))
                  + range(QStringLiteral("b.wfdt")) + QStringLiteral(" GROUP BY c.usaname");
         params << from << end;
     }
@@ -133,9 +153,12 @@ db::Recordset VehicleStatisticsGateway::pendingLicences(bool lastSixMonths,
             " ORDER BY grouping(a.trname), a.trname, grouping(b.acname), b.acname")
             .arg(app::licenceTable(s, QStringLiteral("inward")),
                  app::licenceTable(s, QStringLiteral("paychw")),
-                 app::licenceTable(s, QStringLiteral("trans")),
+                 app::onePerCode(app::licenceTable(s, QStringLiteral("trans")),
+                                 {QStringLiteral("trcd")}, {QStringLiteral("trname")}),
                  app::licenceTable(s, QStringLiteral("wflow")),
-                 app::licenceTable(s, QStringLiteral("action")), recent));
+                 app::onePerCode(app::licenceTable(s, QStringLiteral("action")),
+                                 {QStringLiteral("accd")}, {QStringLiteral("acname")}),
+                 recent));
 }
 
 db::Recordset VehicleStatisticsGateway::pendingReceipts(bool lastSixMonths)
@@ -149,11 +172,11 @@ db::Recordset VehicleStatisticsGateway::pendingReceipts(bool lastSixMonths)
                          "SELECT DISTINCT pur_cd, recp_no, recp_dt FROM account"
                          " WHERE pur_cd NOT IN (99, 100, 200) AND flag IS NULL"
                          " UNION SELECT DISTINCT 11, recp_no, recp_dt FROM fitness_fee"
-                         " WHERE flag IS NULL) c JOIN transaction_mast b ON c.pur_cd = b.pur_cd"
+                         " WHERE flag IS NULL) c JOIN %2 b ON c.pur_cd = b.pur_cd"
                          " WHERE NOT EXISTS (SELECT 1 FROM verify_dtls v"
                          " WHERE v.rcpt_no = c.recp_no AND v.verified_on IS NOT NULL)%1"
                          " GROUP BY b.a_desc ORDER BY b.a_desc")
-                         .arg(recent));
+                         .arg(recent, purposes()));
 }
 
 db::Recordset VehicleStatisticsGateway::goodsPermits(const QDate &from, const QDate &to)

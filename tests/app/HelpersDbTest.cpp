@@ -2,6 +2,7 @@
 #include "AppDbFixture.h"
 
 #include "app/CashierList.h"
+#include "app/LookedUpText.h"
 #include "app/OfficeHeading.h"
 #include "app/OwnTablesUpkeep.h"
 #include "app/ReceiptBooks.h"
@@ -227,4 +228,51 @@ TEST_F(Helpers, TheCashierBoxListsTheUsersAsTheTableReturnsThem)
     EXPECT_EQ(listed.last(), QStringLiteral("A0LAST"));
     EXPECT_EQ(box.currentIndex(), -1);
     EXPECT_TRUE(m_messages.messages().isEmpty());
+}
+
+// A table that keeps no key, joined through onePerCode, meets a row once whatever it holds for
+// the row's code: of a code's rows the first by the given order, then a text before none and
+// two texts in sort order; a code of two columns is one code.
+TEST_F(Helpers, OnePerCodeJoinsOneRowOfEachCode)
+{
+    cnn().exec(QStringLiteral(
+        "CREATE TEMPORARY TABLE names (k1 int, k2 int, rank int, name text, note text)"));
+    cnn().exec(QStringLiteral("INSERT INTO names VALUES (1, 1, 1, NULL, 'none'),"
+                              " (1, 1, 2, 'B', 'second'), (1, 1, 2, 'A', 'first'),"
+                              " (1, 1, 2, 'A', 'first'), (1, 2, 1, NULL, NULL),"
+                              " (1, 2, 1, 'C', 'named'), (2, 1, 5, 'D', 'only')"));
+    cnn().exec(QStringLiteral("CREATE TEMPORARY TABLE money (k1 int, k2 int, amount int)"));
+    cnn().exec(QStringLiteral(
+        "INSERT INTO money VALUES (1, 1, 10), (1, 2, 20), (2, 1, 30), (3, 1, 40)"));
+    const struct
+    {
+        QStringList firstBy;
+        QStringList expected; ///< code, name, note and amount of each money row
+    } table[] = {
+        // A name before none, the least of two names; a row the table lacks keeps its line.
+        {{},
+         {QStringLiteral("1 1 A first 10"), QStringLiteral("1 2 C named 20"),
+          QStringLiteral("2 1 D only 30"), QStringLiteral("3 1   40")}},
+        // The order asked for goes first: the lowest rank, even without a name.
+        {{QStringLiteral("rank")},
+         {QStringLiteral("1 1  none 10"), QStringLiteral("1 2 C named 20"),
+          QStringLiteral("2 1 D only 30"), QStringLiteral("3 1   40")}},
+    };
+    for (const auto &t : table) {
+        SCOPED_TRACE(t.firstBy.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(rows(QStringLiteral("SELECT concat_ws(' ', m.k1, m.k2, coalesce(n.name, ''),"
+                                      " coalesce(n.note, ''), m.amount) FROM money m"
+                                      " LEFT JOIN %1 n ON n.k1 = m.k1 AND n.k2 = m.k2"
+                                      " ORDER BY m.k1, m.k2")
+                          .arg(onePerCode(QStringLiteral("names"),
+                                          {QStringLiteral("k1"), QStringLiteral("k2")},
+                                          {QStringLiteral("name"), QStringLiteral("note")},
+                                          t.firstBy))),
+                  t.expected);
+    }
+    // A shown column may be an expression with a name of its own.
+    EXPECT_EQ(rows(QStringLiteral("SELECT n.shown FROM %1 n ORDER BY n.k1, n.k2")
+                       .arg(onePerCode(QStringLiteral("names"), {QStringLiteral("k1"), QStringLiteral("k2")},
+                                       {QStringLiteral("lower(name) AS shown")}))),
+              (QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d")}));
 }

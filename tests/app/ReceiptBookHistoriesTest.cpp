@@ -323,9 +323,20 @@ TEST_F(ReceiptBookHistories, NoRegistrationReceiptNumberIsGivenTwice)
         {"reset past its last and deleted", {issue, draw("U1", "2"), on(Act::Reset, "201"), on(Act::Delete)}},
         {"drawn and deleted", {issue, draw("U1", "2"), on(Act::Delete), on(Act::Expire)}},
         {"never drawn and deleted", {issue, on(Act::Delete), draw("U1", "1")}},
+        // Closed early, the book's skipped last number stays its own: the next one, unused, goes.
+        {"closed by a reset, the next book issued and deleted unused",
+         {issue, draw("U1", "2"), on(Act::Reset, "201"), {Act::Issue, "U1", "AB", "201", "300", "201"},
+          {Act::Delete, "U1", "AB", "201", "300"}}},
+        {"lowered, reset past its last, the next book issued and deleted unused",
+         {issue, draw("U1", "2"), on(Act::SetLast, "150"), on(Act::Reset, "151"),
+          {Act::Issue, "U1", "AB", "151", "200", "151"}, {Act::Delete, "U1", "AB", "151", "200"}}},
         {"an older row drawn and deleted", {oldRow, draw("U1", "2"), on(Act::Delete)}},
         {"an older row drawn, reset to its first and deleted",
          {oldRow, draw("U1", "2"), on(Act::Reset, "101"), on(Act::Delete)}},
+        // The finished book's row keeps nothing of AB's numbers, so it stands for no skip of AB's.
+        {"an older row drawn beside a finished book A B, reset to its first and deleted",
+         {oldRow, {Act::Issue, "U1", "A B", "100", "100", "100"}, draw("U1", "3"), on(Act::Reset, "101"),
+          on(Act::Delete)}},
         {"an older row drawn, reset to its first, expired and restored",
          {oldRow, draw("U1", "2"), on(Act::Reset, "101"), on(Act::Expire), on(Act::Restore), draw("U1", "1")}},
         {"an older common book drawn by two users, reset to its first and deleted",
@@ -441,7 +452,9 @@ TEST_F(ReceiptBookHistories, AReceiptKeptWithABooksTextRefusesTheBook)
         {Kind::Rc, "tpx_enforcement_receipt_cancel", "receipt_no", "A1042", true},
         {Kind::Rc, "tpx_sale_form", "receipt_no", "A1042", true},
         {Kind::Rc, "tpx_sale_form", "receipt_no", "A10042", false}, // four digits
-        {Kind::Rc, "tpx_sale_form", "receipt_no", "A142", false},   // two digits
+        {Kind::Rc, "tpx_sale_form", "receipt_no", "A142", true},    // the zeros an older desk dropped
+        {Kind::Rc, "tpx_sale_form", "receipt_no", "A1042 ", true},
+        {Kind::Rc, "tpx_sale_form", "receipt_no", "A1 42", true},
         {Kind::Rc, "tpx_sale_form", "receipt_no", "A1101", false},  // past its end
         {Kind::Licence, "pelorin.tpx_pelorin_acc", "acc_no", "A1042", true},
         {Kind::Licence, "pelorin.tpx_cardowner_pelorin", "cw_rcpt_no", "A1042", true},
@@ -525,7 +538,7 @@ TEST_F(ReceiptBookHistories, KeptReceiptsAreFoundInEveryLengthOfARangeThroughThe
     cnn.exec(QStringLiteral("DELETE FROM account"));
     for (const char *kept : {"7", "42", "150", "AB99", " AB150 ", "AB1500", "AB015", "ab151", "AB1X0"})
         cnn.exec(QStringLiteral("INSERT INTO account (recp_no) VALUES (?)"), {text(kept)});
-    const app::KeptReceipts account{QString(), QStringLiteral("account"), QStringLiteral("recp_no"), false};
+    const app::KeptReceipts account{QString(), QStringLiteral("account"), QStringLiteral("recp_no"), app::ReceiptText::Books::Registration};
     const struct
     {
         const char *prefix;
@@ -556,7 +569,7 @@ TEST_F(ReceiptBookHistories, KeptReceiptsAreFoundInEveryLengthOfARangeThroughThe
     // A card book's text is read without its blanks and in capitals, through its own index.
     cnn.exec(QStringLiteral("DELETE FROM tpx_tax_arrear"));
     cnn.exec(QStringLiteral("INSERT INTO tpx_tax_arrear (receipt_no) VALUES ('cb02 0042')"));
-    const app::KeptReceipts arrears{QString(), QStringLiteral("tpx_tax_arrear"), QStringLiteral("receipt_no"), true};
+    const app::KeptReceipts arrears{QString(), QStringLiteral("tpx_tax_arrear"), QStringLiteral("receipt_no"), app::ReceiptText::Books::Program};
     {
         db::StatementLog log;
         EXPECT_EQ(app::keptReceiptIn(cnn, {arrears}, app::ReceiptText::Range::ofCardBook(QStringLiteral("CB02"), 1, 500, 4))

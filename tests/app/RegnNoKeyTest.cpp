@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/RegnNoKey.h"
 
+#include "tests/support/QStringPrinter.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -130,6 +132,49 @@ TEST(RegnNoKey, BoxesAreBroughtToTheKeyTheyLookUp)
         EXPECT_EQ(series.text(), s(c.shownSeries)) << c.series;
         EXPECT_EQ(number.text(), s(c.shownNumber)) << c.number;
         EXPECT_EQ(key, series.text() + number.text());
+    }
+}
+
+// Boxes read as typed are padded by their lengths, blanks and small letters and all: only a
+// series of 1 to 5 characters gets blanks behind, only a number shorter than four characters
+// zeros in front, and the rest stays as typed. Read trimmed (the default), blanks around either
+// do not count and the series is put in capitals.
+TEST(RegnNoKey, BoxesReadAsTypedKeepTheirBlanks)
+{
+    const struct
+    {
+        const char *series, *number, *asTypedSeries, *asTypedNumber, *trimmed;
+    } cases[] = {
+        {"DV1A", "7", "DV1A  ", "0007", "DV1A  0007"},
+        {"DV1A", "12", "DV1A  ", "0012", "DV1A  0012"},
+        {"DV1A", " 12", "DV1A  ", "0 12", "DV1A  0012"},
+        {"DV1A", "12 ", "DV1A  ", "012 ", "DV1A  0012"},
+        {"DV1A", " 7 ", "DV1A  ", "0 7 ", "DV1A  0007"},
+        {"DV1A", " 123", "DV1A  ", " 123", "DV1A  0123"},
+        {"DV1A", " 1234", "DV1A  ", " 1234", "DV1A  1234"},
+        {"DV1A", "   ", "DV1A  ", "0   ", "DV1A  "},
+        {"DV1A", "1234", "DV1A  ", "1234", "DV1A  1234"},
+        {"DV1A", "", "DV1A  ", "", "DV1A  "},
+        // The series: a blank in front is a character, and so are blanks behind it.
+        {" DV1A", "7", " DV1A ", "0007", "DV1A  0007"},
+        {" DV01A", "7", " DV01A", "0007", "DV01A 0007"},
+        {"DV1A   ", "7", "DV1A   ", "0007", "DV1A  0007"},
+        {"  ", "7", "      ", "0007", "0007"},
+        {"dv1a", "7", "dv1a  ", "0007", "DV1A  0007"},
+        {"", "7", "", "0007", "0007"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.series + "\" \"" + c.number + '"');
+        const RegnNoParts asTyped = regnNoParts(s(c.series), s(c.number), TypedParts::AsTyped);
+        EXPECT_EQ(asTyped.series, s(c.asTypedSeries));
+        EXPECT_EQ(asTyped.number, s(c.asTypedNumber));
+        EXPECT_EQ(regnNoParts(s(c.series), s(c.number)).key(), s(c.trimmed));
+        QLineEdit series(s(c.series));
+        QLineEdit number(s(c.number));
+        EXPECT_EQ(padRegistrationBoxes(&series, &number, TypedParts::AsTyped),
+                  s(c.asTypedSeries) + s(c.asTypedNumber));
+        EXPECT_EQ(series.text(), s(c.asTypedSeries));
+        EXPECT_EQ(number.text(), s(c.asTypedNumber));
     }
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every printout filled with values as wide as their columns hold, laid out by the report runtime
-// as a printout is: no text is drawn over another, none is cut by its box or set too small to
-// read, and none between two rules runs past their ends; every value starts on its caption's
-// line, everything lies on its sheet, and one record fills every page it takes.
+// as its window prints it: no text is drawn over another, none is cut by its box or printed too
+// small to read, and none between two rules runs past their ends; every value starts on its
+// caption's line, everything lies on its sheet within its page's margins, and one record fills
+// every page it takes.
 #include "tests/layouts/CompiledLayouts.h"
 
 #include "app/AmountInWords.h"
@@ -1124,17 +1125,36 @@ Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::W
     return filled;
 }
 
-/// The filled report laid out on A4 as its window prints it, on the day the samples name.
-RenderedDocument layOut(const Report &report)
+/// The printouts whose windows turn the printer to landscape for them; every other prints in
+/// the program's own orientation, upright (a layout that fixes its orientation keeps it).
+const char *const kPrintedLandscape[] = {
+    "cash/drptAccountHead",
+    "cash/drptRegnNoWiseReport",
+    "counter/rptNewVehReport",
+    "enforcementreports/drptEnfPerformanceDtl",
+    "enforcementreports/drptEnfRepGrpDate",
+    "licence/drptDLActivationLog",
+    "licence/drptLrnrAppRcpt",
+    "licence/rptDLFeesConsReport",
+    "vehicle/drptDetailVeh",
+    "vehicle/drptFitnessReport",
+    "vehicle/drptSeriesWiseDtl",
+};
+
+bool printedLandscape(const QString &layout)
 {
-    const ReportLayout &layout = report.layout();
-    // A report wider than a portrait A4 page is printed landscape by its window.
+    return std::any_of(std::begin(kPrintedLandscape), std::end(kPrintedLandscape),
+                       [&layout](const char *key) { return layout == QLatin1String(key); });
+}
+
+/// The filled report laid out on A4 as its window prints it, on the day the samples name.
+RenderedDocument layOut(const CompiledLayout &which, const Report &report)
+{
     const QPageLayout::Orientation orientation =
-        layout.width + layout.margins.left() + layout.margins.right() > 11906
-            ? QPageLayout::Landscape
-            : QPageLayout::Portrait;
-    return report.render(PageSetup::forLayout(layout, QPageSize(QPageSize::A4), orientation),
-                         QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
+        printedLandscape(which.key()) ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return report.render(
+        PageSetup::forLayout(report.layout(), QPageSize(QPageSize::A4), orientation),
+        QDateTime(QDate(2024, 5, 28), QTime(10, 45, 38)));
 }
 
 QString describe(const PlacedItem &item)
@@ -1207,6 +1227,21 @@ const Exemption kExemptions[] = {
      "the sheet's space for it, and lblAudio lies inside lblLdWt where both print"},
 };
 
+/// A printout whose page prints shrunk so far that its text is printed below 5 points
+/// (docs/DIFFERENCES.md), and the least size it prints at.
+struct PrintedSmall
+{
+    const char *layout;
+    double leastPoints;
+    const char *reason;
+};
+
+const PrintedSmall kPrintedSmall[] = {
+    {"vehicle/drGoodsPermitReportShow", 4.7,
+     "its description fixes its width, 15885 twips, and its margins, 1440, and has its window "
+     "leave the printer's orientation as it is: upright it prints at 57%, 8.25 points at 4.7"},
+};
+
 // Forms whose texts keep their places but whose widest values may still move what lies below
 // them: no pre-printed sheet, their captions printed with their values.
 const Exemption kMayMove[] = {
@@ -1258,10 +1293,13 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
 {
     const CompiledLayout &which = GetParam();
     const bool mayOverlap = entryOf(kExemptions, which.key()) != nullptr;
+    const PrintedSmall *small = entryOf(kPrintedSmall, which.key());
+    // Fonts are sized in twips, twenty to the point.
+    const double leastPrinted = small ? small->leastPoints * 20 : ReportEngine::kLeastReadableSize;
     Filled filled = fill(which);
     for (const QString &name : filled.unknown)
         ADD_FAILURE() << "no sample for " << name.toStdString();
-    const RenderedDocument doc = layOut(filled.report);
+    const RenderedDocument doc = layOut(GetParam(), filled.report);
 
     struct Text
     {
@@ -1270,6 +1308,7 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
     };
     QSet<QString> faults;
     for (int page = 1; page <= doc.pageCount; ++page) {
+        const double pageScale = ReportPainter::fitFactor(doc, page);
         std::vector<Text> texts;
         for (const PlacedItem &item : doc.items) {
             if (item.page == page && item.font >= 0
@@ -1297,9 +1336,12 @@ TEST_P(LayoutTexts, NoTextIsCutOrDrawnOverAnother)
                                           + describe(*texts[i].item));
                 }
             }
-            // Fonts are sized in twips, twenty to the point.
-            if (doc.fonts[texts[i].item->font].pixelSize() < ReportEngine::kLeastReadableSize)
-                faults.insert(QStringLiteral("too small to read: ") + describe(*texts[i].item));
+            // A text prints at its page's scale.
+            const int size = doc.fonts[texts[i].item->font].pixelSize();
+            if (size < ReportEngine::kLeastReadableSize || size * pageScale < leastPrinted - 0.001)
+                faults.insert(QStringLiteral("too small to read (%1 pt as printed): ")
+                                  .arg(size * pageScale / 20, 0, 'f', 2)
+                              + describe(*texts[i].item));
             if (texts[i].drawn.cut())
                 faults.insert(QStringLiteral("cut: ") + describe(*texts[i].item)
                               + shortfall(*texts[i].item, texts[i].drawn));
@@ -1374,7 +1416,7 @@ double designLine(const LayoutElement &e)
 TEST_P(LayoutTexts, EveryValueStartsOnItsCaptionsLine)
 {
     Filled filled = fill(GetParam());
-    const RenderedDocument doc = layOut(filled.report);
+    const RenderedDocument doc = layOut(GetParam(), filled.report);
     QSet<QString> faults;
     for (const LayoutSection &section : filled.report.layout().sections) {
         for (const LayoutElement &value : section.elements) {
@@ -1410,7 +1452,7 @@ TEST_P(LayoutTexts, EveryValueStartsOnItsCaptionsLine)
 TEST_P(LayoutTexts, EveryRowOfTheDesignStaysARow)
 {
     Filled filled = fill(GetParam(), 3, Values::Grown);
-    const RenderedDocument doc = layOut(filled.report);
+    const RenderedDocument doc = layOut(GetParam(), filled.report);
     QSet<QString> faults;
     for (const LayoutSection &section : filled.report.layout().sections) {
         std::vector<std::pair<const LayoutElement *, std::vector<const PlacedItem *>>> texts;
@@ -1439,33 +1481,46 @@ TEST_P(LayoutTexts, EveryRowOfTheDesignStaysARow)
     failOn(faults);
 }
 
-// Whatever a page holds prints on its sheet (a page larger than the paper prints shrunk to it).
-TEST_P(LayoutTexts, EveryElementLiesOnItsSheet)
+// Whatever a page holds prints on its sheet within the page's margins, where many printers
+// cannot print, with the widest values and with short ones: a band that grows moves what no
+// longer fits the page's body onto the next page, and a page wider than its body prints shrunk
+// into it.
+TEST_P(LayoutTexts, EveryElementLiesOnItsSheetWithinItsMargins)
 {
-    Filled filled = fill(GetParam());
-    const RenderedDocument doc = layOut(filled.report);
-    const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
-    QSet<QString> faults;
-    for (const PlacedItem &item : doc.items) {
-        if (!prints(item))
-            continue;
-        QRectF extent = item.rect;
-        if (item.font >= 0 && !item.text.isEmpty()) {
-            QRectF ink;
-            for (const DrawnWord &word : DrawnText::of(item, doc.fonts[item.font]).words())
-                ink = ink.united(word.shown);
-            if (!item.border)
-                extent = ink;
+    for (const Values values : {Values::Widest, Values::Short}) {
+        SCOPED_TRACE(values == Values::Widest ? "widest values" : "short values");
+        Filled filled = fill(GetParam(), 3, values);
+        const RenderedDocument doc = layOut(GetParam(), filled.report);
+        const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
+        const QRectF body = sheet.marginsRemoved(QMarginsF(filled.report.layout().margins));
+        QSet<QString> faults;
+        for (const PlacedItem &item : doc.items) {
+            if (!prints(item))
+                continue;
+            QRectF extent = item.rect;
+            if (item.font >= 0 && !item.text.isEmpty()) {
+                QRectF ink;
+                for (const DrawnWord &word : DrawnText::of(item, doc.fonts[item.font]).words())
+                    ink = ink.united(word.shown);
+                if (!item.border)
+                    extent = ink;
+            }
+            const QRectF onPaper = ReportPainter::pageTransform(doc, item.page).mapRect(extent);
+            const auto within = [&onPaper](const QRectF &area) {
+                return onPaper.left() >= area.left() - kInkTolerance
+                       && onPaper.top() >= area.top() - kInkTolerance
+                       && onPaper.right() <= area.right() + kInkTolerance
+                       && onPaper.bottom() <= area.bottom() + kInkTolerance;
+            };
+            if (!within(sheet))
+                faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
+                              + describe(item));
+            else if (!within(body))
+                faults.insert(QStringLiteral("in the margin on page %1: ").arg(item.page)
+                              + describe(item));
         }
-        const double scale = ReportPainter::fitFactor(doc, item.page);
-        const QRectF onPaper(extent.topLeft() * scale, extent.size() * scale);
-        if (onPaper.left() < -kInkTolerance || onPaper.top() < -kInkTolerance
-            || onPaper.right() > sheet.right() + kInkTolerance
-            || onPaper.bottom() > sheet.bottom() + kInkTolerance)
-            faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
-                          + describe(item));
+        failOn(faults);
     }
-    failOn(faults);
 }
 
 // A form whose texts keep their places (pre-printed stationery, values in the blanks of a
@@ -1477,7 +1532,7 @@ TEST_P(LayoutTexts, AFormWhoseTextsKeepTheirPlacesMovesNothing)
     const ReportLayout &layout = filled.report.layout();
     if (!layout.fixedPlaces || entryOf(kMayMove, GetParam().key()))
         return;
-    const RenderedDocument doc = layOut(filled.report);
+    const RenderedDocument doc = layOut(GetParam(), filled.report);
     QSet<QString> faults;
     for (const LayoutSection &section : layout.sections) {
         // The band's place on its page, from its topmost element, which nothing can move.
@@ -1510,7 +1565,7 @@ TEST_P(LayoutTexts, OneRecordFillsEveryPageItTakes)
     for (const Values values : {Values::Widest, Values::Short}) {
         SCOPED_TRACE(values == Values::Widest ? "widest values" : "short values");
         Filled filled = fill(GetParam(), 1, values);
-        const RenderedDocument doc = layOut(filled.report);
+        const RenderedDocument doc = layOut(GetParam(), filled.report);
         QStringList everyPage;
         for (const LayoutSection &section : filled.report.layout().sections) {
             if (section.kind == SectionKind::PageHeader || section.kind == SectionKind::PageFooter)
@@ -1595,6 +1650,10 @@ TEST(LayoutTextTables, NameOnlyCompiledLayoutsAndTheirElements)
         return false;
     };
     for (const Exemption &e : kExemptions)
+        EXPECT_TRUE(find(e.layout)) << e.layout;
+    for (const char *layout : kPrintedLandscape)
+        EXPECT_TRUE(find(layout)) << layout;
+    for (const PrintedSmall &e : kPrintedSmall)
         EXPECT_TRUE(find(e.layout)) << e.layout;
     for (const Exemption &e : kMayMove)
         EXPECT_TRUE(find(e.layout)) << e.layout;

@@ -553,6 +553,60 @@ TEST_F(Logon, AFailedUpkeepIsToldOnceAndTheLogonGoesOn)
                      .isNull());
 }
 
+/// What the logon's notice of a build (the window lblUpkeep) showed, and how.
+class NoticeWatch : public QObject
+{
+public:
+    QStringList told;             ///< the notice's text each time it showed
+    bool askedForTheKeys = false; ///< it showed as a window that may take the activation or the keys
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *notice = qobject_cast<QLabel *>(watched);
+        if (notice && notice->objectName() == QLatin1String("lblUpkeep") && notice->isWindow()
+            && event->type() == QEvent::Show) {
+            told << notice->text();
+            if (!notice->testAttribute(Qt::WA_ShowWithoutActivating)
+                || !notice->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+                askedForTheKeys = true;
+        }
+        return false;
+    }
+};
+
+// The first logon after an upgrade builds an index and says so in a window of its own, which
+// leaves the activation and the keys to whatever the operator works in meanwhile (the window
+// system keeps to that; the offscreen one of the tests activates every window it shows); nothing
+// of it is left when the logon window opens, which then works as ever.
+TEST_F(Logon, TheNoticeOfABuildTakesNoKeysAndIsGoneBeforeTheLogonOpens)
+{
+    writeSettings();
+    db.adminExec(QStringLiteral("DROP INDEX IF EXISTS tpx_cardowner_kept_receipt_idx"));
+    NoticeWatch watch;
+    qApp->installEventFilter(&watch);
+    std::unique_ptr<shell::frmLogon> logon(new shell::frmLogon);
+    const bool loaded = logon->load();
+    QApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(watch.told.contains(QStringLiteral("Preparing the look-up of the receipts of TPX_CARDOWNER"
+                                                   " (once, after an upgrade; the desks go on working)...")))
+        << watch.told.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(watch.askedForTheKeys);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->objectName(), QStringLiteral("lblUpkeep"));
+    EXPECT_TRUE(messages.messages().isEmpty());
+
+    ASSERT_TRUE(showActive(logon.get()));
+    auto *txtUser = logon->findChild<QLineEdit *>(QStringLiteral("txtUser"));
+    ASSERT_EQ(focused(), txtUser);
+    QTest::keyClicks(txtUser, QStringLiteral("CASHIER1"));
+    EXPECT_EQ(txtUser->text(), QStringLiteral("CASHIER1"));
+    clickThroughWindow(logon->findChild<QPushButton *>(QStringLiteral("CmdExit")));
+    EXPECT_EQ(endCalls, 1);
+}
+
 TEST_F(Logon, SecondCopyEndsSilently)
 {
     writeSettings();

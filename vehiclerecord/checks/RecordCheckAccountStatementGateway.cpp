@@ -8,6 +8,7 @@
 
 #include "app/DayText.h"
 #include "app/Guarded.h"
+#include "app/LookedUpText.h"
 #include "app/ReceiptText.h"
 #include "app/RecordsetHelpers.h"
 #include "platform/db/Connection.h"
@@ -32,14 +33,15 @@ QString threeDigits(const QString &expr)
         .arg(expr);
 }
 
-/// The purpose texts, as a table joined once (`pt.code`, `pt.t`): the code in three digits,
-/// ": " and the description of the code's ACTION row for every class (else of its first).
+/// The purpose texts, as a table joined once (`pt.t`): the code in three digits, ": " and
+/// the description of the code's ACTION row for every class (else of its first).
 QString purposeJoin(const QString &purCd)
 {
-    return QStringLiteral(" LEFT JOIN (SELECT DISTINCT ON (a.a_code) a.a_code AS code,"
-                          " %1 || ': ' || coalesce(a.a_desc, '') AS t FROM action a"
-                          " ORDER BY a.a_code, a.a_vhcd NULLS FIRST) pt ON pt.code = %2")
-        .arg(threeDigits(QStringLiteral("a.a_code::text")), purCd);
+    static const QString purposes = app::onePerCode(
+        QStringLiteral("action"), {QStringLiteral("a_code")},
+        {threeDigits(QStringLiteral("a_code::text")) + QStringLiteral(" || ': ' || coalesce(a_desc, '') AS t")},
+        {QStringLiteral("a_vhcd NULLS FIRST")});
+    return QStringLiteral(" LEFT JOIN %1 pt ON pt.a_code = %2").arg(purposes, purCd);
 }
 
 /// The class texts, as a table joined once (`cls.g`): the description, ": " and the code in
@@ -50,12 +52,22 @@ QString classJoin(const QString &code)
     const auto key = [](const QString &column) {
         return QStringLiteral("coalesce(%1::text, btrim(%2))").arg(regsql::codeValue(column), column);
     };
-    return QStringLiteral(" LEFT JOIN (SELECT DISTINCT ON (%2) %2 AS code,"
-                          " coalesce(c.cl_desc, '') || ': ' || CASE WHEN btrim(c.class_cd) ~ '^[0-9]+$'"
-                          " THEN %1 ELSE btrim(c.class_cd) END AS g FROM vhclass_cd c"
-                          " ORDER BY %2, btrim(c.class_cd)) cls ON cls.code = %3")
-        .arg(threeDigits(QStringLiteral("btrim(c.class_cd)")), key(QStringLiteral("c.class_cd")),
-             key(code));
+    static const QString classes = app::onePerCode(
+        QStringLiteral("(SELECT %2 AS code, btrim(c.class_cd) AS class_cd, c.cl_desc,"
+                       " coalesce(c.cl_desc, '') || ': ' || CASE WHEN btrim(c.class_cd) ~ '^[0-9]+$'"
+                       " THEN %1 ELSE btrim(c.class_cd) END AS g FROM vhclass_cd c) c")
+            .arg(threeDigits(QStringLiteral("btrim(c.class_cd)")), key(QStringLiteral("c.class_cd"))),
+        {QStringLiteral("code")}, {QStringLiteral("g")},
+        {QStringLiteral("class_cd"), QStringLiteral("cl_desc")});
+    return QStringLiteral(" LEFT JOIN %1 cls ON cls.code = %2").arg(classes, key(code));
+}
+
+/// The permit purposes (`pa.pdesc`), joined once.
+QString permitPurposeJoin(const QString &feePur)
+{
+    static const QString purposes = app::onePerCode(
+        QStringLiteral("paction"), {QStringLiteral("pur_cd")}, {QStringLiteral("pdesc")});
+    return QStringLiteral(" LEFT JOIN %1 pa ON pa.pur_cd = %2").arg(purposes, feePur);
 }
 
 /// The class text of a row with classJoin() in its FROM: nothing without a class code; else
@@ -169,13 +181,14 @@ Pass permitPass(bool applicant)
     const QString name = applicant ? QStringLiteral("src.appl_name") : QStringLiteral("nm.o_name");
     p.select = QStringLiteral(
                    "SELECT coalesce(?, ''), ?, src.n::text, src.recp_no, src.veh_no, NULL, src.amount, src.fine,"
-                   " 0, %1, round(src.fee_pur), (SELECT left(pa.pdesc, 70) FROM paction pa"
-                   " WHERE pa.pur_cd = src.fee_pur LIMIT 1), %2, NULL, %3, src.dl_cd FROM src%4%5")
+                   " 0, %1, round(src.fee_pur), left(pa.pdesc, 70), %2, NULL, %3, src.dl_cd"
+                   " FROM src%4%5%6")
                    .arg(name, classText(QStringLiteral("src.vh_class"), true),
                         app::ReceiptText::sortableInSql(QStringLiteral("src.recp_no")),
                         applicant ? QString()
                                   : nameChain(QStringLiteral("src.veh_no"), QStringLiteral("nm")),
-                        classJoin(QStringLiteral("src.vh_class")));
+                        classJoin(QStringLiteral("src.vh_class")),
+                        permitPurposeJoin(QStringLiteral("src.fee_pur")));
     return p;
 }
 
@@ -362,13 +375,17 @@ double RecordCheckAccountStatementGateway::getHeadTotalAmt(const QString &tableS
     }
     params << tableSuffix << m_workstation << user;
     // A head's purpose code is text: it matches a statement row's purpose by its value
-    // ('050' is purpose 50).
+    // ('050' is purpose 50). A code the head table holds twice counts its rows once, under
+    // the first of its heads.
+    static const QString heads = app::onePerCode(
+        QStringLiteral("(SELECT %1 AS code, a_head, acct_type FROM action_head) h")
+            .arg(regsql::codeValue(QStringLiteral("pur_cd"))),
+        {QStringLiteral("code")}, {QStringLiteral("a_head"), QStringLiteral("acct_type")});
     const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT %1 AS amount FROM action_head h JOIN prnacct p"
-                       " ON %3 = p.pur_cd AND %2"
+        QStringLiteral("SELECT %1 AS amount FROM %3 h JOIN prnacct p ON h.code = p.pur_cd AND %2"
                        " WHERE p.stmt_usr = coalesce(upper(?), '') AND p.stmt_ws = ?"
                        " AND p.deal_cd = ?")
-            .arg(total, kind, regsql::codeValue(QStringLiteral("h.pur_cd"))),
+            .arg(total, kind, heads),
         params);
     if (rs.eof() || rs.bof() || rs.isNull(QStringLiteral("amount")))
         return 0;

@@ -352,7 +352,8 @@ TEST_F(ArrearRecords, CorrectionTakesNoNumberAReceiptBookHasStillToGive)
         {"CB020041", ModifyRefusal::None},             // given already: a receipt paid
         {"CB010099", ModifyRefusal::None},             // of a closed book
         {"CB020501", ModifyRefusal::None},             // past the book's end
-        {"CB0242", ModifyRefusal::None},               // not in the book's width
+        {"CB0242", ModifyRefusal::BookStillGives},     // without its zeros, as older desks wrote it
+        {"CB02042", ModifyRefusal::None},              // in another width
         {"TR/79", ModifyRefusal::None},                // another office's receipt
     };
     TaxArrearModifyGateway modify(cnn());

@@ -38,6 +38,22 @@
 namespace qeb::tax::test {
 namespace {
 
+/// Blanks typed around the series or the number of vehicle DW01 0001, and the boxes padded by
+/// their lengths as typed: the key names no vehicle.
+struct TypedWithBlanks
+{
+    const char *series, *number, *shownSeries, *shownNumber;
+};
+
+const TypedWithBlanks kTypedWithBlanks[] = {
+    {"DW01", " 1", "DW01  ", "00 1"},
+    {"DW01", "1 ", "DW01  ", "001 "},
+    {"DW01", "  1", "DW01  ", "0  1"},
+    {"DW01", " 0001", "DW01  ", " 0001"},
+    {" DW01", "1", " DW01 ", "0001"},
+    {"DW01   ", "1", "DW01   ", "0001"},
+};
+
 class CollectionWindows : public CollectionFixture
 {
 protected:
@@ -135,6 +151,41 @@ TEST_F(CollectionWindows, LifetimeDeskRefusesWithTheDesksMessages)
     EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle Number does not exists...."));
     EXPECT_FALSE(button("cmdPrint")->isEnabled());
     EXPECT_EQ(box("txtAmount"), QString());
+
+    // Blanks typed around the series or the number count as characters: each box is padded by
+    // its length as typed (any other length stays as typed), and the vehicle's number with a
+    // blank too many or too few inside names no vehicle.
+    for (const TypedWithBlanks &b : kTypedWithBlanks) {
+        SCOPED_TRACE(std::string("\"") + b.series + "\" \"" + b.number + '"');
+        lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1"));
+        ASSERT_TRUE(button("cmdPrint")->isEnabled());
+        m_messages.clear();
+        lifetimeNumber(QString::fromLatin1(b.series), QString::fromLatin1(b.number));
+        EXPECT_EQ(box("txtregs"), QString::fromLatin1(b.shownSeries));
+        EXPECT_EQ(box("txtno"), QString::fromLatin1(b.shownNumber));
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("Vehicle Number does not exists...."));
+        EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    }
+    // Blanks a six-character series does not fill are the key's own: the series typed with
+    // them finds the vehicle, the key losing only its outer blanks.
+    m_messages.clear();
+    lifetimeNumber(QStringLiteral("DW01  "), QStringLiteral("1"));
+    EXPECT_EQ(m_messages.count(), 0);
+    EXPECT_TRUE(button("cmdPrint")->isEnabled());
+}
+
+// The key is the padded boxes in capitals: a small letter of the number, which the box keeps as
+// typed, names the vehicle whose number holds that capital.
+TEST_F(CollectionWindows, LifetimeDeskLooksUpTheKeyInCapitals)
+{
+    addTwoWheeler(QStringLiteral("DW01  001A"));
+    open(new frmLifetimeTax2Wheelers);
+    lifetimeNumber(QStringLiteral("DW01"), QStringLiteral("1a"));
+    EXPECT_EQ(box("txtno"), QStringLiteral("001a"));
+    EXPECT_EQ(m_messages.count(), 0);
+    ASSERT_TRUE(button("cmdPrint")->isEnabled());
+    EXPECT_EQ(box("txtAmount"), QStringLiteral("1250"));
 }
 
 TEST_F(CollectionWindows, LifetimeDeskCollectsAndPrints)
@@ -1086,6 +1137,20 @@ TEST_F(CollectionWindows, ReceiptCheckByVehicleAndByNumber)
     ASSERT_EQ(m_messages.count(), 1);
     EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
     EXPECT_EQ(list->topLevelItemCount(), 0);
+    // Blanks typed around the series or the number count as characters: each box is padded by
+    // its length as typed (any other length stays as typed), and the key names no vehicle.
+    for (const TypedWithBlanks &b : kTypedWithBlanks) {
+        SCOPED_TRACE(std::string("\"") + b.series + "\" \"" + b.number + '"');
+        type("txtregs", QString::fromLatin1(b.series), Qt::Key_Tab);
+        type("txtNo", QString::fromLatin1(b.number), Qt::Key_Tab);
+        EXPECT_EQ(box("txtregs"), QString::fromLatin1(b.shownSeries));
+        EXPECT_EQ(box("txtNo"), QString::fromLatin1(b.shownNumber));
+        m_messages.clear();
+        click("cmdShow");
+        ASSERT_EQ(m_messages.count(), 1);
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("REGN.NO. does not exist ..."));
+    }
+    type("txtregs", QStringLiteral("DW01"), Qt::Key_Tab);
     type("txtNo", QStringLiteral("1"), Qt::Key_Tab);
     click("cmdShow");
     ASSERT_EQ(list->topLevelItemCount(), 4);

@@ -3,6 +3,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,54 @@ TEST_F(ListTest, ManyRowsFlowOverPagesUnderARepeatedHeader)
     }
     EXPECT_EQ(numbers[41].page, 2);
     EXPECT_EQ(numbers[41].top(), 1440 + 600) << "first row of page 2 under the header";
+}
+
+// A list wider than its page's body prints shrunk into it across, and its pages are laid out
+// as much taller: each page is filled down to its footer, which stands at the body's foot, and
+// every page prints at the one scale.
+TEST(WideList, FillsEachPageDownToItsFooter)
+{
+    QString json = QString::fromLatin1(kListLayout);
+    json.replace(QStringLiteral(R"("name": "Line1", "left": 0, "top": 500, "width": 9000)"),
+                 QStringLiteral(R"("name": "Line1", "left": 0, "top": 500, "width": 12000)"));
+    Report list = reportFromJson(json.toUtf8().constData());
+    list.setData(listRows(100));
+    const RenderedDocument doc = list.render(a4(list), fixedNow());
+    const QRectF body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    const double scale = body.width() / 12000;
+    ASSERT_EQ(doc.pageCount, 2);
+    const auto numbers = doc.findAll(QStringLiteral("txtNo"));
+    ASSERT_EQ(numbers.size(), 100u);
+    for (int page = 1; page <= doc.pageCount; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_DOUBLE_EQ(ReportPainter::fitFactor(doc, page), scale);
+        const QTransform onPaper = ReportPainter::pageTransform(doc, page);
+        // The footer's band ends at the body's foot, 60 twips under its label.
+        const QRectF footer = onPaper.mapRect(QRectF(doc.find(QStringLiteral("lblPage"), page)->rect));
+        EXPECT_NEAR(footer.bottom() + 60 * scale, body.bottom(), 1.0);
+        for (const PlacedItem &item : doc.items) {
+            if (item.page != page)
+                continue;
+            const QRectF printed = onPaper.mapRect(QRectF(item.rect));
+            EXPECT_GE(printed.left(), body.left() - 0.01) << item.name.toStdString();
+            EXPECT_GE(printed.top(), body.top() - 0.01) << item.name.toStdString();
+            EXPECT_LE(printed.right(), body.right() + 0.01) << item.name.toStdString();
+            EXPECT_LE(printed.bottom(), body.bottom() + 0.01) << item.name.toStdString();
+        }
+    }
+    // The first page holds rows down to less than a row above its footer.
+    const PlacedItem *lastOfPage1 = nullptr;
+    for (const PlacedItem &row : numbers) {
+        if (row.page == 1)
+            lastOfPage1 = &row;
+    }
+    ASSERT_TRUE(lastOfPage1);
+    const QTransform page1 = ReportPainter::pageTransform(doc, 1);
+    const double gap = page1.mapRect(QRectF(doc.find(QStringLiteral("lblPage"), 1)->rect)).top()
+                       - 100 * scale - page1.mapRect(QRectF(lastOfPage1->rect)).bottom();
+    EXPECT_GE(gap, 0);
+    EXPECT_LT(gap, 300 * scale);
+    EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->text, QStringLiteral("6312.50"));
 }
 
 TEST_F(ListTest, ReportFooterFunctionsCoverEveryRow)
@@ -212,6 +261,138 @@ TEST(GroupedList, GroupFooterBreakingAfterPutsEachGroupOnItsOwnPage)
     }
     EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->page, 4);
     EXPECT_EQ(doc.find(QStringLiteral("fnSum"))->text, QStringLiteral("22.00"));
+}
+
+} // namespace
+
+namespace {
+
+/// A certificate of @p rows caption and value rows 300 apart, a paragraph that grows under
+/// them and a foot of the date and the signatory, the whole framed when @p framed, and
+/// @p blankBelow twips of blank under its foot; margins 1440 and a page header 600 high, so
+/// each A4 page's body holds 13358 twips of it.
+Report certificate(int rows, bool framed, int blankBelow = 0)
+{
+    QString elements;
+    for (int r = 0; r < rows; ++r)
+        elements += QStringLiteral(R"({"kind": "label", "name": "lblCap%1", "left": 0, "top": %2,
+            "width": 2000, "height": 300, "caption": "Item %1 :"},
+          {"kind": "label", "name": "lblVal%1", "left": 2200, "top": %2, "width": 3000,
+            "height": 300, "caption": "", "grows": true},)")
+                        .arg(r)
+                        .arg(r * 300);
+    const int paragraph = rows * 300;
+    elements += QStringLiteral(R"({"kind": "label", "name": "lblNote", "left": 0, "top": %1,
+          "width": 8000, "height": 300, "caption": "", "grows": true},
+        {"kind": "label", "name": "lblDate", "left": 0, "top": %2, "width": 1000,
+          "height": 300, "caption": "Date :"},
+        {"kind": "label", "name": "lblSign", "left": 5000, "top": %2, "width": 3000,
+          "height": 300, "caption": "Registering Authority"})")
+                    .arg(paragraph)
+                    .arg(paragraph + 600);
+    if (framed)
+        elements += QStringLiteral(R"(, {"kind": "rectangle", "name": "shpFrame", "left": 0,
+            "top": 0, "width": 8500, "height": %1})")
+                        .arg(paragraph + 900);
+    const QString json = QStringLiteral(R"({"name": "rptTall", "margins": 1440, "sections": [
+        {"kind": "pageHeader", "name": "Section2", "height": 600, "elements": [
+          {"kind": "label", "name": "lblHead", "left": 0, "top": 0, "width": 8000,
+           "height": 300, "caption": "CERTIFICATE"}]},
+        {"kind": "detail", "name": "Section1", "height": %1, "elements": [%2]}]})")
+                             .arg(paragraph + 900 + blankBelow)
+                             .arg(elements);
+    return Report(ReportLayout::fromJson(json.toUtf8(), QStringLiteral("certificate")));
+}
+
+/// A text of @p words words, as a long value or paragraph.
+QString longText(int words)
+{
+    QStringList text;
+    for (int w = 0; w < words; ++w)
+        text << QStringLiteral("BHATTACHARJEE");
+    return text.join(QLatin1Char(' '));
+}
+
+// A band taller than a page's body (a certificate whose values take more lines than designed)
+// prints within the body of every page: the rows that fit stay, and what does not fit, a row
+// whole, goes on the next page under its heading.
+TEST(TallBand, WhatDoesNotFitAPagesBodyGoesOnTheNextPage)
+{
+    constexpr int kRows = 40;
+    Report report = certificate(kRows, false);
+    // A value of three lines and a paragraph of many push the foot past the first page.
+    report.setCaption(QStringLiteral("lblVal3"), longText(9));
+    report.setCaption(QStringLiteral("lblNote"), longText(60));
+    report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    ASSERT_EQ(doc.pageCount, 2);
+    const QRect body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    for (const PlacedItem &item : doc.items) {
+        EXPECT_TRUE(body.contains(item.rect))
+            << item.name.toStdString() << " on page " << item.page;
+        EXPECT_EQ(ReportPainter::fitFactor(doc, item.page), 1.0);
+    }
+    // Each row keeps its caption and value together, in the order of the design.
+    int page = 1;
+    int top = 0;
+    for (int r = 0; r < kRows; ++r) {
+        const auto caption = doc.find(QStringLiteral("lblCap%1").arg(r));
+        const auto value = doc.find(QStringLiteral("lblVal%1").arg(r));
+        ASSERT_TRUE(caption && value) << r;
+        EXPECT_EQ(caption->page, value->page) << r;
+        EXPECT_EQ(caption->top(), value->top()) << r;
+        EXPECT_TRUE(caption->page > page || (caption->page == page && caption->top() > top)) << r;
+        page = caption->page;
+        top = caption->top();
+    }
+    // The foot, and the paragraph that pushed it, on the second page: the paragraph first,
+    // under the heading.
+    const auto note = doc.find(QStringLiteral("lblNote"));
+    const auto date = doc.find(QStringLiteral("lblDate"));
+    const auto sign = doc.find(QStringLiteral("lblSign"));
+    EXPECT_EQ(note->page, 2);
+    EXPECT_EQ(doc.find(QStringLiteral("lblHead"), 2)->top(), 1440);
+    EXPECT_EQ(note->top(), 1440 + 600);
+    EXPECT_EQ(date->page, 2);
+    EXPECT_EQ(sign->page, 2);
+    EXPECT_EQ(date->top(), sign->top());
+    // The paragraph took the blank under it and moved the foot down by the rest.
+    EXPECT_EQ(date->top(), note->top() + note->height());
+}
+
+// A certificate whose rows fit a page's body, and only the blank under its foot does not,
+// prints on that one page whole: the blank is no reason to cut it.
+TEST(TallBand, ABlankUnderItsFootIsNoReasonToCutIt)
+{
+    Report report = certificate(40, false, 1000);
+    report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    EXPECT_EQ(doc.pageCount, 1);
+    const QRect body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    for (const PlacedItem &item : doc.items)
+        EXPECT_TRUE(body.contains(item.rect)) << item.name.toStdString();
+    EXPECT_EQ(doc.find(QStringLiteral("lblSign"))->page, 1);
+    EXPECT_EQ(ReportPainter::fitFactor(doc, 1), 1.0);
+}
+
+// A band that cannot be cut between its rows (a frame round all of it) and is taller than a
+// page's body stays whole on its page, which prints shrunk into its body.
+TEST(TallBand, OneThatCannotBeCutPrintsShrunkIntoTheBody)
+{
+    Report report = certificate(40, true);
+    report.setCaption(QStringLiteral("lblNote"), longText(80));
+    report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
+    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    ASSERT_EQ(doc.pageCount, 1);
+    const double fit = ReportPainter::fitFactor(doc, 1);
+    EXPECT_LT(fit, 1.0);
+    const QRectF body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    const QTransform onPaper = ReportPainter::pageTransform(doc, 1);
+    for (const PlacedItem &item : doc.items) {
+        const QRectF printed = onPaper.mapRect(QRectF(item.rect));
+        EXPECT_GE(printed.top(), body.top() - 0.01) << item.name.toStdString();
+        EXPECT_LE(printed.bottom(), body.bottom() + 0.01) << item.name.toStdString();
+    }
 }
 
 } // namespace

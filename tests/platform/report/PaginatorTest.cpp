@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
+#include <string>
+
 using qeb::report::Paginator;
 using Band = Paginator::Band;
 
@@ -168,5 +172,126 @@ TEST(Paginator, GroupHeaderIsNotLeftAloneAtTheFootOfAPage)
     const auto pages = Paginator(1000, 2000, 200).paginate(bands, false);
     EXPECT_EQ(bandsPerPage(pages), (std::vector<size_t>{7, 2}));
 }
+
+// What one page holds of a band: its index, where on the page it starts, and the part of it.
+struct Piece
+{
+    int band;
+    int top;
+    int from;
+    int to;
+
+    bool operator==(const Piece &) const = default;
+};
+
+void PrintTo(const Piece &p, std::ostream *os)
+{
+    *os << "band " << p.band << " at " << p.top << " [" << p.from << ", "
+        << (p.to == std::numeric_limits<int>::max() ? std::string("end") : std::to_string(p.to))
+        << ')';
+}
+
+constexpr int kEnd = std::numeric_limits<int>::max();
+
+std::vector<std::vector<Piece>> piecesPerPage(const std::vector<Paginator::Page> &pages)
+{
+    std::vector<std::vector<Piece>> pieces;
+    for (const auto &page : pages) {
+        pieces.emplace_back();
+        for (const auto &p : page.bands)
+            pieces.back().push_back({p.band, p.top, p.from, p.to});
+    }
+    return pieces;
+}
+
+Band cutAt(int height, std::vector<Paginator::Split> splits,
+          int printedHeight = std::numeric_limits<int>::max())
+{
+    Band band{height, false, false, false};
+    band.splits = std::move(splits);
+    band.printedHeight = printedHeight;
+    return band;
+}
+
+struct SplitCase
+{
+    const char *label;
+    std::vector<Band> bands;
+    std::vector<std::vector<Piece>> expected;
+};
+
+void PrintTo(const SplitCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class PaginatorSplitTest : public ::testing::TestWithParam<SplitCase>
+{
+};
+
+// A band taller than what a page holds goes on the next pages, cut between its rows: each page
+// takes the rows that fit its body whole. Body 1000..2000 with a 200 page header: 800 twips of
+// bands per page, from 1200.
+TEST_P(PaginatorSplitTest, WhatDoesNotFitThePageGoesOnTheNext)
+{
+    const SplitCase &c = GetParam();
+    const auto pages = Paginator(1000, 2000, 200).paginate(c.bands, false);
+    EXPECT_EQ(piecesPerPage(pages), c.expected);
+    for (const auto &page : pages)
+        EXPECT_EQ(page.pageHeaderTop, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaginatorSplitTest,
+    ::testing::Values(
+        SplitCase{"RowsThatFitStayAndTheRestFollows",
+                  {cutAt(1500, {{300, 300}, {600, 600}, {900, 900}, {1200, 1200}})},
+                  {{{0, 1200, 0, 600}}, {{0, 1200, 600, 1200}}, {{0, 1200, 1200, kEnd}}}},
+        // The row above a cut reaches past it (rows of a design overlap a little): that cut
+        // is taken only where the row fits too.
+        SplitCase{"ARowReachingPastTheCutMustFitToo",
+                  {cutAt(1000, {{700, 700}, {780, 810}})},
+                  {{{0, 1200, 0, 700}}, {{0, 1200, 700, kEnd}}}},
+        // After other bands it starts on a page of its own, and what follows it goes on after
+        // its last rows.
+        SplitCase{"StartsOnAFreshPageAndIsFollowed",
+                  {Band{300, false, false, false}, cutAt(1000, {{400, 400}, {700, 700}}),
+                   Band{100, false, false, false}},
+                  {{{0, 1200, 0, kEnd}},
+                   {{1, 1200, 0, 700}},
+                   {{1, 1200, 700, kEnd}, {2, 1500, 0, kEnd}}}},
+        // A first row taller than a page has a page of its own; the rows after it go on.
+        SplitCase{"ARowTallerThanAPageHasAPageOfItsOwn",
+                  {cutAt(1200, {{900, 900}, {1000, 1000}})},
+                  {{{0, 1200, 0, 900}}, {{0, 1200, 900, kEnd}}}},
+        // Nowhere to cut: the band takes a page of its own, whole.
+        SplitCase{"WithoutCutsItStaysWhole",
+                  {Band{300, false, false, false}, cutAt(900, {})},
+                  {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}},
+        // What it prints fits the page, the blank at its foot does not: that blank is no
+        // reason to cut it, and what follows starts the next page.
+        SplitCase{"ABlankFootIsNoReasonToCut",
+                  {cutAt(1000, {{300, 300}, {600, 700}}, 750), Band{100, false, false, false}},
+                  {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}},
+        SplitCase{"WhatPrintsPastThePageIsCutStill",
+                  {cutAt(1000, {{300, 300}, {600, 700}}, 850)},
+                  {{{0, 1200, 0, 600}}, {{0, 1200, 600, kEnd}}}},
+        // A group header kept with its first row stays with a row that is cut: the header moves
+        // to a new page, and the band goes on under it there.
+        SplitCase{"AHeaderKeptWithItStaysAboveIt",
+                  {Band{300, false, false, false}, Band{100, false, false, true},
+                   cutAt(1000, {{400, 400}, {700, 700}})},
+                  {{{0, 1200, 0, kEnd}},
+                   {{1, 1200, 0, kEnd}, {2, 1300, 0, 700}},
+                   {{2, 1200, 700, kEnd}}}},
+        // Where its first row does not fit under the header, the band starts the next page.
+        SplitCase{"ARowThatDoesNotFitUnderTheHeaderStartsTheNextPage",
+                  {Band{100, false, false, true}, cutAt(1500, {{750, 750}, {1200, 1200}})},
+                  {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, 750}}, {{1, 1200, 750, kEnd}}}},
+        // A band that fits a page whole is never cut.
+        SplitCase{"ABandThatFitsAPageMovesWhole",
+                  {Band{500, false, false, false}, cutAt(800, {{400, 400}})},
+                  {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}}),
+    [](const auto &info) { return std::string(info.param.label); });
 
 } // namespace

@@ -280,35 +280,61 @@ TEST_F(PaintTest, MissingImageIsAnError)
     EXPECT_THROW(report.render(a4(report), fixedNow()), ReportError);
 }
 
-// A page whose items reach past the paper, across or down (a band taller than a page's body),
-// prints shrunk to the paper, its left and top margins kept on both sides.
-TEST(PaintFit, APageLargerThanItsPaperShrinksToIt)
+// A page whose items reach past its body, the paper within its margins, across or down (a
+// report wider than its paper, a row taller than a page), prints shrunk into the body towards its
+// top left corner, so nothing enters a margin; a box a few twips past it keeps its text inside.
+TEST(PaintFit, APageLargerThanItsBodyShrinksIntoIt)
 {
+    const QRect body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
     const struct
     {
         const char *label;
         QRect item;
         double factor;
+        /// The document's own scale, a report wider than its page's body laid out taller.
+        double scale = 1.0;
     } cases[] = {
         {"fits", {1440, 1440, 9000, 13000}, 1.0},
-        {"wider", {1440, 1440, 12000, 1000}, 11906.0 / (1440 + 12000 - 1 + 1440)},
-        {"taller", {1440, 1440, 1000, 16000}, 16838.0 / (1440 + 16000 - 1 + 1440)},
-        {"both, the tighter fit", {1440, 1440, 12000, 16000}, 11906.0 / (1440 + 12000 - 1 + 1440)},
+        {"fills the body", body, 1.0},
+        {"less than a point past it", {1440, 1440, body.width() + 19, body.height() + 19}, 1.0},
+        {"wider", {1440, 1440, 12000, 1000}, body.width() / 12000.0},
+        {"wider than the body only", {1440, 1440, 9500, 1000}, body.width() / 9500.0},
+        {"taller", {1440, 1440, 1000, 16000}, body.height() / 16000.0},
+        {"taller than the body only", {1440, 2000, 1000, 13800}, body.height() / (560.0 + 13800)},
+        {"both, the tighter fit", {1440, 1440, 12000, 16000}, body.width() / 12000.0},
+        {"at the document's scale", {1440, 1440, 12000, 18000}, 0.75, 0.75},
+        {"past the body at the document's scale", {1440, 1440, 12000, 20000},
+         body.height() / 20000.0, 0.75},
+        {"narrower than the rest of the document", {1440, 1440, 1000, 1000}, 0.75, 0.75},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         RenderedDocument doc;
         doc.pageSize = QSize(11906, 16838);
+        doc.margins = QMargins(1440, 1440, 1440, 1440);
+        doc.scale = c.scale;
         doc.pageCount = 1;
         PlacedItem item;
         item.kind = ElementKind::Rectangle;
         item.page = 1;
         item.rect = c.item;
         doc.items.push_back(item);
-        const double factor = ReportPainter::fitFactor(doc, 1);
-        EXPECT_DOUBLE_EQ(factor, c.factor);
-        EXPECT_LE((c.item.right() + 1440) * factor, doc.pageSize.width() + 0.001);
-        EXPECT_LE((c.item.bottom() + 1440) * factor, doc.pageSize.height() + 0.001);
+        // A label that prints nothing takes no room.
+        PlacedItem empty;
+        empty.page = 1;
+        empty.rect = QRect(1440, 1440, 20000, 20000);
+        doc.items.push_back(empty);
+        EXPECT_DOUBLE_EQ(ReportPainter::fitFactor(doc, 1), c.factor);
+        const QRectF onPaper = ReportPainter::pageTransform(doc, 1).mapRect(QRectF(c.item));
+        // The body's top left corner stays where it is.
+        EXPECT_EQ(ReportPainter::pageTransform(doc, 1).map(QPointF(body.topLeft())),
+                  QPointF(body.topLeft()));
+        if (c.factor < 1) {
+            EXPECT_GE(onPaper.left(), body.left() - 0.001);
+            EXPECT_GE(onPaper.top(), body.top() - 0.001);
+            EXPECT_LE(onPaper.right(), body.left() + body.width() + 0.001);
+            EXPECT_LE(onPaper.bottom(), body.top() + body.height() + 0.001);
+        }
     }
 }
 

@@ -78,6 +78,15 @@ protected:
     {
         return scalar(QStringLiteral("SELECT a_desc FROM action ORDER BY a_code LIMIT 1")).toString();
     }
+    /// A cashier @p user and a permit purpose @p code that bears the name of the first fee
+    /// purpose; that name.
+    QString cashierOfTwoPurposesOfOneName(const QString &user, int code)
+    {
+        const QString purpose = firstPurpose();
+        exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES (?, ?)"), {user, user});
+        exec(QStringLiteral("INSERT INTO paction (pur_cd, pdesc) VALUES (?, ?)"), {code, purpose});
+        return purpose;
+    }
 };
 
 struct Refusal
@@ -204,6 +213,36 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
     }
 }
 
+// A permit fee that reads as a counter fee (the same name, amount and count) keeps a line of
+// its own: both are money taken.
+TEST_F(TransWise, ShowListsEveryTablesLineAlsoWhenTwoReadAlike)
+{
+    const QString regn = motorCycle();
+    ASSERT_FALSE(regn.isEmpty());
+    const QString purpose = cashierOfTwoPurposesOfOneName(QStringLiteral("TWINS"), 992);
+    exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd, fees,"
+                        " fine) SELECT 'TW1', ?, min(a_code), localtimestamp(0), 'TWINS', 100, 0"
+                        " FROM action WHERE a_desc = ?"),
+         {regn, purpose});
+    exec(QStringLiteral("INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine,"
+                        " dl_cd) VALUES ('TW2', localtimestamp(0), ?, 992, 100, 0, 'TWINS')"),
+         {regn});
+
+    open(new frmUsrTransWise);
+    type("mskFromdt", digits(today()));
+    type("mskTodt", digits(today()));
+    pick("cmbUser", QStringLiteral("TWINS"));
+    pick("cmbVehClass", QStringLiteral("MOTOR CYCLE"));
+    click("cmdShowrpt");
+    auto *list = child<ui::ReportListView>("lvwRegNo");
+    const auto found = list->findItems(purpose, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 2);
+    for (const QTreeWidgetItem *row : found) {
+        EXPECT_EQ(row->text(1), QStringLiteral("100"));
+        EXPECT_EQ(row->text(2), QStringLiteral("1"));
+    }
+}
+
 // The detail numbers each table's receipts from 1 in the order the table holds them, not by
 // their times, and lists them by that number: a receipt stored before an earlier one gets the
 // lower number and comes first.
@@ -211,9 +250,7 @@ TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOneInStoredOrder)
 {
     const QString regn = motorCycle();
     ASSERT_FALSE(regn.isEmpty());
-    const QString purpose = firstPurpose();
-    exec(QStringLiteral("INSERT INTO users (user_id, comments) VALUES ('SERIALS', 'SERIALS')"));
-    exec(QStringLiteral("INSERT INTO paction (pur_cd, pdesc) VALUES (991, ?)"), {purpose});
+    const QString purpose = cashierOfTwoPurposesOfOneName(QStringLiteral("SERIALS"), 991);
     // Each table gets its later receipt first.
     for (const auto &[receipt, time] : {std::pair{"SA2", "10:00"}, std::pair{"SA1", "09:00"}}) {
         exec(QStringLiteral("INSERT INTO account (recp_no, a_reg_no, pur_cd, recp_dt, deal_cd,"

@@ -387,7 +387,7 @@ TEST_F(TaxRecords, MonitorTakesTheEarliestRepaymentWithinSixtyDays)
                                  QStringLiteral("DQ12  0013|ANIL KUMAR DAS|01.03.1999")}));
 }
 
-TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOnce)
+TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOncePerEntry)
 {
     RoadTaxClearGateway details(cnn());
     EXPECT_EQ(details.numbersWithRemark(QDate(1999, 6, 10), QDate(1999, 6, 12)),
@@ -409,9 +409,28 @@ TEST_F(TaxRecords, ClearanceDetailsListRemarkedNumbersAndPrintOnce)
     EXPECT_TRUE(nil->amount.isEmpty());
     EXPECT_FALSE(details.search(QStringLiteral("DQ12  0001"), QDate(1999, 6, 1), QDate(1999, 6, 30)));
 
+    // The details block is printed once for each clearance entered in the range, the same
+    // texts each time: DQ12 0021 has two in June. One entered by a user id that is no user,
+    // and one of another month, are not among them.
+    EXPECT_EQ(nil->entries, 1);
+    ASSERT_EQ(found->entries, 2);
+    exec(QStringLiteral("INSERT INTO tax_clear (regn_no, clear_fr, clear_to, tax_opt, op_dt,"
+                        " deal_cd, remark) VALUES"
+                        " ('DQ12  0021', DATE '2031-04-01', DATE '2032-03-31', 'E',"
+                        "  DATE '1999-06-20', 'NOUSER', 'THIRD'),"
+                        " ('DQ12  0021', DATE '2031-04-01', DATE '2032-03-31', 'E',"
+                        "  DATE '1999-07-01', 'CLERK1', 'FOURTH')"));
+    EXPECT_EQ(details.search(QStringLiteral("DQ12  0021"), QDate(1999, 6, 1), QDate(1999, 6, 30))
+                  ->entries,
+              2);
     const report::RenderedDocument doc = TaxClearReport::fill(*found).render();
-    EXPECT_EQ(column(doc, "Label4"), QStringList{QStringLiteral("DQ12  0021")});
-    EXPECT_EQ(printed(doc, "Label8"), QStringLiteral("500"));
+    EXPECT_EQ(column(doc, "Label4"),
+              QStringList({QStringLiteral("DQ12  0021"), QStringLiteral("DQ12  0021")}));
+    EXPECT_EQ(column(doc, "Label8"), QStringList({QStringLiteral("500"), QStringLiteral("500")}));
+    EXPECT_EQ(column(doc, "Label1"),
+              QStringList({QStringLiteral("Tax Clear Details"), QStringLiteral("Tax Clear Details")}));
+    EXPECT_EQ(column(TaxClearReport::fill(*nil).render(), "Label4"),
+              QStringList{QStringLiteral("DQ12  0022")});
 }
 
 } // namespace

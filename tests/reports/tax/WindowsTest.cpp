@@ -845,7 +845,11 @@ TEST_F(Windows, ClearanceDetailsNeverKeepAnotherVehiclesDetails)
     EXPECT_TRUE(print->isEnabled());
     click("cmdPrint");
     ASSERT_EQ(m_previews.size(), 1u);
-    EXPECT_EQ(column(shown(), "Label4"), QStringList{QStringLiteral("DQ12  0021")});
+    // Its two clearances of the range: the details printed twice, the same texts each time.
+    EXPECT_EQ(column(shown(), "Label4"),
+              QStringList({QStringLiteral("DQ12  0021"), QStringLiteral("DQ12  0021")}));
+    EXPECT_EQ(column(shown(), "Label14"), QStringList({QStringLiteral("EXEMPTED BY ORDER 12"),
+                                                       QStringLiteral("EXEMPTED BY ORDER 12")}));
 
     // Another number typed after the search: nothing of the vehicle shown stays to be printed
     // under it.

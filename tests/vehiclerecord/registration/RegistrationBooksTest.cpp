@@ -163,6 +163,23 @@ TEST_F(RegistrationBooks, MaintenanceOfOneBook)
     EXPECT_TRUE(books().contains(QStringLiteral("- 101-200 151 U1 .")));
 }
 
+// A book is named by its prefix as its receipts carry it, a blank inside included, and its
+// skipped number is recorded as it would have been given.
+TEST_F(RegistrationBooks, ABookIsNamedByItsPrefixAsItsReceiptsCarryIt)
+{
+    book(QStringLiteral("A B"), 101, 101, 200, QStringLiteral("U1"));
+    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Expire, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"))
+                  .refusal,
+              Refusal::NotFound);
+    EXPECT_TRUE(test::doneWith(
+        reg().updateBook(vehiclerecord::BookAction::Reset, QStringLiteral(" A B "), 101, 200, QStringLiteral("U1"), 151)));
+    EXPECT_EQ(books(), QStringList{"A B 101-200 151 U1 ."});
+    EXPECT_EQ(skipped(), QStringList{"SKIPPED|A B150|0.00|0.00|0|U1|SKIPPED|t|t"});
+    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")), QStringLiteral("A B151"));
+    EXPECT_TRUE(reg().getDuplicateBookNo(QStringLiteral("A B"), 150, 160));
+    EXPECT_FALSE(reg().getDuplicateBookNo(QStringLiteral("AB"), 150, 160));
+}
+
 // A number once given is never given again: a reset goes only forwards and records a number
 // of its own book as skipped, and the numbers a book gave past a lowered last number stay its.
 TEST_F(RegistrationBooks, NoReceiptNumberIsGivenTwiceByAResetOrALoweredBook)
@@ -304,8 +321,8 @@ TEST_F(RegistrationBooks, NumbersDrawnBelowTheFirstStayTheBooks)
         reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"));
     EXPECT_EQ(deletedAtFirst.refusal, Refusal::RangeIssued);
     EXPECT_EQ(deletedAtFirst.detail,
-              QStringLiteral("A reset moved book AB to its first number 101 (AB100 is recorded as skipped), so it may"
-                             " have given numbers before the reset: the book can be expired, not deleted."));
+              QStringLiteral("A reset may have moved book AB to its first number 101 (AB100 is recorded as skipped),"
+                             " so it may have given numbers before the reset: the book can be expired, not deleted."));
     EXPECT_EQ(books(), QStringList{"AB 101-200 101 U1 ."});
     EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("AB"), 40, QStringLiteral("U2"), 60, false, 50).refusal,
               Refusal::RangeIssued);
@@ -317,8 +334,8 @@ TEST_F(RegistrationBooks, NumbersDrawnBelowTheFirstStayTheBooks)
     EXPECT_TRUE(test::doneWith(
         reg().updateBook(vehiclerecord::BookAction::Reset, QString(), 101, 200, QStringLiteral("U3"), 101)));
     EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Delete, QString(), 101, 200, QStringLiteral("U3")).detail,
-              QStringLiteral("A reset moved the book without prefix to its first number 101 (100 is recorded as"
-                             " skipped), so it may have given numbers before the reset: the book can be expired,"
+              QStringLiteral("A reset may have moved the book without prefix to its first number 101 (100 is recorded"
+                             " as skipped), so it may have given numbers before the reset: the book can be expired,"
                              " not deleted."));
     EXPECT_TRUE(test::doneWith(
         reg().updateBook(vehiclerecord::BookAction::Delete, QString(), 301, 400, QStringLiteral("U4"))));
@@ -328,13 +345,183 @@ TEST_F(RegistrationBooks, NumbersDrawnBelowTheFirstStayTheBooks)
                               " VALUES ('SKIPPED', 'AB100 ', 'SKIPPED', 'U5')"));
     EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Delete, QStringLiteral("A B"), 101, 200, QStringLiteral("U5"))
                   .detail,
-              QStringLiteral("A reset moved book A B to its first number 101 (AB100 is recorded as skipped), so it may"
-                             " have given numbers before the reset: the book can be expired, not deleted."));
+              QStringLiteral("A reset may have moved book A B to its first number 101 (AB100 is recorded as skipped),"
+                             " so it may have given numbers before the reset: the book can be expired, not deleted."));
 
     // Above every number the book holds, its prefix is free again.
     EXPECT_TRUE(test::doneWith(
         reg().updateReceiptMaster({}, {}, QStringLiteral("AB"), 201, QStringLiteral("U2"), 300, false, 201)));
     EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U2")), QStringLiteral("AB201"));
+}
+
+// A number a reset passed over is recorded as skipped for the book's user alone: it counts for
+// the book that passed it, not for the next book of the prefix issued from the number after it.
+// Closing a book early by a reset (or past a lowered last number) and issuing the next one is
+// ordinary work; that next book, while it gave nothing, may be deleted and its range issued
+// again. A book moved to its first number by a reset of its own is still kept.
+TEST_F(RegistrationBooks, ASkippedNumberCountsOnlyForTheBookThatPassedIt)
+{
+    enum class Op { Issue, OldRow, Draw, Reset, SetLast, Expire, Delete };
+    struct Step
+    {
+        Op op;
+        const char *prefix;
+        int first, last; ///< the book's as stored when the step runs
+        const char *user;
+        int value = 0; ///< the current number of an issue or an older row, a reset's, a new last number
+        Refusal refusal = Refusal::None;
+        const char *detail = nullptr; ///< the refusal's words, where they matter
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Step> steps;
+        QStringList after;
+        QStringList drawn; ///< every number the draws gave, in order
+    };
+    const auto draw = [](const char *user) { return Step{Op::Draw, "", 0, 0, user}; };
+    // CD 1..100 of U1 gives CD1 and is closed by a reset to 101: CD100 is recorded as skipped.
+    const std::vector<Step> closed{{Op::Issue, "CD", 1, 100, "U1", 1}, draw("U1"), {Op::Reset, "CD", 1, 100, "U1", 101}};
+    const auto after = [&](std::vector<Step> more) {
+        std::vector<Step> steps = closed;
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    };
+    const Case cases[] = {
+        {"the next book deleted unused",
+         after({{Op::Issue, "CD", 101, 200, "U1", 101}, {Op::Delete, "CD", 101, 200, "U1"}}),
+         {"CD 1-100 101 U1 ."},
+         {"CD1"}},
+        {"the next book expired, deleted and issued to another user",
+         after({{Op::Issue, "CD", 101, 200, "U1", 101},
+                {Op::Expire, "CD", 101, 200, "U1"},
+                // Restored, the expired book would give its numbers: they are its own, not given.
+                {Op::Issue, "CD", 101, 200, "U2", 101, Refusal::RangeIssued,
+                 "The receipt numbers 101 to 200 of book CD are another book's: a book of prefix CD holds the"
+                 " numbers 101 to 200 and can still give them."},
+                {Op::Delete, "CD", 101, 200, "U1"},
+                {Op::Issue, "CD", 101, 200, "U2", 101},
+                draw("U2")}),
+         {"CD 1-100 101 U1 .", "CD 101-200 102 U2 ."},
+         {"CD1", "CD101"}},
+        {"the closed book expired and the next issued to another user, deleted and issued again",
+         after({{Op::Expire, "CD", 1, 100, "U1"},
+                {Op::Issue, "CD", 101, 200, "U2", 101},
+                {Op::Delete, "CD", 101, 200, "U2"},
+                {Op::Issue, "CD", 101, 200, "U1", 101},
+                draw("U1")}),
+         {"CD 1-100 101 U1 Y", "CD 101-200 102 U1 ."},
+         {"CD1", "CD101"}},
+        {"the next book drawn from is kept",
+         after({{Op::Issue, "CD", 101, 200, "U1", 101},
+                draw("U1"),
+                {Op::Delete, "CD", 101, 200, "U1", 0, Refusal::RangeIssued}}),
+         {"CD 1-100 101 U1 .", "CD 101-200 102 U1 ."},
+         {"CD1", "CD101"}},
+        {"the spoilt numbers stay the closed book's",
+         after({{Op::Issue, "CD", 60, 100, "U2", 60, Refusal::RangeIssued}, draw("U2")}),
+         {"CD 1-100 101 U1 ."},
+         {"CD1", "none"}},
+        {"the last number lowered, then reset past it",
+         {{Op::Issue, "CD", 1, 100, "U1", 1},
+          draw("U1"),
+          {Op::SetLast, "CD", 1, 100, "U1", 50},
+          {Op::Reset, "CD", 1, 50, "U1", 51},
+          {Op::Issue, "CD", 51, 100, "U1", 51},
+          {Op::Delete, "CD", 51, 100, "U1"},
+          {Op::Issue, "CD", 51, 100, "U2", 51},
+          draw("U2")},
+         {"CD 1-50 51 U1 .", "CD 51-100 52 U2 ."},
+         {"CD1", "CD51"}},
+        {"reset, then the last number lowered below the skipped one",
+         {{Op::Issue, "CD", 1, 100, "U1", 1},
+          draw("U1"),
+          {Op::Reset, "CD", 1, 100, "U1", 51},
+          {Op::SetLast, "CD", 1, 100, "U1", 40},
+          {Op::Issue, "CD", 41, 100, "U2", 41, Refusal::RangeIssued},
+          {Op::Issue, "CD", 51, 100, "U1", 51},
+          {Op::Delete, "CD", 51, 100, "U1"}},
+         {"CD 1-40 51 U1 ."},
+         {"CD1"}},
+        {"a book without prefix",
+         {{Op::Issue, "", 1, 100, "U1", 1},
+          draw("U1"),
+          {Op::Reset, "", 1, 100, "U1", 101},
+          {Op::Issue, "", 101, 200, "U1", 101},
+          {Op::Delete, "", 101, 200, "U1"}},
+         {"- 1-100 101 U1 ."},
+         {"1"}},
+        // An older master left the next book below its first number: drawn from there and
+        // reset to its first, it recorded CD100 a second time, for itself.
+        {"the next book's own reset beside the closed book's",
+         after({{Op::OldRow, "CD", 101, 200, "U1", 50},
+                draw("U1"),
+                {Op::Reset, "CD", 101, 200, "U1", 101},
+                {Op::Delete, "CD", 101, 200, "U1", 0, Refusal::RangeIssued,
+                 "A reset may have moved book CD to its first number 101 (CD100 is recorded as skipped), so it may"
+                 " have given numbers before the reset: the book can be expired, not deleted."}}),
+         {"CD 1-100 101 U1 .", "CD 101-200 101 U1 ."},
+         {"CD1", "CD50"}},
+        // A B's row keeps none of AB's numbers: AB50 and AB51 stay held by AB's row alone.
+        {"a finished book of another part beside the next book's own reset",
+         {{Op::OldRow, "A B", 100, 100, "U1", 101},
+          {Op::OldRow, "AB", 101, 200, "U1", 50},
+          draw("U1"),
+          draw("U1"),
+          {Op::Reset, "AB", 101, 200, "U1", 101},
+          {Op::Delete, "AB", 101, 200, "U1", 0, Refusal::RangeIssued},
+          {Op::Issue, "AB", 40, 60, "U2", 50, Refusal::RangeIssued},
+          draw("U2")},
+         {"A B 100-100 101 U1 .", "AB 101-200 101 U1 ."},
+         {"AB50", "AB51", "none"}},
+        {"another user's closed book holds no skip of the next book's own",
+         {{Op::Issue, "CD", 1, 100, "U2", 1},
+          {Op::Reset, "CD", 1, 100, "U2", 101},
+          {Op::OldRow, "CD", 101, 200, "U1", 50},
+          draw("U1"),
+          {Op::Reset, "CD", 101, 200, "U1", 101},
+          {Op::Delete, "CD", 101, 200, "U1", 0, Refusal::RangeIssued}},
+         {"CD 101-200 101 U1 .", "CD 1-100 101 U2 ."},
+         {"CD50"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cnn().exec(QStringLiteral("DELETE FROM rcptno_mast"));
+        cnn().exec(QStringLiteral("DELETE FROM account_cancel WHERE a_reg_no = 'SKIPPED'"));
+        QStringList drawn;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step &s = c.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            const QString prefix = QString::fromLatin1(s.prefix);
+            const QString user = QString::fromLatin1(s.user);
+            vehiclerecord::Outcome outcome;
+            switch (s.op) {
+            case Op::Issue:
+                outcome = reg().updateReceiptMaster({}, {}, prefix, s.first, user, s.last, false, s.value);
+                break;
+            case Op::OldRow: book(prefix, s.first, s.value, s.last, user); break;
+            case Op::Draw: drawn << reg().getNewMloRcpt(user).value_or(QStringLiteral("none")); break;
+            case Op::Reset:
+                outcome = reg().updateBook(vehiclerecord::BookAction::Reset, prefix, s.first, s.last, user, s.value);
+                break;
+            case Op::SetLast:
+                outcome = reg().updateBook(vehiclerecord::BookAction::Update, prefix, s.first, s.last, user, s.value);
+                break;
+            case Op::Expire:
+                outcome = reg().updateBook(vehiclerecord::BookAction::Expire, prefix, s.first, s.last, user);
+                break;
+            case Op::Delete:
+                outcome = reg().updateBook(vehiclerecord::BookAction::Delete, prefix, s.first, s.last, user);
+                break;
+            }
+            EXPECT_EQ(outcome.refusal, s.refusal) << outcome.detail.toStdString();
+            if (s.detail) {
+                EXPECT_EQ(outcome.detail, QString::fromLatin1(s.detail));
+            }
+        }
+        EXPECT_EQ(books(), c.after);
+        EXPECT_EQ(drawn, c.drawn);
+    }
 }
 
 TEST_F(RegistrationBooks, ListsAndOverlaps)
@@ -383,13 +570,19 @@ TEST_F(RegistrationBooks, ABookWhoseNumbersWereGivenOrReadLikeAnothersIsRefused)
         const char *prefix;
         double from, to;
         Refusal refusal;
-        double current = -1; ///< the first number unless given
+        double current = -1;          ///< the first number unless given
+        const char *detail = nullptr; ///< the refusal's words, where they matter
     };
     const Case cases[] = {
         {"a current number below the first", "AB", 300, 400, Refusal::Invalid, 299},
-        {"numbers of an expired book", "AB", 150, 300, Refusal::RangeIssued},
+        // From its current number on, the expired book has given nothing: it holds them.
+        {"numbers of an expired book", "AB", 150, 300, Refusal::RangeIssued, -1,
+         "The receipt numbers 150 to 300 of book AB are another book's: a book of prefix AB holds the numbers 150"
+         " to 200 and can still give them."},
         // The number a book started at is not kept: a range below an earlier book's is refused.
-        {"below an earlier book", "AB", 1, 50, Refusal::RangeIssued},
+        {"below an earlier book", "AB", 1, 50, Refusal::RangeIssued, -1,
+         "The receipt numbers 1 to 50 of book AB could repeat numbers given before: a book of prefix AB holds or"
+         " may have given every number up to 200."},
         {"a range enclosing another", "AB ", 1, 999, Refusal::RangeIssued},
         {"\"CB1\" + 42 reads as \"CB\" + 142", "CB1", 1, 99, Refusal::ReceiptTextsCollide},
         {"\"C\" + \"B\"... never digits", "C", 1, 999, Refusal::None},
@@ -406,15 +599,20 @@ TEST_F(RegistrationBooks, ABookWhoseNumbersWereGivenOrReadLikeAnothersIsRefused)
             reg().updateReceiptMaster({}, {}, QString::fromLatin1(c.prefix), c.from, QStringLiteral("U3"), c.to, false,
                                       c.current < 0 ? c.from : c.current);
         EXPECT_EQ(issued.refusal, c.refusal) << issued.detail.toStdString();
+        if (c.detail) {
+            EXPECT_EQ(issued.detail, QString::fromLatin1(c.detail));
+        }
         if (c.refusal != Refusal::None) {
             EXPECT_EQ(books(), before);
         }
     }
-    // A new last number is refused when its added numbers were given before: AB 201-300 now runs.
+    // A new last number is refused when its added numbers are another book's: AB 201-300 now runs.
     const QStringList before = books();
-    EXPECT_EQ(reg().updateBook(vehiclerecord::BookAction::Update, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"), 250)
-                  .refusal,
-              Refusal::RangeIssued);
+    const vehiclerecord::Outcome raised =
+        reg().updateBook(vehiclerecord::BookAction::Update, QStringLiteral("AB"), 101, 200, QStringLiteral("U1"), 250);
+    EXPECT_EQ(raised.refusal, Refusal::RangeIssued);
+    EXPECT_EQ(raised.detail, QStringLiteral("The receipt numbers 201 to 250 of book AB are another book's: a book of"
+                                            " prefix AB holds the numbers 201 to 300 and can still give them."));
     EXPECT_EQ(books(), before);
 }
 
