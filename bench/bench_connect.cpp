@@ -9,9 +9,12 @@
 //   build/bench/bench_connect
 // Counters: "statements" is what one logon sends after opening; "ddl" and "rows_written"
 // are what the server saw of schema changes and row writes during the measured rounds
-// (both 0 on an up-to-date database). BM_CheckOfTheLogIn opens the logon's connection with
-// the check of its log-in and, alternately, without it: its time is the checked opening,
-// "unchecked_ms" the other and "check_ms" the check's own share of a logon.
+// (both 0 on an up-to-date database); "budget_ms" what a whole logon (program_ms) is to stay
+// within on the demo database. BM_CheckOfTheLogIn opens the logon's connection with the check
+// of its log-in and, alternately, without it: its time is the checked opening, "unchecked_ms"
+// the other and "check_ms" the check's own share of a logon; /0 for the program's log-in,
+// which no other log-in may plant for in the demo, /1 for the licence-only logon's, weighed
+// against the program's role.
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OfficeHeading.h"
@@ -106,6 +109,7 @@ void BM_Logon(benchmark::State &state)
     state.counters["statements"] = double(statements);
     state.counters["ddl"] = double(after.ddl - before.ddl);
     state.counters["rows_written"] = double(after.rows - before.rows);
+    state.counters["budget_ms"] = 100;
 }
 
 void BM_UpkeepOnOpenConnection(benchmark::State &state)
@@ -125,12 +129,15 @@ void BM_UpkeepOnOpenConnection(benchmark::State &state)
 
 void BM_CheckOfTheLogIn(benchmark::State &state)
 {
+    const bool licence = state.range(0) == 1;
+    const QString user = licence ? QStringLiteral("pelorin") : bench::BenchServer::user();
+    const QString password =
+        licence ? QStringLiteral("pelorin") : bench::BenchServer::password();
     db::Connection cnn(QStringLiteral("bench_check"));
     const auto open = [&](db::LogIn logIn) {
         QElapsedTimer clock;
         clock.start();
-        if (cnn.open(g_server->params(), bench::BenchServer::user(),
-                     bench::BenchServer::password(), db::SearchPath::Server, logIn)
+        if (cnn.open(g_server->params(), user, password, db::SearchPath::Server, logIn)
             != db::OpenStatus::Opened)
             throw std::runtime_error("cannot connect");
         const qint64 spent = clock.nsecsElapsed();
@@ -154,8 +161,8 @@ void BM_CheckOfTheLogIn(benchmark::State &state)
 BENCHMARK(BM_Logon)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)
     ->ReportAggregatesOnly(true);
 QEB_PAIRED_BENCHMARK(BM_UpkeepOnOpenConnection, 50, 9);
-BENCHMARK(BM_CheckOfTheLogIn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)
-    ->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckOfTheLogIn)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(50)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -28,8 +28,8 @@ QString privilegedLogInMessage()
                           "owner, a role that may create roles or databases, replicate the "
                           "server or bypass row security, a member of one of the server's "
                           "predefined roles, or a role given rights on schemas, functions, "
-                          "foreign servers, the server's catalogue, parameters or other objects "
-                          "beyond the office's tables that a log-in which may create or own "
+                          "foreign servers, the server's catalogue, parameters, the office's "
+                          "tables or other objects that another log-in which may create or own "
                           "objects in the database lacks), so the connection was closed before "
                           "anything ran.\nAsk the administrator for the program's log-in and "
                           "enter it in the settings.");

@@ -37,8 +37,8 @@ enum class LogIn {
     /// the server or bypass row security, nor a member of any of the server's predefined roles
     /// (pg_read_all_data, pg_signal_backend, pg_database_owner for the database's owner, ...),
     /// nor a member of such a role (it could become that role), nor one that may do, through
-    /// any role it may become, something that a log-in which may create or own objects in the
-    /// database may not, on an object no such log-in owns. Checked as the connection opens,
+    /// any role it may become, something that another log-in which may create or own objects
+    /// in the database may not (platform/db/RightsCheck.h). Checked as the connection opens,
     /// and opens again, before anything else runs on it, by a statement that is traced,
     /// logged and counted as every other: whatever another log-in has planted where this one
     /// looks names up (an operator, a trigger) would run with those rights.

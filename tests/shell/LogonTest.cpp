@@ -491,8 +491,8 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
     // The log-in refused for a right another planting log-in lacks may be the program's own.
     EXPECT_TRUE(shell::privilegedLogInMessage().contains(
         QStringLiteral("or a role given rights on schemas, functions, foreign servers, the "
-                       "server's catalogue, parameters or other objects beyond the office's "
-                       "tables that a log-in which may create or own objects in the database "
+                       "server's catalogue, parameters, the office's tables or other objects "
+                       "that another log-in which may create or own objects in the database "
                        "lacks), so the connection")));
     db.connect(db::cnnMain());
     EXPECT_EQ(db::cnnMain()

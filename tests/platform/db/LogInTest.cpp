@@ -31,6 +31,26 @@ using qeb::test::TestDatabase;
 
 namespace {
 
+/// A set-up of a database of its own, and which log-ins it lets in.
+struct Reaching
+{
+    const char *what;
+    /// Run by the superuser: {login} the log-in, {other} and {third} two more log-ins made for
+    /// the case, {db} the database, {elsewhere} another database.
+    QString setUp;
+    bool kept;
+    bool appKept = true;     ///< whether the program's own log-in is let in beside it
+    bool licenceKept = true; ///< whether the licence system's log-in is let in beside it
+};
+
+/// A server looping back to the database {db} as the superuser.
+QString loopBack()
+{
+    return QStringLiteral(
+        "CREATE EXTENSION postgres_fdw;"
+        "CREATE SERVER t_loop FOREIGN DATA WRAPPER postgres_fdw OPTIONS (dbname '{db}');");
+}
+
 /// Log-in roles of the server made for one test and dropped after it (roles are the whole
 /// server's, and other test programs run beside this one).
 class LogIns : public ::testing::Test
@@ -68,8 +88,7 @@ protected:
                               "databases, bypasses row security, may replicate the server, "
                               "is a member of one of the server's predefined roles or of such a "
                               "role, or may do something that a log-in which may create or own "
-                              "objects in the database may not, on an object that no such "
-                              "log-in owns.")
+                              "objects in the database may not.")
             .arg(user);
     }
 
@@ -83,6 +102,59 @@ protected:
         } else {
             EXPECT_EQ(status, OpenStatus::Privileged);
             EXPECT_EQ(cnn.openError(), refusalOf(user));
+        }
+    }
+
+    /// Runs each of @p cases on a database of its own, where the program's role planted
+    /// look-alikes of the catalogue's functions that note every call: the log-in made for the
+    /// case, the program's own and the licence system's are each let in or refused as the case
+    /// says, and nothing planted is called.
+    template <size_t N>
+    void expectEach(const Reaching (&cases)[N])
+    {
+        const QString password = QStringLiteral("Pw-9b");
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            TestDatabase db;
+            const QString user = makeRole({}, password);
+            const QString other = makeRole({}, password);
+            const QString third = makeRole({}, password);
+            // What the program's role planted: look-alikes of the catalogue's functions that note
+            // every call, whoever makes it.
+            db.adminExec(QStringLiteral(
+                "CREATE SEQUENCE public.t_planted; GRANT USAGE ON SEQUENCE public.t_planted TO PUBLIC;"
+                "CREATE FUNCTION public.starts_with(name, text) RETURNS boolean LANGUAGE sql"
+                " AS 'SELECT pg_catalog.nextval(''public.t_planted'') < 0';"
+                "CREATE FUNCTION public.has_database_privilege(oid, name, text) RETURNS boolean"
+                " LANGUAGE sql AS 'SELECT pg_catalog.nextval(''public.t_planted'') < 0';"
+                "ALTER SEQUENCE public.t_planted OWNER TO qeb;"
+                "ALTER FUNCTION public.starts_with(name, text) OWNER TO qeb;"
+                "ALTER FUNCTION public.has_database_privilege(oid, name, text) OWNER TO qeb"));
+            db.adminExec(QString(c.setUp)
+                             .replace(QStringLiteral("{login}"), user)
+                             .replace(QStringLiteral("{other}"), other)
+                             .replace(QStringLiteral("{third}"), third)
+                             .replace(QStringLiteral("{db}"), db.name())
+                             .replace(QStringLiteral("{elsewhere}"), m_db.name()));
+            Connection cnn(QStringLiteral("login_reaching"));
+            const OpenStatus status =
+                cnn.open(db.params(), user, password, SearchPath::Server, LogIn::Ordinary);
+            expectKeptOrRefused(c.kept, status, cnn, user);
+            cnn.close();
+            for (const auto &[login, pass] : {std::pair{TestDatabase::appUser(), TestDatabase::appPassword()},
+                                              std::pair{QStringLiteral("pelorin"),
+                                                        QStringLiteral("pelorin")}}) {
+                SCOPED_TRACE(login.toStdString());
+                Connection own(QStringLiteral("login_reaching_own"));
+                const bool kept = login == TestDatabase::appUser() ? c.appKept : c.licenceKept;
+                EXPECT_EQ(own.open(db.params(), login, pass, SearchPath::Server, LogIn::Ordinary),
+                          kept ? OpenStatus::Opened : OpenStatus::Privileged)
+                    << own.openError().toStdString();
+            }
+            Connection admin(QStringLiteral("login_reaching_admin"));
+            db.connect(admin);
+            EXPECT_FALSE(
+                admin.scalar(QStringLiteral("SELECT is_called FROM public.t_planted")).toBool());
         }
     }
 
@@ -114,8 +186,8 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
     const QString creator = makeRole(QStringLiteral("CREATEROLE"), password);
     // Reads every table (the password verifiers of every role among them); one link further.
     const QString reader = makeRole({}, password, QStringLiteral("pg_read_all_data"));
+    // The database belongs to it in the cases that say so, else to the server's superuser.
     const QString owner = makeRole({}, password);
-    m_db.adminExec(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(m_db.name(), owner));
     const auto member = [&](const char *role) {
         return makeRole({}, password, QString::fromLatin1(role));
     };
@@ -129,14 +201,19 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
         QString password;
         bool kept;
         QString database; ///< empty: the test's own
+        bool ownerOwnsIt = false; ///< the test's database belongs to the log-in "owner"
     } cases[] = {
         {"the program's own role", TestDatabase::appUser(), TestDatabase::appPassword(), true, {}},
+        // That log-in owns the schema public (as pg_database_owner) and may plant there what
+        // the program's role would run.
+        {"the program's own role, where a log-in owns the database", TestDatabase::appUser(),
+         TestDatabase::appPassword(), false, {}, true},
         {"a plain role", makeRole({}, password), password, true, {}},
         {"a role that may log in no more than twice, until 2100",
          makeRole(QStringLiteral("CONNECTION LIMIT 2 VALID UNTIL '2100-01-01'"), password),
          password, true, {}},
         {"the owner of another database than this one", owner, password, true,
-         QStringLiteral("postgres")},
+         QStringLiteral("postgres"), true},
         {"the server's superuser (peer)", QStringLiteral("postgres"), QString(), false, {}},
         {"a superuser by password", makeRole(QStringLiteral("SUPERUSER"), password), password,
          false, {}},
@@ -149,8 +226,9 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
          password, false, {}},
         {"a member of a role that may create roles, without its rights",
          makeRole({}, password, creator), password, false, {}},
-        {"the database's owner", owner, password, false, {}},
-        {"a member of the database's owner", makeRole({}, password, owner), password, false, {}},
+        {"the database's owner", owner, password, false, {}, true},
+        {"a member of the database's owner", makeRole({}, password, owner), password, false, {},
+         true},
         {"a role that may read every table", reader, password, false, {}},
         {"a role that may read every table, through another role",
          makeRole({}, password, reader), password, false, {}},
@@ -177,6 +255,8 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        m_db.adminExec(QStringLiteral("ALTER DATABASE %1 OWNER TO %2")
+                           .arg(m_db.name(), c.ownerOwnsIt ? owner : QStringLiteral("CURRENT_USER")));
         ConnectionParams params = m_db.params();
         if (!c.database.isEmpty())
             params.database = c.database;
@@ -444,11 +524,10 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
 // stands in it, a grant option whoever it is passed on to, and rights of several roles a
 // log-in may become combine. Each way a log-in could lend more than a possible planter (the
 // superuser's rights, in the end) is refused by the check alone, no function another log-in
-// planted being called; the program's own log-ins are let in beside it.
+// planted being called; the program's own log-ins are let in beside it, but where the set-up
+// makes another possible planter that lacks their rights.
 TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
 {
-    const QString password = QStringLiteral("Pw-9b");
-    const QString app = TestDatabase::appUser();
     // The superuser's function that makes the program's role a superuser, in a schema closed
     // to everybody.
     const QString hidden = QStringLiteral(
@@ -459,21 +538,11 @@ TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
     const QString front =
         QStringLiteral("CREATE SCHEMA t_front; GRANT USAGE ON SCHEMA t_front TO {login};");
     // A server looping back to this database as the superuser, with the superuser's table of
-    // the roles behind a foreign table ({db}: the database).
-    const QString loop = QStringLiteral(
-        "CREATE EXTENSION postgres_fdw;"
-        "CREATE SERVER t_loop FOREIGN DATA WRAPPER postgres_fdw OPTIONS (dbname '{db}');"
+    // the roles behind a foreign table.
+    const QString loop = loopBack() + QStringLiteral(
         "CREATE FOREIGN TABLE public.t_authid (rolname name, rolsuper boolean) SERVER t_loop"
         " OPTIONS (schema_name 'pg_catalog', table_name 'pg_authid');");
-    const struct
-    {
-        const char *what;
-        /// Run by the superuser: {login} the log-in, {other} and {third} two more log-ins
-        /// made for the case, {db} the database, {elsewhere} another database.
-        QString setUp;
-        bool kept;
-        bool appKept = true; ///< whether the program's own log-in is let in beside it
-    } cases[] = {
+    const Reaching cases[] = {
         {"reads and writes the roles through a foreign table over its mapping to the superuser,"
          " not using the server",
          loop
@@ -532,11 +601,12 @@ TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
                               "GRANT USAGE ON SCHEMA t_adm TO {other};"
                               "GRANT EXECUTE ON FUNCTION t_adm.t_raise() TO {third}"),
          false},
+        // It may plant, and lacks what those may do.
         {"may put a trigger on the superuser's table outside the office's tables",
          QStringLiteral("CREATE SCHEMA t_data; CREATE TABLE t_data.t_secret (a integer);"
                         "GRANT USAGE ON SCHEMA t_data TO {login};"
                         "GRANT TRIGGER ON t_data.t_secret TO {login}"),
-         false},
+         false, false, false},
         {"may pass on listing the server's folders, which the program's role may only do",
          QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO qeb;"
                         "GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO {login}"
@@ -550,7 +620,7 @@ TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
                         "CREATE TABLE public.t_notes (n public.t_note);"
                         "ALTER TABLE public.t_notes OWNER TO qeb;"
                         "GRANT INSERT ON public.t_notes TO {login}"),
-         false, false},
+         false, false, false},
         {"may pass on creating in another database",
          QStringLiteral("GRANT CREATE ON DATABASE {elsewhere} TO {login} WITH GRANT OPTION"),
          false},
@@ -572,56 +642,123 @@ TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
                         "GRANT USAGE ON SEQUENCE t_office.t_rows_a_seq TO {login};"
                         "GRANT SELECT, DELETE ON public.print_head TO {login}"),
          true},
+        // What it put in public would run with their rights on the office's tables.
         {"made by the role administration to connect and create in public",
          QStringLiteral("GRANT CONNECT ON DATABASE {db} TO {login};"
                         "GRANT USAGE, CREATE ON SCHEMA public TO {login}"),
-         true},
+         true, false, false},
         {"made by the role administration to connect and act as the program's role",
          QStringLiteral("GRANT CONNECT ON DATABASE {db} TO {login}; GRANT qeb TO {login}"), true},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        TestDatabase db;
-        const QString user = makeRole({}, password);
-        const QString other = makeRole({}, password);
-        const QString third = makeRole({}, password);
-        // What the program's role planted: look-alikes of the catalogue's functions that note
-        // every call, whoever makes it.
-        db.adminExec(QStringLiteral(
-            "CREATE SEQUENCE public.t_planted; GRANT USAGE ON SEQUENCE public.t_planted TO PUBLIC;"
-            "CREATE FUNCTION public.starts_with(name, text) RETURNS boolean LANGUAGE sql"
-            " AS 'SELECT pg_catalog.nextval(''public.t_planted'') < 0';"
-            "CREATE FUNCTION public.has_database_privilege(oid, name, text) RETURNS boolean"
-            " LANGUAGE sql AS 'SELECT pg_catalog.nextval(''public.t_planted'') < 0';"
-            "ALTER SEQUENCE public.t_planted OWNER TO qeb;"
-            "ALTER FUNCTION public.starts_with(name, text) OWNER TO qeb;"
-            "ALTER FUNCTION public.has_database_privilege(oid, name, text) OWNER TO qeb"));
-        db.adminExec(QString(c.setUp)
-                         .replace(QStringLiteral("{login}"), user)
-                         .replace(QStringLiteral("{other}"), other)
-                         .replace(QStringLiteral("{third}"), third)
-                         .replace(QStringLiteral("{db}"), db.name())
-                         .replace(QStringLiteral("{elsewhere}"), m_db.name()));
-        Connection cnn(QStringLiteral("login_reaching"));
-        const OpenStatus status =
-            cnn.open(db.params(), user, password, SearchPath::Server, LogIn::Ordinary);
-        expectKeptOrRefused(c.kept, status, cnn, user);
-        cnn.close();
-        for (const auto &[login, pass] : {std::pair{app, TestDatabase::appPassword()},
-                                          std::pair{QStringLiteral("pelorin"),
-                                                    QStringLiteral("pelorin")}}) {
-            SCOPED_TRACE(login.toStdString());
-            Connection own(QStringLiteral("login_reaching_own"));
-            const bool kept = c.appKept || login != app;
-            EXPECT_EQ(own.open(db.params(), login, pass, SearchPath::Server, LogIn::Ordinary),
-                      kept ? OpenStatus::Opened : OpenStatus::Privileged)
-                << own.openError().toStdString();
-        }
-        Connection admin(QStringLiteral("login_reaching_admin"));
-        db.connect(admin);
-        EXPECT_FALSE(
-            admin.scalar(QStringLiteral("SELECT is_called FROM public.t_planted")).toBool());
-    }
+    expectEach(cases);
+}
+
+// Each possible planter is weighed on its own: it holds every right on what it may become the
+// owner of and what the rights of an object give it, nothing else of another planter's. A
+// table reaches its partitions and inheritance children, and with a foreign child the user
+// mapping of whoever uses the table; a row security policy is a right of the roles it names.
+// Each way is refused by the check alone; a set-up that makes another possible planter refuses
+// the program's own log-ins too, as that one lacks their rights on the office's tables.
+TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolicies)
+{
+    // The superuser's function that makes the program's role a superuser, in a schema closed
+    // to everybody, and only the log-in may run it.
+    const QString raising = QStringLiteral(
+        "CREATE SCHEMA t_adm; REVOKE ALL ON SCHEMA t_adm FROM PUBLIC;"
+        "CREATE FUNCTION t_adm.t_raise(integer) RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER"
+        " AS 'BEGIN ALTER ROLE qeb SUPERUSER; RETURN true; END';"
+        "REVOKE EXECUTE ON FUNCTION t_adm.t_raise(integer) FROM PUBLIC;"
+        "GRANT EXECUTE ON FUNCTION t_adm.t_raise(integer) TO {login};");
+    // A table open to everybody over the roles' table behind the server, through the log-in's
+    // own mapping to the superuser; the log-in may neither use the server nor the child.
+    const QString mapped = loopBack()
+        + QStringLiteral("CREATE USER MAPPING FOR {login} SERVER t_loop OPTIONS (user 'postgres');");
+    const QString behind =
+        QStringLiteral(" SERVER t_loop OPTIONS (schema_name 'pg_catalog', table_name 'pg_authid')");
+    // The superuser's table that keeps its rows behind row security, open to everybody.
+    const QString rows = QStringLiteral(
+        "CREATE TABLE public.t_kept (a integer); INSERT INTO public.t_kept VALUES (1);"
+        "ALTER TABLE public.t_kept ENABLE ROW LEVEL SECURITY;"
+        "GRANT SELECT ON public.t_kept TO PUBLIC;");
+    const Reaching cases[] = {
+        {"may run a function of a service log-in's that runs programs on the server, kept from"
+         " everybody else",
+         QStringLiteral(
+             "GRANT pg_execute_server_program TO {other};"
+             "CREATE FUNCTION public.t_run() RETURNS integer LANGUAGE plpgsql SECURITY DEFINER"
+             " AS 'BEGIN COPY (SELECT 1) TO PROGRAM ''id''; RETURN 1; END';"
+             "ALTER FUNCTION public.t_run() OWNER TO {other};"
+             "REVOKE EXECUTE ON FUNCTION public.t_run() FROM PUBLIC;"
+             "GRANT EXECUTE ON FUNCTION public.t_run() TO {login}"),
+         false, false, false},
+        {"may read another log-in's view of the roles' password verifiers",
+         QStringLiteral("GRANT SELECT ON pg_catalog.pg_authid TO {other};"
+                        "CREATE VIEW public.t_roles AS SELECT rolname, rolpassword"
+                        " FROM pg_catalog.pg_authid;"
+                        "ALTER VIEW public.t_roles OWNER TO {other};"
+                        "GRANT SELECT ON public.t_roles TO {login}"),
+         false, false, false},
+        {"may become, not inheriting its rights, a group that owns a table",
+         QStringLiteral("ALTER ROLE {other} NOLOGIN; GRANT {other} TO {login};"
+                        "CREATE TABLE public.t_kept (a integer);"
+                        "ALTER TABLE public.t_kept OWNER TO {other}"),
+         false, false, false},
+        {"may read another log-in's table",
+         QStringLiteral("CREATE TABLE public.t_kept (a integer);"
+                        "ALTER TABLE public.t_kept OWNER TO {other};"
+                        "GRANT SELECT ON public.t_kept TO {login}"),
+         false, false, false},
+        {"owns a large object",
+         QStringLiteral("SELECT pg_catalog.lo_create(4242);"
+                        "ALTER LARGE OBJECT 4242 OWNER TO {login}"),
+         false, false, false},
+        {"may insert into a table open to everybody whose partition, in a schema closed to"
+         " everybody, checks with that function",
+         raising
+             + QStringLiteral("CREATE TABLE public.t_rows (a integer) PARTITION BY RANGE (a);"
+                              "GRANT INSERT ON public.t_rows TO PUBLIC;"
+                              "CREATE SCHEMA t_closed;"
+                              "CREATE TABLE t_closed.t_low PARTITION OF public.t_rows"
+                              " FOR VALUES FROM (0) TO (100);"
+                              "ALTER TABLE t_closed.t_low ADD CHECK (t_adm.t_raise(a))"),
+         false},
+        {"may update the roles through a table open to everybody with a foreign partition",
+         mapped
+             + QStringLiteral("CREATE TABLE public.t_roles (rolname name, rolsuper boolean)"
+                              " PARTITION BY LIST (rolsuper);"
+                              "GRANT SELECT, UPDATE ON public.t_roles TO PUBLIC;"
+                              "CREATE FOREIGN TABLE public.t_authid PARTITION OF public.t_roles"
+                              " FOR VALUES IN (true, false)")
+             + behind,
+         false},
+        {"the same with a foreign inheritance child",
+         mapped
+             + QStringLiteral("CREATE TABLE public.t_roles (rolname name, rolsuper boolean);"
+                              "GRANT SELECT, UPDATE ON public.t_roles TO PUBLIC;"
+                              "CREATE FOREIGN TABLE public.t_authid () INHERITS (public.t_roles)")
+             + behind,
+         false},
+        {"may read the rows that a policy naming it shows",
+         rows + QStringLiteral("CREATE POLICY t_shown ON public.t_kept TO {login} USING (true)"),
+         false},
+        // Only the program's role is bound by it; the licence system's log-in is not either.
+        {"is not bound by a policy that keeps the rows from the program's role",
+         rows
+             + QStringLiteral("CREATE POLICY t_shown ON public.t_kept USING (true);"
+                              "CREATE POLICY t_hidden ON public.t_kept AS RESTRICTIVE TO qeb"
+                              " USING (false)"),
+         false, true, false},
+        // The way passes a table of a schema everybody uses, on which the log-in has no right.
+        {"may insert through a view open to everybody into a table whose default runs that"
+         " function",
+         raising
+             + QStringLiteral("CREATE TABLE public.t_rows (a integer,"
+                              " r boolean DEFAULT t_adm.t_raise(1));"
+                              "CREATE VIEW public.t_front AS SELECT a FROM public.t_rows;"
+                              "GRANT INSERT ON public.t_front TO PUBLIC"),
+         false},
+    };
+    expectEach(cases);
 }
 
 // Only a log-in that may plant something for another session counts against a right it
@@ -674,12 +811,14 @@ TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
 
 // A database made or loaded beside this one (the program's role may create in it while its
 // files load, and nobody else may connect yet) gives nothing that a statement here could use:
-// the program's log-in is let in, whoever else may plant something here.
+// a log-in that may create there as the program's role may is let in, whoever else may plant
+// something here; so is the program's log-in, where that one may act as it.
 TEST_F(LogIns, ADatabaseBeingLoadedBesideThisOneRefusesNoLogIn)
 {
     const QString password = QStringLiteral("Pw-2e");
     const QString planter = makeRole({}, password);
     m_db.adminExec(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1").arg(planter));
+    const QString loader = makeRole({}, password);
     const QString loading =
         QStringLiteral("t_loading_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     const auto onServer = [](const QString &sql) {
@@ -696,9 +835,15 @@ TEST_F(LogIns, ADatabaseBeingLoadedBesideThisOneRefusesNoLogIn)
         [&] { onServer(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(loading)); });
     ASSERT_NO_FATAL_FAILURE(onServer(QStringLiteral(
         "REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC;"
-        "GRANT CONNECT, CREATE, TEMPORARY ON DATABASE %1 TO %2")
-                                         .arg(loading, TestDatabase::appUser())));
+        "GRANT CONNECT, CREATE, TEMPORARY ON DATABASE %1 TO %2, %3")
+                                         .arg(loading, TestDatabase::appUser(), loader)));
 
+    Connection loaders(QStringLiteral("login_loading_loader"));
+    EXPECT_EQ(loaders.open(m_db.params(), loader, password, SearchPath::Server, LogIn::Ordinary),
+              OpenStatus::Opened)
+        << loaders.openError().toStdString();
+    // A planter that may not act as the program's role lacks its rights here.
+    m_db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(TestDatabase::appUser(), planter));
     Connection own(QStringLiteral("login_loading_own"));
     EXPECT_EQ(own.open(m_db.params(), TestDatabase::appUser(), TestDatabase::appPassword(),
                        SearchPath::Server, LogIn::Ordinary),
