@@ -162,8 +162,11 @@ TEST_F(TransWise, PrintDetailPrintsTheReceiptsOfTheShownRow)
     QTreeWidgetItem *row = list->topLevelItem(0);
     pressRow(list, row);
     ASSERT_TRUE(button("cmdPrintDetail")->isEnabled());
-    // The criteria changed after Show do not change what is printed.
+    // The criteria changed after Show do not change what is printed, nor its heading.
     pick("cmbVehClass", QStringLiteral("BUS"));
+    type("mskFromdt", digits(today()));
+    auto *users = child<QComboBox>("cmbUser");
+    users->setCurrentIndex(users->currentIndex() == 0 ? 1 : 0);
     qeb::test::clickThroughWindow(button("cmdPrintDetail"));
     ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
     EXPECT_EQ(printed("lblTransName"), row->text(0));
@@ -172,6 +175,7 @@ TEST_F(TransWise, PrintDetailPrintsTheReceiptsOfTheShownRow)
     EXPECT_DOUBLE_EQ(printed("lblTotal").toDouble(), columnSum("Text2"));
     EXPECT_EQ(int(shown().findAll(QStringLiteral("lblRcpno")).size()), row->text(2).toInt());
     EXPECT_EQ(printed("lblUserId"), QStringLiteral("CASHIER1"));
+    EXPECT_EQ(printed("lblFrDt"), today().addDays(-30).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
@@ -217,10 +221,9 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
     }
 }
 
-// A permit fee that reads as a counter fee (the same name, amount and count) keeps a line of
-// its own: both are money taken.
 // A counter line and a permit line that read alike (one name, receipt, vehicle, time and
-// amount) are two rows of the list, and the detail of either lists both receipts.
+// amount) are two rows of the list, both money taken, and the detail of either lists both
+// receipts.
 TEST_F(TransWise, ShowAndDetailListEveryTablesLineAlsoWhenTwoReadAlike)
 {
     const QString regn = motorCycle();
@@ -258,7 +261,8 @@ TEST_F(TransWise, ShowAndDetailListEveryTablesLineAlsoWhenTwoReadAlike)
 
 // The detail numbers each table's receipts from 1 in the order the table holds them, not by
 // their times, and lists them by that number: a receipt stored before an earlier one gets the
-// lower number and comes first.
+// lower number and comes first. Lines of one number, like rows of one name, stand in the
+// tables' order (counter, then permit), whatever their receipt numbers.
 TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOneInStoredOrder)
 {
     const QString regn = motorCycle();
@@ -271,7 +275,7 @@ TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOneInStoredOrder)
                             " 'SERIALS', 10, 0 FROM action WHERE a_desc = ?"),
              {QString::fromLatin1(receipt), regn, QString::fromLatin1(time), purpose});
     }
-    for (const auto &[receipt, time] : {std::pair{"SP2", "11:00"}, std::pair{"SP1", "08:00"}}) {
+    for (const auto &[receipt, time] : {std::pair{"PA2", "11:00"}, std::pair{"PA1", "08:00"}}) {
         exec(QStringLiteral("INSERT INTO pmtfee (recp_no, recp_dt, veh_no, fee_pur, amount, fine,"
                             " dl_cd) VALUES (?, current_date + CAST(? AS time), ?, 991, 20, 0,"
                             " 'SERIALS')"),
@@ -291,6 +295,10 @@ TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOneInStoredOrder)
     pick("cmbVehClass", QStringLiteral("MOTOR CYCLE"));
     click("cmdShowrpt");
     auto *list = child<ui::ReportListView>("lvwRegNo");
+    const auto named = list->findItems(purpose, Qt::MatchExactly);
+    ASSERT_EQ(named.size(), 2);
+    EXPECT_EQ(named.at(0)->text(1), QStringLiteral("20"));
+    EXPECT_EQ(named.at(1)->text(1), QStringLiteral("40"));
     struct Case
     {
         QString transaction;
@@ -300,7 +308,8 @@ TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOneInStoredOrder)
     };
     // One row for the counter fees, one for the permit fees: either prints both.
     const Case cases[] = {
-        {purpose, 0, "1,1,2,2", "SA2,SP2,SA1,SP1"},
+        {purpose, 0, "1,1,2,2", "SA2,PA2,SA1,PA1"},
+        {purpose, 1, "1,1,2,2", "SA2,PA2,SA1,PA1"},
         {QStringLiteral("FITNESS_FEE"), 0, "1,2", "SF2,SF1"},
     };
     for (const Case &c : cases) {
