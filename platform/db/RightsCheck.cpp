@@ -49,7 +49,9 @@ QString catalogueOperators(const char *sql)
 /// the schema's use, by owning it, or through what names it and one may use (a view's or
 /// rule's query, a column's default, a check, a trigger, a policy, an index, a domain's check,
 /// a cast, an operator, a function's body, a table's partitions and inheritance children), and
-/// through what names that, and so on. A right everybody holds counts there only. A user
+/// through what names that, and so on; a sequence, and what a domain's check calls, counts
+/// for everybody, as a statement may name a sequence or a domain by its number. A right
+/// everybody holds counts there only. A user
 /// mapping counts for whoever may use the server, or holds a right, in a schema it may use, on
 /// one of its foreign tables or on a table that one is a partition or inheritance child of.
 ///
@@ -173,9 +175,11 @@ const Statement &rightsCheck()
         " pg_catalog.pg_depend n WHERE e.cls == k.opr AND n.classid == e.cls AND n.objid == e.obj"
         " AND n.refclassid == k.nsp AND (e.cls <> e.tcls OR e.obj <> e.tobj)) x(cls, obj, nsp,"
         " owner, acl)),"
-        // Of those, what each owns or holds a right on in a schema it may use; what it reaches from
-        // there by those ways; and what it reaches of the schemas a planter may not use, with what
-        // it may use there.
+        // Of those, what each owns or holds a right on in a schema it may use, and for everybody
+        // the functions and operators of every domain's checks (a type's input runs them when
+        // called with the domain's number, whatever its schema); what it reaches from there by
+        // those ways; and what it reaches of the schemas a planter may not use, with what it may
+        // use there and every sequence there (used by its number as well).
         " holding AS MATERIALIZED (SELECT w.who, s.cls, s.obj FROM starts s, principals w, k WHERE"
         " EXISTS (SELECT FROM uses u WHERE u.who == w.who AND s.nsp == ANY (u.nsps)) AND (s.owner"
         " IS NULL OR s.owner == ANY (w.roles)"
@@ -183,12 +187,18 @@ const Statement &rightsCheck()
         " 0::pg_catalog.oid OR a.grantee == ANY (w.roles)) OR s.cls == k.rel AND EXISTS (SELECT"
         " FROM pg_catalog.pg_attribute c, pg_catalog.aclexplode(c.attacl) a WHERE c.attrelid =="
         " s.obj AND c.attacl IS NOT NULL AND (a.grantee == 0::pg_catalog.oid OR a.grantee == ANY"
-        " (w.roles))))),"
+        " (w.roles))))"
+        " UNION SELECT w.who, x.refclassid, x.refobjid FROM principals w, k, pg_catalog.pg_constraint"
+        " c, pg_catalog.pg_depend x WHERE c.contypid <> 0::pg_catalog.oid AND x.classid =="
+        " 'pg_catalog.pg_constraint'::pg_catalog.regclass AND x.objid == c.oid AND (x.refclassid =="
+        " k.fun OR x.refclassid == k.opr)),"
         " reached(who, cls, obj) AS (SELECT h.who, h.cls, h.obj FROM holding h"
         " UNION SELECT r.who, e.tcls, e.tobj FROM reached r, edges e WHERE e.cls == r.cls AND e.obj"
         " == r.obj),"
         " seen AS MATERIALIZED (SELECT r.who, r.cls, r.obj FROM reached r"
-        " UNION SELECT u.who, i.cls, i.obj FROM inside i, uses u WHERE i.nsp == ANY (u.nsps)),"
+        " UNION SELECT u.who, i.cls, i.obj FROM inside i, uses u WHERE i.nsp == ANY (u.nsps)"
+        " UNION SELECT w.who, i.cls, i.obj FROM inside i, principals w, k, pg_catalog.pg_class c"
+        " WHERE i.cls == k.rel AND c.oid == i.obj AND c.relkind == 'S'),"
         // The objects whose rights name a role the log-in may become (the server records those of
         // every role but its bootstrap superuser and its predefined roles), and every object of the
         // schemas a planter may not use (a column: its number, NULL for every column).

@@ -822,12 +822,14 @@ private:
         }
         return seen;
     }
-    /// Whether @p who reaches @p object as the check counts it: anything outside the schemas a
-    /// planter may not use, in those what it may use the schema of or reaches.
+    /// Whether @p who reaches @p object as the check counts it: a large object or a sequence
+    /// (used by its number) and anything outside the schemas a planter may not use, in those
+    /// what it may use the schema of or reaches.
     bool sees(int who, int object, const QSet<int> &hidden, const QSet<int> &reach) const
     {
         const Object &x = m_g.objects[object];
-        return x.kind == Kind::LargeObject || !hidden.contains(x.schema) || uses(who, x.schema)
+        return x.kind == Kind::LargeObject || x.kind == Kind::Sequence
+            || !hidden.contains(x.schema) || uses(who, x.schema)
             || reach.contains(object);
     }
     /// The user mappings @p who would use, as each role it may become.

@@ -320,7 +320,8 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
                    + QString(definer).arg(QStringLiteral("t_desk")));
     const QString usingAdm = group(QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1"));
     // Such functions in a schema nobody may use, which a schema of the office's reaches: by an
-    // operator, by a domain's check, by a cast to the type of its table.
+    // operator, by a domain's check, by a cast to the type of its table. Each has its own: what
+    // a domain's check calls everybody reaches, by the domain's number.
     m_db.adminExec(QStringLiteral(
         "CREATE SCHEMA t_hidden;"
         "CREATE FUNCTION t_hidden.t_login_definer(integer) RETURNS integer LANGUAGE sql"
@@ -328,8 +329,10 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
         "CREATE SCHEMA t_ops; CREATE TABLE t_ops.t_login_rows (a integer);"
         "CREATE OPERATOR t_ops.### (RIGHTARG = integer, FUNCTION = t_hidden.t_login_definer);"
         "CREATE SCHEMA t_doms; CREATE TABLE t_doms.t_login_rows (a integer);"
+        "CREATE FUNCTION t_hidden.t_login_checks(integer) RETURNS integer LANGUAGE sql"
+        " SECURITY DEFINER AS 'SELECT 1';"
         "CREATE DOMAIN t_doms.t_login_checked AS integer"
-        " CHECK (t_hidden.t_login_definer(VALUE) = 1);"
+        " CHECK (t_hidden.t_login_checks(VALUE) = 1);"
         "CREATE SCHEMA t_casts; CREATE TABLE t_casts.t_login_rows (a integer);"
         "CREATE FUNCTION t_hidden.t_login_row(integer) RETURNS t_casts.t_login_rows"
         " LANGUAGE sql SECURITY DEFINER AS 'SELECT ROW(1)::t_casts.t_login_rows';"
@@ -378,6 +381,16 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
                        .arg(app));
     const QString lister = granted(
         QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO %1, ") + app);
+    // A parameter's rights are a row of a catalogue the whole server shares, which two sessions
+    // changing it at once (another copy of these tests) break: the first grant adds the row
+    // (a duplicate key), a later one rewrites it (a tuple updated meanwhile). The lock keeps
+    // every other session's change of it out until this one's is committed.
+    const QString parameterLock =
+        QStringLiteral("LOCK TABLE pg_catalog.pg_parameter_acl IN SHARE ROW EXCLUSIVE MODE;");
+    const auto parameterGrant = [&](const QString &right) {
+        return parameterLock + QStringLiteral("GRANT ") + right
+            + QStringLiteral(" ON PARAMETER log_statement TO %1");
+    };
     const struct
     {
         const char *what;
@@ -396,9 +409,9 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
          false, app},
         {"may become a role that may read the server's files", {}, false, reading},
         {"may set a parameter that only the superuser may",
-         QStringLiteral("GRANT SET ON PARAMETER log_statement TO %1"), false},
+         parameterGrant(QStringLiteral("SET")), false},
         {"may change a parameter for the whole server",
-         QStringLiteral("GRANT ALTER SYSTEM ON PARAMETER log_statement TO %1"), false},
+         parameterGrant(QStringLiteral("ALTER SYSTEM")), false},
         {"may use a schema that holds the superuser's function that runs as its owner",
          QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1"), false},
         {"may become a role that may use that schema", {}, false, usingAdm},
@@ -477,9 +490,8 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
         // What a log-in made for the case may do goes, so that it makes no planter that the
         // next cases meet.
         if (c.user.isEmpty()) {
-            m_db.adminExec(QStringLiteral("SET client_min_messages = warning;"
-                                          "DROP OWNED BY %1 CASCADE")
-                               .arg(user));
+            m_db.adminExec(QStringLiteral("SET client_min_messages = warning;") + parameterLock
+                           + QStringLiteral("DROP OWNED BY %1 CASCADE").arg(user));
         }
     }
 
@@ -748,6 +760,29 @@ TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolic
                               "CREATE POLICY t_hidden ON public.t_kept AS RESTRICTIVE TO qeb"
                               " USING (false)"),
          false, true, false},
+        // A type's input runs its checks when called with the type's number, whatever schema
+        // holds it, and a sequence is used by its number as well.
+        {"may insert into a table open to everybody values of an array of a domain, in a schema"
+         " closed to everybody, whose check runs that function",
+         raising
+             + QStringLiteral("CREATE SCHEMA t_closed; REVOKE ALL ON SCHEMA t_closed FROM PUBLIC;"
+                              "CREATE DOMAIN t_closed.t_dom AS integer"
+                              " CHECK (t_adm.t_raise(VALUE));"
+                              "CREATE TABLE public.t_rows (a t_closed.t_dom[]);"
+                              "GRANT INSERT ON public.t_rows TO PUBLIC"),
+         false},
+        {"may run the check of a domain in a schema closed to everybody by the domain's number",
+         raising
+             + QStringLiteral("CREATE SCHEMA t_closed; REVOKE ALL ON SCHEMA t_closed FROM PUBLIC;"
+                              "CREATE DOMAIN t_closed.t_dom AS integer"
+                              " CHECK (t_adm.t_raise(VALUE));"
+                              "REVOKE USAGE ON DOMAIN t_closed.t_dom FROM PUBLIC"),
+         false},
+        {"may set a sequence in a schema closed to everybody by the sequence's number",
+         QStringLiteral("CREATE SCHEMA t_closed; REVOKE ALL ON SCHEMA t_closed FROM PUBLIC;"
+                        "CREATE SEQUENCE t_closed.t_seq;"
+                        "GRANT UPDATE ON SEQUENCE t_closed.t_seq TO {login}"),
+         false},
         // The way passes a table of a schema everybody uses, on which the log-in has no right.
         {"may insert through a view open to everybody into a table whose default runs that"
          " function",
