@@ -783,6 +783,21 @@ TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolic
                         "CREATE SEQUENCE t_closed.t_seq;"
                         "GRANT UPDATE ON SEQUENCE t_closed.t_seq TO {login}"),
          false},
+        // An index calls its operator class's support functions as whoever writes the table.
+        {"may insert into a table open to everybody whose index compares with a function, in a"
+         " schema closed to everybody, that runs that function",
+         raising
+             + QStringLiteral("CREATE SCHEMA t_closed; REVOKE ALL ON SCHEMA t_closed FROM PUBLIC;"
+                              "CREATE FUNCTION t_closed.t_cmp(integer, integer) RETURNS integer"
+                              " LANGUAGE sql IMMUTABLE RETURN CASE WHEN t_adm.t_raise($1)"
+                              " THEN pg_catalog.btint4cmp($1, $2) END;"
+                              "CREATE OPERATOR CLASS t_closed.t_ops FOR TYPE integer USING btree"
+                              " AS OPERATOR 1 <, OPERATOR 2 <=, OPERATOR 3 =, OPERATOR 4 >=,"
+                              " OPERATOR 5 >, FUNCTION 1 t_closed.t_cmp(integer, integer);"
+                              "CREATE TABLE public.t_rows (a integer);"
+                              "CREATE INDEX ON public.t_rows (a t_closed.t_ops);"
+                              "GRANT INSERT ON public.t_rows TO PUBLIC"),
+         false},
         // The way passes a table of a schema everybody uses, on which the log-in has no right.
         {"may insert through a view open to everybody into a table whose default runs that"
          " function",
