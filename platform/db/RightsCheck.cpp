@@ -47,9 +47,9 @@ QString catalogueOperators(const char *sql)
 ///
 /// An object in a schema that some planter may not use counts only for whoever reaches it: by
 /// the schema's use, by owning it, or through what names it and one may use (a view's or
-/// rule's query, a column's default, a check, a trigger, a policy, an index and the operator
-/// families of its operator classes, a domain's check, a cast, an operator, a function's body,
-/// a table's partitions and inheritance children), and
+/// rule's query, a column's default, a check, a trigger, a policy, an index, the operator
+/// families of the operator classes of a table's indexes and partition key, a domain's check,
+/// a cast, an operator, a function's body, a table's partitions and inheritance children), and
 /// through what names that, and so on; a sequence, and what a domain's check calls, counts
 /// for everybody, as a statement may name a sequence or a domain by its number. A right
 /// everybody holds counts there only. A user
@@ -143,10 +143,11 @@ const Statement &rightsCheck()
         " == k.typ OR o.classid == k.opr)),"
         // What leads to those: what names each (a relation by its view's or rule's query, a
         // default, a check, a trigger, a policy or an index; a domain by its check; a cast's type;
-        // a function, a type or an operator; a table by the operator families of its indexes,
-        // whose functions and operators run as whoever writes or scans it), a table its
-        // partitions and inheritance children; then
-        // what leads to that, and so on (a row from an object to itself marks where the ways end).
+        // a function, a type or an operator; a table by the operator families of its indexes and
+        // of its partition key, whose functions and operators run as whoever writes or scans it,
+        // loose members too, which name theirs only automatically), a table its partitions and
+        // inheritance children; then what leads to that, and so on (a row from an object to
+        // itself marks where the ways end).
         " edges(cls, obj, tcls, tobj) AS (SELECT i.cls, i.obj, i.cls, i.obj FROM inside i"
         " UNION SELECT s.cls, s.obj, e.cls, e.obj FROM edges e, k, LATERAL (SELECT x.cls, x.obj"
         " FROM pg_catalog.pg_depend d, LATERAL (SELECT d.classid, d.objid WHERE d.classid == k.rel"
@@ -154,13 +155,17 @@ const Statement &rightsCheck()
         " UNION ALL SELECT f.refclassid, f.refobjid FROM pg_catalog.pg_depend f WHERE f.classid =="
         " d.classid AND f.objid == d.objid AND (f.refclassid == k.rel OR f.refclassid == k.typ) AND"
         " (f.deptype == 'a' OR f.deptype == 'i' OR d.classid == k.cst AND f.deptype == 'n')"
-        " UNION ALL SELECT k.rel, i.indrelid FROM pg_catalog.pg_amproc p, pg_catalog.pg_opclass c,"
-        " pg_catalog.pg_index i WHERE d.classid == 'pg_catalog.pg_amproc'::pg_catalog.regclass AND"
-        " p.oid == d.objid AND c.opcfamily == p.amprocfamily AND c.oid == ANY (i.indclass)"
-        " UNION ALL SELECT k.rel, i.indrelid FROM pg_catalog.pg_amop p, pg_catalog.pg_opclass c,"
-        " pg_catalog.pg_index i WHERE d.classid == 'pg_catalog.pg_amop'::pg_catalog.regclass AND"
-        " p.oid == d.objid AND c.opcfamily == p.amopfamily AND c.oid == ANY (i.indclass)) x(cls,"
-        " obj) WHERE d.refclassid == e.cls AND d.refobjid == e.obj AND d.deptype == 'n'"
+        " UNION ALL SELECT k.rel, y.rel FROM (SELECT p.amprocfamily FROM pg_catalog.pg_amproc p"
+        " WHERE d.classid == 'pg_catalog.pg_amproc'::pg_catalog.regclass AND p.oid == d.objid"
+        " UNION ALL SELECT p.amopfamily FROM pg_catalog.pg_amop p WHERE d.classid =="
+        " 'pg_catalog.pg_amop'::pg_catalog.regclass AND p.oid == d.objid) f(fam),"
+        " pg_catalog.pg_opclass c, LATERAL (SELECT i.indrelid FROM pg_catalog.pg_index i WHERE"
+        " c.oid == ANY (i.indclass) UNION ALL SELECT t.partrelid FROM"
+        " pg_catalog.pg_partitioned_table t WHERE c.oid == ANY (t.partclass)) y(rel) WHERE"
+        " c.opcfamily == f.fam) x(cls, obj) WHERE d.refclassid == e.cls AND d.refobjid == e.obj"
+        " AND (d.deptype == 'n' OR d.deptype == 'a' AND (d.classid =="
+        " 'pg_catalog.pg_amproc'::pg_catalog.regclass OR d.classid =="
+        " 'pg_catalog.pg_amop'::pg_catalog.regclass))"
         " UNION ALL SELECT k.rel, i.inhparent FROM pg_catalog.pg_inherits i WHERE e.cls == k.rel"
         " AND i.inhrelid == e.obj) s(cls, obj) WHERE NOT (s.cls == e.cls AND s.obj == e.obj)),"
         // The foreign tables, and the tables each is a partition or inheritance child of.

@@ -681,6 +681,15 @@ TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolic
         " AS 'BEGIN ALTER ROLE qeb SUPERUSER; RETURN true; END';"
         "REVOKE EXECUTE ON FUNCTION t_adm.t_raise(integer) FROM PUBLIC;"
         "GRANT EXECUTE ON FUNCTION t_adm.t_raise(integer) TO {login};");
+    // An operator class, in a schema closed to everybody, whose comparison runs that function.
+    const QString comparing = raising
+        + QStringLiteral("CREATE SCHEMA t_closed; REVOKE ALL ON SCHEMA t_closed FROM PUBLIC;"
+                         "CREATE FUNCTION t_closed.t_cmp(integer, integer) RETURNS integer"
+                         " LANGUAGE sql IMMUTABLE RETURN CASE WHEN t_adm.t_raise($1)"
+                         " THEN pg_catalog.btint4cmp($1, $2) END;"
+                         "CREATE OPERATOR CLASS t_closed.t_ops FOR TYPE integer USING btree"
+                         " AS OPERATOR 1 <, OPERATOR 2 <=, OPERATOR 3 =, OPERATOR 4 >=,"
+                         " OPERATOR 5 >, FUNCTION 1 t_closed.t_cmp(integer, integer);");
     // A table open to everybody over the roles' table behind the server, through the log-in's
     // own mapping to the superuser; the log-in may neither use the server nor the child.
     const QString mapped = loopBack()
@@ -786,16 +795,35 @@ TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolic
         // An index calls its operator class's support functions as whoever writes the table.
         {"may insert into a table open to everybody whose index compares with a function, in a"
          " schema closed to everybody, that runs that function",
+         comparing
+             + QStringLiteral("CREATE TABLE public.t_rows (a integer);"
+                              "CREATE INDEX ON public.t_rows (a t_closed.t_ops);"
+                              "GRANT INSERT ON public.t_rows TO PUBLIC"),
+         false},
+        // A cross-type member is the family's loosely (dropping its function drops it too), and
+        // a scan comparing the column with the other type calls it.
+        {"may read a table open to everybody whose index's family compares across types with a"
+         " function, in a schema closed to everybody, that runs that function",
          raising
              + QStringLiteral("CREATE SCHEMA t_closed; REVOKE ALL ON SCHEMA t_closed FROM PUBLIC;"
-                              "CREATE FUNCTION t_closed.t_cmp(integer, integer) RETURNS integer"
+                              "CREATE FUNCTION t_closed.t_cmp(integer, bigint) RETURNS integer"
                               " LANGUAGE sql IMMUTABLE RETURN CASE WHEN t_adm.t_raise($1)"
-                              " THEN pg_catalog.btint4cmp($1, $2) END;"
+                              " THEN pg_catalog.btint48cmp($1, $2) END;"
                               "CREATE OPERATOR CLASS t_closed.t_ops FOR TYPE integer USING btree"
                               " AS OPERATOR 1 <, OPERATOR 2 <=, OPERATOR 3 =, OPERATOR 4 >=,"
-                              " OPERATOR 5 >, FUNCTION 1 t_closed.t_cmp(integer, integer);"
+                              " OPERATOR 5 >, FUNCTION 1 pg_catalog.btint4cmp(integer, integer),"
+                              " OPERATOR 1 < (integer, bigint),"
+                              " FUNCTION 1 (integer, bigint) t_closed.t_cmp(integer, bigint);"
                               "CREATE TABLE public.t_rows (a integer);"
                               "CREATE INDEX ON public.t_rows (a t_closed.t_ops);"
+                              "GRANT SELECT ON public.t_rows TO PUBLIC"),
+         false},
+        // Routing a row to its partition compares its key with the key's operator class.
+        {"may insert into a table open to everybody partitioned by a key that compares with a"
+         " function, in a schema closed to everybody, that runs that function",
+         comparing
+             + QStringLiteral("CREATE TABLE public.t_rows (a integer)"
+                              " PARTITION BY RANGE (a t_closed.t_ops);"
                               "GRANT INSERT ON public.t_rows TO PUBLIC"),
          false},
         // The way passes a table of a schema everybody uses, on which the log-in has no right.
