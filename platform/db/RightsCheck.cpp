@@ -48,11 +48,11 @@ QString catalogueOperators(const char *sql)
 /// An object in a schema that some planter may not use counts only for whoever reaches it: by
 /// the schema's use, by owning it, or through what names it and one may use (a view's or
 /// rule's query, a column's default, a check, a trigger, a policy, an index, the operator
-/// families of the operator classes of a table's indexes and partition key, a domain's check,
-/// a cast, an operator, a function's body, a table's partitions and inheritance children), and
-/// through what names that, and so on; a sequence, and what a domain's check calls, counts
-/// for everybody, as a statement may name a sequence or a domain by its number. A right
-/// everybody holds counts there only. A user
+/// families of the operator classes of a table's indexes, of its partition key and of those of
+/// the tables it is a partition of, a domain's check, a cast, an operator, a function's body, a
+/// table's partitions and inheritance children), and through what names that, and so on; a
+/// sequence, and what a domain's check calls, counts for everybody, as a statement may name a
+/// sequence or a domain by its number. A right everybody holds counts there only. A user
 /// mapping counts for whoever may use the server, or holds a right, in a schema it may use, on
 /// one of its foreign tables or on a table that one is a partition or inheritance child of.
 ///
@@ -141,13 +141,18 @@ const Statement &rightsCheck()
         " h, k, pg_catalog.unnest(h.nsps) n(oid), pg_catalog.pg_depend o WHERE o.refclassid =="
         " k.nsp AND o.refobjid == n.oid AND (o.classid == k.rel OR o.classid == k.fun OR o.classid"
         " == k.typ OR o.classid == k.opr)),"
+        // Each partitioned table with itself and its partitions, theirs too, and so on.
+        " keyed(up, rel) AS (SELECT t.partrelid, t.partrelid FROM pg_catalog.pg_partitioned_table t"
+        " UNION SELECT y.up, i.inhrelid FROM keyed y, pg_catalog.pg_inherits i WHERE i.inhparent =="
+        " y.rel),"
         // What leads to those: what names each (a relation by its view's or rule's query, a
         // default, a check, a trigger, a policy or an index; a domain by its check; a cast's type;
-        // a function, a type or an operator; a table by the operator families of its indexes and
-        // of its partition key, whose functions and operators run as whoever writes or scans it,
-        // loose members too, which name theirs only automatically), a table its partitions and
-        // inheritance children; then what leads to that, and so on (a row from an object to
-        // itself marks where the ways end).
+        // a function, a type or an operator; a table by the operator families of its indexes, of
+        // its partition key and of those of the tables it is a partition of, whose functions and
+        // operators run as whoever writes or scans it (routing a row, checking a partition's
+        // bounds), loose members too, which name theirs only automatically), a table its
+        // partitions and inheritance children; then what leads to that, and so on (a row from an
+        // object to itself marks where the ways end).
         " edges(cls, obj, tcls, tobj) AS (SELECT i.cls, i.obj, i.cls, i.obj FROM inside i"
         " UNION SELECT s.cls, s.obj, e.cls, e.obj FROM edges e, k, LATERAL (SELECT x.cls, x.obj"
         " FROM pg_catalog.pg_depend d, LATERAL (SELECT d.classid, d.objid WHERE d.classid == k.rel"
@@ -160,8 +165,8 @@ const Statement &rightsCheck()
         " UNION ALL SELECT p.amopfamily FROM pg_catalog.pg_amop p WHERE d.classid =="
         " 'pg_catalog.pg_amop'::pg_catalog.regclass AND p.oid == d.objid) f(fam),"
         " pg_catalog.pg_opclass c, LATERAL (SELECT i.indrelid FROM pg_catalog.pg_index i WHERE"
-        " c.oid == ANY (i.indclass) UNION ALL SELECT t.partrelid FROM"
-        " pg_catalog.pg_partitioned_table t WHERE c.oid == ANY (t.partclass)) y(rel) WHERE"
+        " c.oid == ANY (i.indclass) UNION ALL SELECT b.rel FROM pg_catalog.pg_partitioned_table t,"
+        " keyed b WHERE c.oid == ANY (t.partclass) AND b.up == t.partrelid) y(rel) WHERE"
         " c.opcfamily == f.fam) x(cls, obj) WHERE d.refclassid == e.cls AND d.refobjid == e.obj"
         " AND (d.deptype == 'n' OR d.deptype == 'a' AND (d.classid =="
         " 'pg_catalog.pg_amproc'::pg_catalog.regclass OR d.classid =="

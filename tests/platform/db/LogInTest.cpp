@@ -381,14 +381,16 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
                        .arg(app));
     const QString lister = granted(
         QStringLiteral("GRANT EXECUTE ON FUNCTION pg_catalog.pg_ls_dir(text) TO %1, ") + app);
-    // A parameter's rights are a row of a catalogue the whole server shares, which two sessions
-    // changing it at once (another copy of these tests) break: the first grant adds the row
-    // (a duplicate key), a later one rewrites it (a tuple updated meanwhile). The lock keeps
-    // every other session's change of it out until this one's is committed.
-    const QString parameterLock =
-        QStringLiteral("LOCK TABLE pg_catalog.pg_parameter_acl IN SHARE ROW EXCLUSIVE MODE;");
+    // A parameter's and a tablespace's rights are rows of catalogues the whole server shares,
+    // which two sessions changing them at once (another copy of these tests) break: the first
+    // grant on a parameter adds its row (a duplicate key), a later grant rewrites the row (a
+    // tuple updated meanwhile). The lock keeps every other session's change of them out until
+    // this one's is committed.
+    const QString sharedLock = QStringLiteral(
+        "LOCK TABLE pg_catalog.pg_parameter_acl, pg_catalog.pg_tablespace"
+        " IN SHARE ROW EXCLUSIVE MODE;");
     const auto parameterGrant = [&](const QString &right) {
-        return parameterLock + QStringLiteral("GRANT ") + right
+        return sharedLock + QStringLiteral("GRANT ") + right
             + QStringLiteral(" ON PARAMETER log_statement TO %1");
     };
     const struct
@@ -454,7 +456,7 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
         {"may use a sequence of no table",
          QStringLiteral("GRANT USAGE ON SEQUENCE public.t_login_seq TO %1"), false},
         {"may create in a tablespace",
-         QStringLiteral("GRANT CREATE ON TABLESPACE pg_default TO %1"), false},
+         sharedLock + QStringLiteral("GRANT CREATE ON TABLESPACE pg_default TO %1"), false},
         {"may run a function of the program's role that it keeps from others",
          QStringLiteral("GRANT EXECUTE ON FUNCTION public.t_login_own() TO %1"), true},
         {"may list the server's folders, as the program's role may", {}, true, {}, lister},
@@ -490,7 +492,7 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
         // What a log-in made for the case may do goes, so that it makes no planter that the
         // next cases meet.
         if (c.user.isEmpty()) {
-            m_db.adminExec(QStringLiteral("SET client_min_messages = warning;") + parameterLock
+            m_db.adminExec(QStringLiteral("SET client_min_messages = warning;") + sharedLock
                            + QStringLiteral("DROP OWNED BY %1 CASCADE").arg(user));
         }
     }
@@ -825,6 +827,26 @@ TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolic
              + QStringLiteral("CREATE TABLE public.t_rows (a integer)"
                               " PARTITION BY RANGE (a t_closed.t_ops);"
                               "GRANT INSERT ON public.t_rows TO PUBLIC"),
+         false},
+        // A row written into a partition itself is checked against the bounds of every table
+        // above it, each compared by that table's key: here hashed, by a loose member.
+        {"may insert into a partition, open to everybody, of a partition of a table hashed by a"
+         " key whose function, in a schema closed to everybody, runs that function",
+         raising
+             + QStringLiteral("CREATE SCHEMA t_closed; REVOKE ALL ON SCHEMA t_closed FROM PUBLIC;"
+                              "CREATE FUNCTION t_closed.t_hash(integer, bigint) RETURNS bigint"
+                              " LANGUAGE sql IMMUTABLE RETURN CASE WHEN t_adm.t_raise($1)"
+                              " THEN pg_catalog.hashint4extended($1, $2) END;"
+                              "CREATE OPERATOR CLASS t_closed.t_ops FOR TYPE integer USING hash"
+                              " AS OPERATOR 1 =, FUNCTION 1 pg_catalog.hashint4(integer),"
+                              " FUNCTION 2 t_closed.t_hash(integer, bigint);"
+                              "CREATE TABLE public.t_rows (a integer)"
+                              " PARTITION BY HASH (a t_closed.t_ops);"
+                              "CREATE TABLE public.t_part PARTITION OF public.t_rows"
+                              " FOR VALUES WITH (MODULUS 1, REMAINDER 0) PARTITION BY RANGE (a);"
+                              "CREATE TABLE public.t_low PARTITION OF public.t_part"
+                              " FOR VALUES FROM (0) TO (100);"
+                              "GRANT INSERT ON public.t_low TO PUBLIC"),
          false},
         // The way passes a table of a schema everybody uses, on which the log-in has no right.
         {"may insert through a view open to everybody into a table whose default runs that"
