@@ -14,7 +14,9 @@
 // of its log-in and, alternately, without it: its time is the checked opening, "unchecked_ms"
 // the other and "check_ms" the check's own share of a logon; /0 for the program's log-in,
 // which no other log-in may plant for in the demo, /1 for the licence-only logon's, weighed
-// against the program's role.
+// against the program's role, and /2 the program's again once the database also holds 1,500
+// tables of the central systems' size with their indexes (the check's plan is costed by the
+// catalogue, and a plan costed high enough is compiled by a server that compiles plans).
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OfficeHeading.h"
@@ -130,6 +132,19 @@ void BM_UpkeepOnOpenConnection(benchmark::State &state)
 void BM_CheckOfTheLogIn(benchmark::State &state)
 {
     const bool licence = state.range(0) == 1;
+    static bool wide = false;
+    if (state.range(0) == 2 && !wide) {
+        wide = g_server->admin(QStringLiteral(
+            "CREATE SCHEMA bench_wide;"
+            "DO $$ BEGIN FOR i IN 1..1500 LOOP EXECUTE pg_catalog.format("
+            "'CREATE TABLE bench_wide.t%s (id integer PRIMARY KEY, a text, b numeric, c date)',"
+            " i); EXECUTE pg_catalog.format('CREATE INDEX ON bench_wide.t%s (a)', i); END LOOP;"
+            " END $$;"
+            "GRANT USAGE ON SCHEMA bench_wide TO qeb;"
+            "GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA bench_wide TO qeb"));
+        if (!wide)
+            throw std::runtime_error("cannot add the tables");
+    }
     const QString user = licence ? QStringLiteral("pelorin") : bench::BenchServer::user();
     const QString password =
         licence ? QStringLiteral("pelorin") : bench::BenchServer::password();
@@ -161,7 +176,7 @@ void BM_CheckOfTheLogIn(benchmark::State &state)
 BENCHMARK(BM_Logon)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(9)
     ->ReportAggregatesOnly(true);
 QEB_PAIRED_BENCHMARK(BM_UpkeepOnOpenConnection, 50, 9);
-BENCHMARK(BM_CheckOfTheLogIn)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_CheckOfTheLogIn)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(50)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

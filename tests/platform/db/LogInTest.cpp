@@ -1001,10 +1001,17 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     Connection cnn(QStringLiteral("login_logged"));
     ASSERT_EQ(cnn.open(m_db.params(), role, password, SearchPath::Server, LogIn::Ordinary),
               OpenStatus::Opened);
-    EXPECT_EQ(cnn.statementCount(), 1);
+    EXPECT_EQ(cnn.statementCount(), 3);
     const int pid = cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
     QList<StatementLog::Statement> sent = log.take();
-    ASSERT_EQ(sent.size(), 2);
+    ASSERT_EQ(sent.size(), 4);
+    // The check is planned without compiling: its cost grows with the catalogue.
+    const QString jitOff = QStringLiteral("SET jit TO off");
+    const QString jitBack = QStringLiteral("RESET jit");
+    EXPECT_EQ(sent.at(0).sql, jitOff);
+    EXPECT_EQ(sent.at(2).sql, jitBack);
+    sent.removeAt(2);
+    sent.removeAt(0);
     const QString check = sent.at(0).sql;
     EXPECT_TRUE(check.contains(QStringLiteral("pg_catalog.aclexplode"))) << check.toStdString();
     // Every comparison names the catalogue's operator: none that another log-in created may
@@ -1020,13 +1027,15 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     log.take(); // the administrator's statement
     EXPECT_EQ(cnn.scalar(QStringLiteral("SELECT 2")).toInt(), 2);
     sent = log.take();
-    ASSERT_GE(sent.size(), 2);
+    ASSERT_GE(sent.size(), 4);
     // The read that found the session gone may stand before them, failed.
-    EXPECT_EQ(sent.at(sent.size() - 2).sql, check);
-    EXPECT_FALSE(sent.at(sent.size() - 2).failed);
+    EXPECT_EQ(sent.at(sent.size() - 4).sql, jitOff);
+    EXPECT_EQ(sent.at(sent.size() - 3).sql, check);
+    EXPECT_FALSE(sent.at(sent.size() - 3).failed);
+    EXPECT_EQ(sent.at(sent.size() - 2).sql, jitBack);
     EXPECT_EQ(sent.last().sql, QStringLiteral("SELECT 2"));
     EXPECT_FALSE(sent.last().failed);
-    EXPECT_EQ(cnn.statementCount(), 2 + sent.size());
+    EXPECT_EQ(cnn.statementCount(), 4 + sent.size());
 
     // A refused log-in sent the check, and nothing after it.
     Connection stronger(QStringLiteral("login_logged_refused"));
@@ -1034,9 +1043,10 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
                             LogIn::Ordinary),
               OpenStatus::Privileged);
     sent = log.take();
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent.at(0).sql, check);
-    EXPECT_FALSE(sent.at(0).failed);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent.at(0).sql, jitOff);
+    EXPECT_EQ(sent.at(1).sql, check);
+    EXPECT_FALSE(sent.at(1).failed);
     // Without the check nothing is sent before the caller's statements.
     Connection any(QStringLiteral("login_logged_any"));
     ASSERT_EQ(any.open(m_db.params(), role, password), OpenStatus::Opened);
@@ -1046,6 +1056,37 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
 
 // A connection the server dropped opens again with the same log-in, and its rights are
 // checked again: they may have grown meanwhile.
+// The check turns the server's plan compiling off for itself only: the session then has the
+// role's, the database's or the server's own setting, as an unchecked one of the log-in does.
+TEST_F(LogIns, TheSessionKeepsItsOwnSettingsAfterTheCheck)
+{
+    const QString password = QStringLiteral("Pw-7d");
+    const struct {
+        const char *name;
+        const char *roleSetting;
+    } cases[] = {
+        {"the server's setting", nullptr},
+        {"the role's setting", "off"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString role = makeRole({}, password);
+        if (c.roleSetting)
+            m_db.adminExec(QStringLiteral("ALTER ROLE %1 SET jit TO %2")
+                               .arg(role, QLatin1String(c.roleSetting)));
+        Connection unchecked(QStringLiteral("login_setting_unchecked"));
+        ASSERT_EQ(unchecked.open(m_db.params(), role, password), OpenStatus::Opened);
+        Connection checked(QStringLiteral("login_setting_checked"));
+        ASSERT_EQ(checked.open(m_db.params(), role, password, SearchPath::Server,
+                               LogIn::Ordinary),
+                  OpenStatus::Opened)
+            << checked.openError().toStdString();
+        const QString own = unchecked.scalar(QStringLiteral("SHOW jit")).toString();
+        EXPECT_FALSE(own.isEmpty());
+        EXPECT_EQ(checked.scalar(QStringLiteral("SHOW jit")).toString(), own);
+    }
+}
+
 TEST_F(LogIns, AnOrdinaryConnectionOpenedAgainIsCheckedAgain)
 {
     const QString password = QStringLiteral("Pw-8e");
