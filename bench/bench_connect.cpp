@@ -15,8 +15,8 @@
 // the other and "check_ms" the check's own share of a logon; /0 for the program's log-in,
 // which no other log-in may plant for in the demo, /1 for the licence-only logon's, weighed
 // against the program's role, and /2 the program's again once the database also holds 1,500
-// tables of the central systems' size with their indexes (the check's plan is costed by the
-// catalogue, and a plan costed high enough is compiled by a server that compiles plans).
+// more tables, empty, each with two indexes (the check's plan is costed by the catalogue's
+// size, and a plan costed high enough is compiled by a server that compiles plans).
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OfficeHeading.h"

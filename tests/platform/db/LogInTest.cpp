@@ -1037,7 +1037,7 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     EXPECT_FALSE(sent.last().failed);
     EXPECT_EQ(cnn.statementCount(), 4 + sent.size());
 
-    // A refused log-in sent the check, and nothing after it.
+    // A refused log-in sent the check (its setting first), and nothing after it.
     Connection stronger(QStringLiteral("login_logged_refused"));
     ASSERT_EQ(stronger.open(m_db.params(), refused, password, SearchPath::Server,
                             LogIn::Ordinary),
@@ -1054,10 +1054,9 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     EXPECT_TRUE(log.take().isEmpty());
 }
 
-// A connection the server dropped opens again with the same log-in, and its rights are
-// checked again: they may have grown meanwhile.
 // The check turns the server's plan compiling off for itself only: the session then has the
 // role's, the database's or the server's own setting, as an unchecked one of the log-in does.
+// The role's setting both ways, so a setting left off shows whatever the server's default.
 TEST_F(LogIns, TheSessionKeepsItsOwnSettingsAfterTheCheck)
 {
     const QString password = QStringLiteral("Pw-7d");
@@ -1066,7 +1065,8 @@ TEST_F(LogIns, TheSessionKeepsItsOwnSettingsAfterTheCheck)
         const char *roleSetting;
     } cases[] = {
         {"the server's setting", nullptr},
-        {"the role's setting", "off"},
+        {"the role's setting off", "off"},
+        {"the role's setting on", "on"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1087,6 +1087,8 @@ TEST_F(LogIns, TheSessionKeepsItsOwnSettingsAfterTheCheck)
     }
 }
 
+// A connection the server dropped opens again with the same log-in, and its rights are
+// checked again: they may have grown meanwhile.
 TEST_F(LogIns, AnOrdinaryConnectionOpenedAgainIsCheckedAgain)
 {
     const QString password = QStringLiteral("Pw-8e");
