@@ -650,27 +650,12 @@ bool Connection::connectSession(Session &session)
     if (session.logIn() == LogIn::Any)
         return true;
     // Before anything else runs on the session, and seen as every other statement is, so
-    // whatever replays what was sent sends it too. The check's estimated cost grows with the
-    // catalogue: on an office database holding the central systems' tables the server would
-    // otherwise compile its plan, a second or more, for its one run at every logon.
-    static const Statement jitOff(QStringLiteral("SET jit TO off"));
-    static const Statement jitBack(QStringLiteral("RESET jit"));
-    const auto send = [this, &session](const Statement &st) {
-        StatementLog *const log = announce(st.sql(), {});
-        Outcome out = session.execute(st, {});
-        if (log && out.error.isEmpty())
-            log->answered(out.rows.get());
-        return out;
-    };
-    Outcome check = send(jitOff);
-    if (check.error.isEmpty())
-        check = send(rightsCheck());
-    if (!session.keepIfOrdinary(check))
-        return false;
-    // The role's, the database's or the server's own setting again; a session that cannot be
-    // put back is refused as a failing check is.
-    const Outcome back = send(jitBack);
-    return back.error.isEmpty() || session.keepIfOrdinary(back);
+    // whatever replays what was sent sends it too.
+    StatementLog *const log = announce(rightsCheck().sql(), {});
+    const Outcome check = session.execute(rightsCheck(), {});
+    if (log && check.error.isEmpty())
+        log->answered(check.rows.get());
+    return session.keepIfOrdinary(check);
 }
 
 StatementLog *Connection::announce(const QString &sql, const Params &params)

@@ -57,11 +57,15 @@ QString catalogueOperators(const char *sql)
 /// one of its foreign tables or on a table that one is a partition or inheritance child of.
 ///
 /// The statement names only the server's catalogue, its functions and operators by their
-/// schema, so nothing another log-in could create takes part in it.
+/// schema, so nothing another log-in could create takes part in it. It goes in one trip
+/// between turning the server's plan compiling off and putting the session's own setting
+/// back: its cost is estimated from the catalogue's size, and on a database holding the
+/// central systems' tables the server would otherwise compile it, a second or more, for its
+/// one run at every logon.
 const Statement &rightsCheck()
 {
     static const Statement check(catalogueOperators(
-        "WITH RECURSIVE"
+        "SET jit TO off; WITH RECURSIVE"
         " k AS (SELECT 'pg_catalog.pg_class'::pg_catalog.regclass::pg_catalog.oid AS rel,"
         " 'pg_catalog.pg_proc'::pg_catalog.regclass::pg_catalog.oid AS fun,"
         " 'pg_catalog.pg_type'::pg_catalog.regclass::pg_catalog.oid AS typ,"
@@ -326,7 +330,8 @@ const Statement &rightsCheck()
         " OR EXISTS (SELECT FROM holds x, me, planters p WHERE x.who == me.who AND NOT EXISTS"
         " (SELECT FROM holds y WHERE y.who == p.who AND y.pol == x.pol))"
         " OR EXISTS (SELECT FROM maps x, me, planters p WHERE x.who == me.who AND NOT EXISTS"
-        " (SELECT FROM maps y WHERE y.who == p.who AND y.srv == x.srv AND y.umid == x.umid))"));
+        " (SELECT FROM maps y WHERE y.who == p.who AND y.srv == x.srv AND y.umid == x.umid));"
+        " RESET jit"));
     return check;
 }
 

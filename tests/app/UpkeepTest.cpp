@@ -86,9 +86,9 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
     ASSERT_EQ(connect(), clsDBConnect::Connected);
     EXPECT_EQ(ddlSince(mark), QStringList());
     EXPECT_EQ(rowVersions(), before);
-    // the check of the log-in (between turning the plan compiling off and back), one look-up
-    // of the tables, fee heads, begin, card fee, menu catalogue, commit
-    EXPECT_LE(m_statements, 9);
+    // the check of the log-in, one look-up of the tables, fee heads, begin, card fee, menu
+    // catalogue, commit
+    EXPECT_LE(m_statements, 7);
 }
 
 TEST_F(Upkeep, FeeHeadsAreExactlyTheFiftyFour)

@@ -1001,18 +1001,15 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     Connection cnn(QStringLiteral("login_logged"));
     ASSERT_EQ(cnn.open(m_db.params(), role, password, SearchPath::Server, LogIn::Ordinary),
               OpenStatus::Opened);
-    EXPECT_EQ(cnn.statementCount(), 3);
+    EXPECT_EQ(cnn.statementCount(), 1);
     const int pid = cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
     QList<StatementLog::Statement> sent = log.take();
-    ASSERT_EQ(sent.size(), 4);
-    // The check is planned without compiling: its cost grows with the catalogue.
-    const QString jitOff = QStringLiteral("SET jit TO off");
-    const QString jitBack = QStringLiteral("RESET jit");
-    EXPECT_EQ(sent.at(0).sql, jitOff);
-    EXPECT_EQ(sent.at(2).sql, jitBack);
-    sent.removeAt(2);
-    sent.removeAt(0);
+    ASSERT_EQ(sent.size(), 2);
     const QString check = sent.at(0).sql;
+    // Planned without compiling, in the same trip: its cost grows with the catalogue.
+    EXPECT_TRUE(check.startsWith(QStringLiteral("SET jit TO off; WITH RECURSIVE")))
+        << check.toStdString();
+    EXPECT_TRUE(check.endsWith(QStringLiteral("; RESET jit"))) << check.toStdString();
     EXPECT_TRUE(check.contains(QStringLiteral("pg_catalog.aclexplode"))) << check.toStdString();
     // Every comparison names the catalogue's operator: none that another log-in created may
     // stand in for it.
@@ -1027,26 +1024,23 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     log.take(); // the administrator's statement
     EXPECT_EQ(cnn.scalar(QStringLiteral("SELECT 2")).toInt(), 2);
     sent = log.take();
-    ASSERT_GE(sent.size(), 4);
+    ASSERT_GE(sent.size(), 2);
     // The read that found the session gone may stand before them, failed.
-    EXPECT_EQ(sent.at(sent.size() - 4).sql, jitOff);
-    EXPECT_EQ(sent.at(sent.size() - 3).sql, check);
-    EXPECT_FALSE(sent.at(sent.size() - 3).failed);
-    EXPECT_EQ(sent.at(sent.size() - 2).sql, jitBack);
+    EXPECT_EQ(sent.at(sent.size() - 2).sql, check);
+    EXPECT_FALSE(sent.at(sent.size() - 2).failed);
     EXPECT_EQ(sent.last().sql, QStringLiteral("SELECT 2"));
     EXPECT_FALSE(sent.last().failed);
-    EXPECT_EQ(cnn.statementCount(), 4 + sent.size());
+    EXPECT_EQ(cnn.statementCount(), 2 + sent.size());
 
-    // A refused log-in sent the check (its setting first), and nothing after it.
+    // A refused log-in sent the check, and nothing after it.
     Connection stronger(QStringLiteral("login_logged_refused"));
     ASSERT_EQ(stronger.open(m_db.params(), refused, password, SearchPath::Server,
                             LogIn::Ordinary),
               OpenStatus::Privileged);
     sent = log.take();
-    ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent.at(0).sql, jitOff);
-    EXPECT_EQ(sent.at(1).sql, check);
-    EXPECT_FALSE(sent.at(1).failed);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.at(0).sql, check);
+    EXPECT_FALSE(sent.at(0).failed);
     // Without the check nothing is sent before the caller's statements.
     Connection any(QStringLiteral("login_logged_any"));
     ASSERT_EQ(any.open(m_db.params(), role, password), OpenStatus::Opened);
