@@ -60,8 +60,8 @@ QString catalogueOperators(const char *sql)
 /// schema, so nothing another log-in could create takes part in it. It goes in one trip
 /// between turning the server's plan compiling off and putting the session's own setting
 /// back: its cost is estimated from the catalogue's size, and on a database holding the
-/// central systems' tables the server would otherwise compile it, a second or more, for its
-/// one run at every logon.
+/// central systems' tables the server would otherwise compile it, half a second or more, for
+/// its one run at every logon.
 const Statement &rightsCheck()
 {
     static const Statement check(catalogueOperators(
