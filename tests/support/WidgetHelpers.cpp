@@ -2,6 +2,7 @@
 #include "tests/support/WidgetHelpers.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +117,14 @@ void clickThroughWindow(QWidget *control, QPoint at)
 {
     ASSERT_NE(control, nullptr) << "no control to click";
     mouseThroughWindow(QTest::MouseClick, control, Qt::LeftButton, at);
+}
+
+void clickRowThroughWindow(QAbstractItemView *view, const QModelIndex &index)
+{
+    ASSERT_NE(view, nullptr) << "no list to click";
+    ASSERT_TRUE(index.isValid()) << "no row to click";
+    view->scrollTo(index);
+    clickThroughWindow(view->viewport(), view->visualRect(index).center());
 }
 
 void doubleClickThroughWindow(QWidget *control, QPoint at)

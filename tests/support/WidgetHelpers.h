@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QColor;
 class QHeaderView;
 class QLineEdit;
+class QModelIndex;
 class QString;
 class QWidget;
 
@@ -38,6 +40,9 @@ void openAndCloseList(QComboBox *box);
 void clickThroughWindow(QWidget *control);
 /// The same at @p at, a point of @p control (a row of a list's viewport, a place in a box).
 void clickThroughWindow(QWidget *control, QPoint at);
+/// Clicks the row of @p view at @p index (a list's item: `list->indexFromItem(item)`) at its
+/// centre, as clickThroughWindow() does, the list scrolled to it first as the operator would.
+void clickRowThroughWindow(QAbstractItemView *view, const QModelIndex &index);
 /// A double-click of the left button at @p at, a point of @p control, through its window; its
 /// first press comes in as a click does.
 void doubleClickThroughWindow(QWidget *control, QPoint at);

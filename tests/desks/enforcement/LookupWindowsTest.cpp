@@ -240,8 +240,7 @@ TEST_F(LookupWindows, ActionEntrySavesAnActionOnceAndStartsAfresh)
     auto *actions = child<QListWidget>("List1");
     auto *jobs = child<QListWidget>("List2");
     ASSERT_GT(actions->count(), 1);
-    qeb::test::clickThroughWindow(actions->viewport(),
-                                  actions->visualItemRect(actions->item(1)).center());
+    qeb::test::clickRowThroughWindow(actions, actions->indexFromItem(actions->item(1)));
     ASSERT_TRUE(child<QPushButton>("CMDSUBMISSION")->isEnabled());
     actions->item(0)->setSelected(true);
 

@@ -192,7 +192,7 @@ TEST_F(FormSale, TheFormListAndDescriptionShowTheMastersTextsAsStored)
     EXPECT_EQ(lines()->topLevelItem(0)->text(1), description.trimmed());
 
     QTreeWidgetItem *line = lines()->topLevelItem(0);
-    qeb::test::clickThroughWindow(lines()->viewport(), lines()->visualItemRect(line).center());
+    qeb::test::clickRowThroughWindow(lines(), lines()->indexFromItem(line));
     EXPECT_EQ(child<QComboBox>("cboFormNo")->currentText(), QStringLiteral("F35 "));
     EXPECT_EQ(child("txtFormDescription")->text(), description.trimmed());
 }

@@ -65,12 +65,6 @@ protected:
         auto *box = child<QComboBox>(name);
         box->setCurrentIndex(box->findText(text));
     }
-    /// Clicks @p row of @p list as the mouse does, through the window.
-    static void pressRow(ui::ReportListView *list, QTreeWidgetItem *row)
-    {
-        list->scrollToItem(row);
-        qeb::test::clickThroughWindow(list->viewport(), list->visualItemRect(row).center());
-    }
     /// A vehicle of the class "MOTOR CYCLE".
     QString motorCycle()
     {
@@ -160,7 +154,7 @@ TEST_F(TransWise, PrintDetailPrintsTheReceiptsOfTheShownRow)
     EXPECT_FALSE(button("cmdPrintDetail")->isEnabled());
 
     QTreeWidgetItem *row = list->topLevelItem(0);
-    pressRow(list, row);
+    qeb::test::clickRowThroughWindow(list, list->indexFromItem(row));
     ASSERT_TRUE(button("cmdPrintDetail")->isEnabled());
     // The criteria changed after Show do not change what is printed, nor its heading.
     pick("cmbVehClass", QStringLiteral("BUS"));
@@ -213,7 +207,7 @@ TEST_F(TransWise, PrintDetailStatesTheRowAmountAsAWholeNumberHalfToEven)
         SCOPED_TRACE(c.transaction.toStdString());
         const auto found = list->findItems(c.transaction, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        pressRow(list, found.first());
+        qeb::test::clickRowThroughWindow(list, list->indexFromItem(found.first()));
         m_previews.clear();
         qeb::test::clickThroughWindow(button("cmdPrintDetail"));
         ASSERT_EQ(m_previews.size(), 1u) << m_messages.last().text.toStdString();
@@ -252,7 +246,7 @@ TEST_F(TransWise, ShowAndDetailListEveryTablesLineAlsoWhenTwoReadAlike)
         EXPECT_EQ(row->text(2), QStringLiteral("1"));
     }
 
-    pressRow(list, found.first());
+    qeb::test::clickRowThroughWindow(list, list->indexFromItem(found.first()));
     click("cmdPrintDetail");
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(column("lblRcpno").join(','), QStringLiteral("TW1,TW1"));
@@ -316,7 +310,7 @@ TEST_F(TransWise, PrintDetailNumbersEachTablesReceiptsFromOneInStoredOrder)
         SCOPED_TRACE(c.transaction.toStdString());
         const auto found = list->findItems(c.transaction, Qt::MatchExactly);
         ASSERT_GT(found.size(), c.row);
-        pressRow(list, found.at(c.row));
+        qeb::test::clickRowThroughWindow(list, list->indexFromItem(found.at(c.row)));
         m_previews.clear();
         click("cmdPrintDetail");
         ASSERT_EQ(m_previews.size(), 1u);

@@ -590,7 +590,7 @@ TEST_F(TotalVehicleFixture, TheDetailNamesThePriceRangeAsTheSummaryDoes)
         << messageTexts().join(QLatin1Char('|')).toStdString();
     const QString range = QStringLiteral("Price Range From 0500 to 00600");
     QTreeWidgetItem *row = m_list->topLevelItem(0);
-    qeb::test::clickThroughWindow(m_list->viewport(), m_list->visualItemRect(row).center());
+    qeb::test::clickRowThroughWindow(m_list, m_list->indexFromItem(row));
     click("cmdPrintDetail");
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_TRUE(printed("lblQueryCriteria").contains(range))
