@@ -110,8 +110,9 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
     for (const auto &[other, given] : others) {
         if (given.first().bookPart != compared.bookPart)
             continue;
+        // A closed book's range ends where it stopped giving: its rest may be allotted again.
         const qint64 otherStart = other.startNo.trimmed().toLongLong();
-        const qint64 otherEnd = other.endNo.trimmed().toLongLong();
+        const qint64 otherEnd = std::min(other.endNo.trimmed().toLongLong(), other.lastHeld());
         if (from >= otherStart && from <= otherEnd)
             return Result::StartIssued;
         if (to >= otherStart && to <= otherEnd)

@@ -13,6 +13,20 @@
 
 namespace qeb::app {
 
+qint64 ReceiptBook::lastHeld() const
+{
+    const qint64 end = endNo.trimmed().toLongLong();
+    bool hasCurrent = false;
+    const qint64 current = currentNo.trimmed().toLongLong(&hasCurrent);
+    if (!hasCurrent)
+        return end;
+    // No desk draws from a closed book, and nothing opens it again: a desk gives the current
+    // number and then moves it on, so what the book gave lies below it.
+    if (status.trimmed() == QLatin1String("C"))
+        return current - 1;
+    return std::max(end, current - 1);
+}
+
 QList<ReceiptText::Range> ReceiptBook::textRanges() const
 {
     const qint64 end = endNo.trimmed().toLongLong();
@@ -21,9 +35,8 @@ QList<ReceiptText::Range> ReceiptBook::textRanges() const
     // A desk numbers from the current number up and never goes back, but the number a book
     // started at is not kept, and a book may have been allotted with its current number below
     // its start: it may have given any number below its current one, from 0.
-    const qint64 last = hasCurrent ? std::max(end, current - 1) : end;
     const int digits = width();
-    QList<ReceiptText::Range> ranges{ReceiptText::Range::ofCardBook(bookNo, 0, last, digits)};
+    QList<ReceiptText::Range> ranges{ReceiptText::Range::ofCardBook(bookNo, 0, lastHeld(), digits)};
     const bool surrenderedAtEnd = status.trimmed() == QLatin1String("C") && hasCurrent
                                   && current == end && digits > 1
                                   && endNo.trimmed()

@@ -34,14 +34,25 @@ struct ReceiptBook
     /// The digit width of every number of the book: that of its trimmed END_NO.
     int width() const { return int(endNo.trimmed().size()); }
     /**
+     * @brief The last number the book holds: it may have given, or may still give, every number
+     * up to it.
+     *
+     * A running book holds its numbers up to END_NO, or up to the one before CURRENT_NO where
+     * an older desk went past the end. A closed one (STATUS "C") gives no number again, so it
+     * holds only those below its CURRENT_NO, whatever its surrender left in END_NO (the
+     * licence-only master keeps the end, the other masters make it the CURRENT_NO, the first
+     * number the book did not give): the rest of a surrendered book can be allotted again.
+     */
+    qint64 lastHeld() const;
+    /**
      * @brief Every number whose receipt text the book gave or may give, in the widths of those
      * texts, for the checks that keep two books' texts apart; the first range is the book's
      * whole range of numbers.
      *
-     * The numbers run from 0 to END_NO, or to the number before CURRENT_NO where that is
-     * further: the row does not keep the number its book started at, which an older master let
-     * lie below the start, so every number below the current one may have been given. A
-     * surrender stores END_NO = CURRENT_NO, so a book surrendered
+     * The numbers run from 0 to lastHeld(): the row does not keep the number its book started
+     * at, which an older master let lie below the start, so every number below the current one
+     * may have been given. A surrender at the card desks' and the licence desk's masters stores
+     * END_NO = CURRENT_NO, so a book surrendered
      * used up at 9, 99, ... has an END_NO one digit longer ("100") than the texts it gave
      * (A101..A199); the row does not tell such a book from one that ended further on and gave
      * A1001..A1099, so a closed book whose END_NO is a 1 and zeros equal to its CURRENT_NO is

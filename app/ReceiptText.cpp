@@ -126,7 +126,12 @@ ReceiptText ReceiptText::ofCardBook(const QString &bookNo, qint64 number, int wi
 
 ReceiptText ReceiptText::ofRegistrationBook(const QString &prefix, qint64 number)
 {
-    return {prefix.trimmed(), QString::number(number)};
+    return {registrationPrefix(prefix), QString::number(number)};
+}
+
+QString ReceiptText::registrationPrefix(const QString &prefix)
+{
+    return prefix.trimmed();
 }
 
 ReceiptText ReceiptText::ofStored(const QString &stored)
@@ -228,7 +233,7 @@ ReceiptText::Range ReceiptText::Range::ofCardBook(const QString &bookNo, qint64 
 ReceiptText::Range ReceiptText::Range::ofRegistrationBook(const QString &prefix, qint64 start,
                                                           qint64 end)
 {
-    return {prefix.trimmed(), start, end, 0};
+    return {registrationPrefix(prefix), start, end, 0};
 }
 
 bool ReceiptText::Range::holds(const QString &text) const

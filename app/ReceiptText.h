@@ -81,6 +81,13 @@ public:
     static ReceiptText ofCardBook(const QString &bookNo, qint64 number, int width);
     /// Number @p number of the registration book with the prefix @p prefix (empty: none).
     static ReceiptText ofRegistrationBook(const QString &prefix, qint64 number);
+    /**
+     * @brief The name of the registration book whose row keeps @p prefix: the prefix as its
+     * receipts carry it, without the blanks at either end (an older master stored " AB"), a
+     * blank inside kept ("A B"); empty for a book without one. Every master's look-up of a
+     * book and every draw names a book so, and the master stores it so.
+     */
+    static QString registrationPrefix(const QString &prefix);
     /// A text as a row keeps it (Form::Stored). Its book and number parts are not known, so
     /// the forms with a blank between the two, and Form::Sortable, give it as it stands.
     static ReceiptText ofStored(const QString &stored);

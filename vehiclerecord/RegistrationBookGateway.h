@@ -40,7 +40,9 @@ BookAction bookActionOf(const QString &transType);
  * current one, whichever is higher, from 0: the number it started at is not kept), when a kept
  * receipt already carries one of its texts (app::keptReceiptIn: the receipts tell what books
  * gave after their rows were deleted or moved on), or when its texts can equal another book's
- * ("A1" + "42" and "A" + "142").
+ * ("A1" + "42" and "A" + "142"). A book is named by its prefix without the blanks at its ends
+ * (app::ReceiptText::registrationPrefix), as its receipts carry it, whatever blanks the row
+ * keeps there (an older master stored " AB"); an issue stores it so.
  */
 class RegistrationBookGateway : private SqlGateway
 {

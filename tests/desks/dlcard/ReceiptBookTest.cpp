@@ -12,6 +12,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
@@ -243,6 +244,47 @@ TEST_F(ReceiptBooks, NumbersGivenBelowTheStartStayTheBooks)
     EXPECT_EQ(bookCount(), 1);
     // Above every number the book holds or reached, its book number is free again.
     EXPECT_EQ(allot("CASHIER2", "A1", "151", "200"), Result::Allotted);
+}
+
+// A surrendered book gave nothing from its current number on, whichever master surrendered it
+// (the licence-only one keeps its end, the desk's makes the end its current number): either
+// master allots that rest again, but not a number the book gave.
+TEST_F(ReceiptBooks, TheRestOfASurrenderedBookIsAllottedAgain)
+{
+    using Mode = Gateway::Mode;
+    const struct
+    {
+        const char *name;
+        Mode surrenderedAt;
+        Mode allottedAt;
+        const char *start; ///< of A1 ..100 for a cashier of the master
+        Result expected;
+    } cases[] = {
+        {"surrendered at the licence-only master, the rest allotted there", Mode::LicenceOnly, Mode::LicenceOnly, "42",
+         Result::Allotted},
+        {"surrendered at the licence-only master, the rest allotted at the desk's", Mode::LicenceOnly, Mode::Desk, "42",
+         Result::Allotted},
+        {"surrendered at the desk's master, the rest allotted there", Mode::Desk, Mode::Desk, "42", Result::Allotted},
+        {"surrendered at the desk's master, the rest allotted at the licence-only one", Mode::Desk, Mode::LicenceOnly,
+         "42", Result::Allotted},
+        {"surrendered at the licence-only master, a number it gave", Mode::LicenceOnly, Mode::LicenceOnly, "41",
+         Result::StartIssued},
+        {"surrendered at the desk's master, a number it gave", Mode::Desk, Mode::Desk, "41", Result::StartIssued},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The fixture's A1 1..100 of CASHIER1 at 42, written back in its width.
+        exec(QStringLiteral("DELETE FROM pelorin.tpx_carduserreceipt_pelorin WHERE slno <> 1"));
+        exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET status = 'R', end_no = '100',"
+                            " current_no = '042'"));
+        ASSERT_TRUE(books(c.surrenderedAt).surrender(1));
+        const QString cashier = c.allottedAt == Mode::Desk ? QStringLiteral("CASHIER2") : QStringLiteral("MANJU NATH");
+        EXPECT_EQ(books(c.allottedAt)
+                      .allot({cashier, QStringLiteral("A1"), QString::fromLatin1(c.start), QStringLiteral("100"),
+                              QString::fromLatin1(c.start)},
+                             QStringLiteral("ADMIN")),
+                  c.expected);
+    }
 }
 
 TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
@@ -492,6 +534,40 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
                   .toString(),
               QStringLiteral("C101"));
     EXPECT_EQ(list->text(1, 6), QStringLiteral("R"));
+}
+
+// Through the licence-only window: the running book surrendered at 42, its rest is allotted
+// to another cashier.
+TEST_F(ReceiptMasterWindow, LicenceOnlyWindowAllotsTheRestOfASurrenderedBook)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '042' WHERE slno = 1"));
+    open<frmReceiptMasterPelorin>();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    const QModelIndex row = list->indexFromItem(list->topLevelItem(0));
+    qeb::test::clickRowThroughWindow(list, row);
+    qeb::test::doubleClickThroughWindow(list->viewport(), list->visualRect(row).center());
+    ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
+    qeb::test::clickThroughWindow(save);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT status || end_no || '/' || current_no FROM"
+                                    " pelorin.tpx_carduserreceipt_pelorin WHERE slno = 1"))
+                  .toString(),
+              QStringLiteral("C100/042"));
+
+    chooseAllotment();
+    user->setCurrentText(QStringLiteral("MANJU NATH"));
+    for (auto [box, typed] : {std::pair{book, "a1"}, {start, "042"}, {end, "100"}, {current, "042"}}) {
+        qeb::test::clickThroughWindow(box);
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+    }
+    EXPECT_EQ(book->text(), QStringLiteral("A1"));
+    qeb::test::clickThroughWindow(save);
+    ASSERT_GT(m_messages.count(), 0);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(usr || ' ' || book_no || ' ' || start_no || '-' || end_no"
+                                    " || ' ' || current_no || ' ' || status, ', ' ORDER BY slno)"
+                                    " FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("CASHIER1 A1 1-100 042 C, MANJU NATH A1 042-100 042 R"));
 }
 
 TEST_F(ReceiptMasterWindow, LicenceOnlySurrenderBeforeAnyClickChangesNothingSilently)
