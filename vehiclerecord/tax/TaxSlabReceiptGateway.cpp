@@ -4,6 +4,7 @@
 #include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 
 #include "vehiclerecord/common/MloReceiptBookService.h"
+#include "app/TypedReceipt.h"
 #include "app/ReceiptLock.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/tax/TaxArithmetic.h"
@@ -184,6 +185,12 @@ TaxPosting TaxSlabReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QStr
                 if (o.size() < 4)
                     fail(QStringLiteral("The other office's payment needs four fields."));
                 receipt = o[1].trimmed();
+                // Kept with this office's receipts: never one of its books has still to give.
+                if (taken.isEmpty()) {
+                    if (const auto refused = app::refusalOfTypedReceipt(m_cnn, o[1],
+                                                                        app::TypedReceiptBooks::Registration))
+                        throw PostingRefused{Refusal::TypedReceiptRefused, typedReceiptRefusal(*refused)};
+                }
                 taken << receipt;
                 rcptDt = o[2];
                 m_cnn.exec(QStringLiteral("INSERT INTO oth_off_payment (veh_no, recp_no, off_name,"
