@@ -177,9 +177,8 @@ std::optional<ReceiptBook> ReceiptBookService::bookStillGiving(const QString &te
     // A text another book writes in its own width is that book's, whatever state it is in.
     const QList<ReceiptText::Range> others = storedTextRanges();
     for (ReceiptBook book : running) {
-        book.bookNo = book.bookNo.trimmed();
-        book.endNo = book.endNo.trimmed();
-        book.currentNo = book.currentNo.trimmed();
+        for (QString *value : {&book.user, &book.bookNo, &book.startNo, &book.endNo, &book.currentNo, &book.status})
+            *value = value->trimmed();
         // A book past its end, or whose numbers are not digits, gives nothing more.
         if (!isAsciiDigits(book.currentNo) || !isAsciiDigits(book.endNo)
             || book.currentValue() > book.endValue())

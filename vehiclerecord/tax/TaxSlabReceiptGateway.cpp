@@ -138,6 +138,17 @@ TaxPosting TaxSlabReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QStr
     TaxPosting out;
     try {
         db::Transaction tx(m_cnn);
+        // Another office's receipt is kept with this office's receipts: never one its books have
+        // still to give. Weighed before the vehicles are locked, as a new registration weighs
+        // its receipt before it locks its vehicle.
+        if (draftCash == QLatin1String("O") && !taxInfo.isEmpty()) {
+            const QStringList o = othOffInfo.split(QStringLiteral(">?<"));
+            if (o.size() >= 2) {
+                if (const auto refused =
+                        app::refusalOfTypedReceipt(m_cnn, o[1], app::TypedReceiptBooks::Registration))
+                    throw PostingRefused{Refusal::TypedReceiptRefused, typedReceiptRefusal(*refused)};
+            }
+        }
         // Every vehicle of the collection is locked first: a second desk posting for one of
         // them waits, then finds the periods this one cleared.
         lockVehicles(m_cnn, vehiclesOf(taxInfo));
@@ -185,12 +196,6 @@ TaxPosting TaxSlabReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QStr
                 if (o.size() < 4)
                     fail(QStringLiteral("The other office's payment needs four fields."));
                 receipt = o[1].trimmed();
-                // Kept with this office's receipts: never one of its books has still to give.
-                if (taken.isEmpty()) {
-                    if (const auto refused = app::refusalOfTypedReceipt(m_cnn, o[1],
-                                                                        app::TypedReceiptBooks::Registration))
-                        throw PostingRefused{Refusal::TypedReceiptRefused, typedReceiptRefusal(*refused)};
-                }
                 taken << receipt;
                 rcptDt = o[2];
                 m_cnn.exec(QStringLiteral("INSERT INTO oth_off_payment (veh_no, recp_no, off_name,"
