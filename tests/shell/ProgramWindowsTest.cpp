@@ -316,6 +316,7 @@ TEST_F(ProgramWindows, EveryReceiptBoxTakesPrintableAsciiAlone)
         {"frmQryOnLTT", "txtRcptNo", true},
         {"frmQEBReceiptStatus", "txtRcptNo", true},
         {"frmCardcash", "txtRecptNo", true},
+        {"frmCardcashReprint", "txtrecptNo", true},
         {"frmRCCancel", "txtRcptNo", true},
         {"frmRevokeData", "txtAppno", true},
         {"frmDataRepush", "txtreceiptno", true},
