@@ -61,15 +61,22 @@ QString keptIndexComment(const KeptReceipts &kept)
     return QLatin1String(kKeptIndexCommentStart) + keptIndexColumns(kept);
 }
 
-/// What the indexes of @p kept that earlier programs made, without a comment, hold: a card or
-/// licence book's texts without blanks and in capitals, the arrear paper's mark kept. A
-/// registration book's texts were compared then as now.
+/// What the indexes of @p kept that earlier programs made hold, for one that has lost the
+/// comment it was made with: a card or licence book's texts without the server's blanks and in
+/// its capitals, the arrear paper's mark kept and then dropped; a registration book's trimmed
+/// of plain blanks.
 QStringList earlierKeptIndexColumns(const KeptReceipts &kept)
 {
-    if (kept.books == Books::Registration)
-        return {};
-    return {QStringLiteral("length(%1), (%1 COLLATE \"C\")")
-                .arg(QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column))};
+    const QString compact = QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column);
+    const QStringList texts =
+        kept.books == Books::Registration
+            ? QStringList{QStringLiteral("btrim(%1)").arg(kept.column)}
+            : QStringList{compact, QStringLiteral("regexp_replace(%1, '^%2(.)', '\\1')")
+                                       .arg(compact, QLatin1String(ReceiptText::kArrearMark))};
+    QStringList columns;
+    for (const QString &text : texts)
+        columns << QStringLiteral("length(%1), (%1 COLLATE \"C\")").arg(text);
+    return columns;
 }
 
 /// An index's method and columns read so that the server's own writing of them
@@ -137,7 +144,7 @@ KeptReceipts registrationSkippedNumbers()
 }
 
 std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceipts> &kept,
-                                     const ReceiptText::Range &range)
+                                     const ReceiptText::Range &range, const QList<ReceiptText::Range> &others)
 {
     if (range.spans().isEmpty())
         return std::nullopt;
@@ -165,8 +172,8 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
         if (!catalogues.value(k.schema).column(k.schema, k.table.toLower(), k.column.toLower()))
             continue;
         const QString text = keptText(k);
-        for (const ReceiptText::Range &form : range.kept(k.books)) {
-            const int numberFrom = int(form.bookPart.size()) + 1;
+        for (const ReceiptText::Range &form : range.kept(k.books, others)) {
+            const int numberFrom = int(ReceiptText::lengthInSql(form.bookPart)) + 1;
             for (const ReceiptText::Range::Span &span : form.spans()) {
                 selects << QStringLiteral("(SELECT %1 COLLATE \"C\" AS kept, %3 AS books FROM %2 WHERE length(%1) = ?"
                                           " AND %1 COLLATE \"C\" BETWEEN ? AND ?"
@@ -187,7 +194,7 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
     for (const db::Recordset::Row &row : rs.rows()) {
         // Read already as compared: only the forms are weighed again.
         const QString text = row.at(0).toString();
-        const QList<ReceiptText::Range> forms = range.kept(Books(row.at(1).toInt()));
+        const QList<ReceiptText::Range> forms = range.kept(Books(row.at(1).toInt()), others);
         if (std::any_of(forms.begin(), forms.end(), [&](const ReceiptText::Range &form) { return form.holds(text); }))
             return text;
     }
@@ -204,7 +211,7 @@ QString keptTextIsOneOf(const KeptReceipts &kept, const QStringList &texts, QVar
     QVariantList ones;
     for (const QString &given : texts) {
         const QString one = ReceiptText::compared(given, kept.books);
-        lengths << int(one.size());
+        lengths << int(ReceiptText::lengthInSql(one));
         ones << one;
     }
     QStringList marks(texts.size(), QStringLiteral("?"));

@@ -53,15 +53,17 @@ KeptReceipts registrationSkippedNumbers();
 
 /**
  * @brief The first text, in text order and as compared (ReceiptText::compared), that @p kept
- * holds and that names one of the receipts of @p range (ReceiptText::Range::names): a receipt
- * given (or a number skipped) under it before. Nothing when none is.
+ * holds and that names one of the receipts of @p range (ReceiptText::Range::names, beside the
+ * books @p others as stored, whose own texts are theirs): a receipt given (or a number
+ * skipped) under it before. Nothing when none is.
  *
  * What decides whether a book's numbers were given is what the receipts show, not only what
  * the book rows still say: a row can be deleted or moved on. A table or column that is not
  * there keeps no receipt. Throws db::DbError when the receipts cannot be read.
  */
 std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceipts> &kept,
-                                     const ReceiptText::Range &range);
+                                     const ReceiptText::Range &range,
+                                     const QList<ReceiptText::Range> &others = {});
 
 /**
  * @brief The condition that a text kept in @p kept is the same as one of @p texts

@@ -101,10 +101,13 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         ReceiptText::Range::ofCardBook(bookNo, from, to, int(storedEnd.size()));
     const ReceiptText::Range compared = range.given(texts);
     QList<std::pair<ReceiptBook, QList<ReceiptText::Range>>> others;
+    QList<ReceiptText::Range> storedRanges;
     for (const ReceiptBook &other : stored()) {
         QList<ReceiptText::Range> given;
-        for (const ReceiptText::Range &one : other.textRanges())
+        for (const ReceiptText::Range &one : other.textRanges()) {
             given << one.given(texts);
+            storedRanges << one;
+        }
         others.append({other, given});
     }
     for (const auto &[other, given] : others) {
@@ -137,8 +140,9 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         }
     }
     // What the rows say is not all: a receipt kept with one of the book's texts was given,
-    // whatever became of the book that gave it.
-    if (next <= to && keptReceiptIn(m_cnn, m_rules.keptReceipts, range))
+    // whatever became of the book that gave it. A text a stored book writes in its own width
+    // is that book's receipt.
+    if (next <= to && keptReceiptIn(m_cnn, m_rules.keptReceipts, range, storedRanges))
         return Result::RangeIssued;
 
     const QVariant maxSlno = m_cnn.scalar(QStringLiteral("SELECT max(slno) FROM %1").arg(books));
@@ -156,23 +160,7 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
 
 QVector<ReceiptBook> ReceiptBookAllotmentService::stored()
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT slno, usr, book_no, start_no, end_no, current_no, status"
-                       " FROM %1 ORDER BY slno")
-            .arg(table(m_rules.book.table)));
-    QVector<ReceiptBook> books;
-    for (const db::Recordset::Row &row : rs.rows()) {
-        ReceiptBook book;
-        book.slno = row.at(0).toLongLong();
-        book.user = row.at(1).toString();
-        book.bookNo = row.at(2).toString();
-        book.startNo = row.at(3).toString();
-        book.endNo = row.at(4).toString();
-        book.currentNo = row.at(5).toString();
-        book.status = row.at(6).toString();
-        books.append(book);
-    }
-    return books;
+    return ReceiptBookService(m_cnn, m_rules.book).storedBooks();
 }
 
 bool ReceiptBookAllotmentService::surrender(qint64 slno)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <optional>
@@ -134,7 +135,8 @@ public:
      * end; nothing when no book will give it. @p text is weighed as every check weighs a
      * receipt text (ReceiptText::Range::names): blanks, the case of letters and the arrear
      * receipt's mark make no other text, and a number without the zeros the book's width puts
-     * in front is the book's number all the same.
+     * in front is the book's number all the same, unless another stored book writes that text
+     * in its own width.
      *
      * For a receipt number typed by hand for a payment: one a book has still to give would
      * be given again to a desk's receipt. Needs an open transaction: the running books are
@@ -146,6 +148,13 @@ public:
     /// Holds the allotment of new books of these rules' table until the caller's transaction
     /// ends: a master weighs a new book against the receipts kept by then.
     void lockAllotments();
+
+    /// Every book of these rules' table, of any cashier and status, in SLNO order, as stored;
+    /// with @p runningHeld only the running ones, held against a desk taking a number until
+    /// the caller's transaction ends.
+    QVector<ReceiptBook> storedBooks(bool runningHeld = false);
+    /// ReceiptBook::textRanges() of every stored book.
+    QList<ReceiptText::Range> storedTextRanges();
 
     /// The number after @p current (compared as a number), "0"-padded on the
     /// left to @p width; a longer number is not shortened (999 -> 1000).
@@ -165,5 +174,10 @@ private:
     db::Connection &m_connection;
     ReceiptBookRules m_rules;
 };
+
+/// Holds the issue and the maintenance of the registration counter's receipt books
+/// (RCPTNO_MAST) until the caller's transaction ends: what a master then weighs a book against,
+/// or what a book then has still to give, stays as it was read.
+void lockRegistrationBooks(db::Connection &connection);
 
 } // namespace qeb::app

@@ -4,10 +4,10 @@
 
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "app/KeptReceipts.h"
+#include "app/ReceiptBookService.h"
 #include "app/Today.h"
 #include "app/ReceiptText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
@@ -99,7 +99,7 @@ RegistrationBookGateway::RegistrationBookGateway(db::Connection &connection)
 
 void RegistrationBookGateway::lockBooks(db::Connection &connection)
 {
-    db::lockKey(connection, QStringLiteral("receipt-books:rcptno_mast"));
+    app::lockRegistrationBooks(connection);
 }
 
 Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from, qint64 to)

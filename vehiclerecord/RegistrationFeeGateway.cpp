@@ -10,6 +10,7 @@
 #include "app/AmountColumn.h"
 #include "app/Today.h"
 #include "app/SequenceCounter.h"
+#include "app/TypedReceipt.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -302,6 +303,13 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
         if (m.otherOffDtls.size() < 4)
             subscriptOutOfRange();
         out.rcptNo = m.otherOffDtls.at(3);
+        // Kept with this office's receipts: never one of its books has still to give.
+        if (const auto refused =
+                app::refusalOfTypedReceipt(m_cnn, out.rcptNo, app::TypedReceiptBooks::Registration)) {
+            out.refusal = Refusal::TypedReceiptRefused;
+            out.detail = typedReceiptRefusal(*refused);
+            return out;
+        }
     } else {
         const qsizetype lines = m.feeCodes.size();
         if (m.fees.size() < lines)

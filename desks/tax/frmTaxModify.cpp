@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
+#include "app/ReceiptBox.h"
 #include "app/RegnNoKey.h"
 #include "app/Today.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
@@ -54,6 +55,7 @@ frmTaxModify::frmTaxModify(QWidget *parent)
     m_txtto = ui::named(new ui::MaskedDateBox(panel), QStringLiteral("txtto"));
     grid->addWidget(m_txtto, 1, 1);
     m_txtrecno = ui::addRowBox(grid, 2, QStringLiteral("txtrecno"), QStringLiteral("Receipt No :"));
+    app::makeReceiptBox(m_txtrecno);
     grid->addWidget(ui::addCaption(panel, QStringLiteral("Receipt Date :")), 3, 0);
     m_txtrecdate = ui::named(new ui::MaskedDateBox(panel), QStringLiteral("txtrecdate"));
     grid->addWidget(m_txtrecdate, 3, 1);
@@ -223,6 +225,7 @@ void frmTaxModify::save()
         return;
     case ModRefusal::ReceiptIncomplete:
     case ModRefusal::BookStillGives:
+    case ModRefusal::ReceiptNotPlain:
         m_txtrecno->setFocus();
         return;
     case ModRefusal::BadAmount:

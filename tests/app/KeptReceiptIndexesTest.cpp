@@ -184,8 +184,12 @@ TEST_F(KeptReceiptIndexes, ALongTransactionElsewhereLeavesTheBuildToALaterLogon)
 TEST_F(KeptReceiptIndexes, AnIndexOfTheNameIsMadeAgainOnlyWhereItIsTheProgramsAndUnusable)
 {
     const char kAccountIndex[] = "account_kept_receipt_idx";
-    const QString cardNow = QStringLiteral("regexp_replace(upper(regexp_replace(card_rcpt_no, '\\s', '', 'g')),"
-                                           " '^GA(.)', '\\1')");
+    using Books = app::ReceiptText::Books;
+    const QString cardNow = app::ReceiptText::comparedInSql(QStringLiteral("card_rcpt_no"), Books::Program);
+    const QString accountNow = app::ReceiptText::comparedInSql(QStringLiteral("recp_no"), Books::Registration);
+    // The server's blanks and capitals, which its locale decides, with the arrear mark dropped.
+    const QString cardPrevious = QStringLiteral("regexp_replace(upper(regexp_replace(card_rcpt_no, '\\s', '', 'g')),"
+                                                " '^GA(.)', '\\1')");
     const QString cardBefore = QStringLiteral("upper(regexp_replace(card_rcpt_no, '\\s', '', 'g'))");
     const auto lengthAndText = [](const QString &text) {
         return QStringLiteral("(length(%1), (%1 COLLATE \"C\"))").arg(text);
@@ -209,11 +213,22 @@ TEST_F(KeptReceiptIndexes, AnIndexOfTheNameIsMadeAgainOnlyWhereItIsTheProgramsAn
          {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner (card_rcpt_no)"),
           QStringLiteral("COMMENT ON INDEX tpx_cardowner_kept_receipt_idx IS 'receipt texts as compared: card_rcpt_no'")},
          false, After::MadeAgain},
+        {"of the texts as the previous program compared them, without a word", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardPrevious)},
+         false, After::MadeAgain},
+        {"of the texts as the previous program compared them, as it named it", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardPrevious),
+          QStringLiteral("COMMENT ON INDEX tpx_cardowner_kept_receipt_idx IS 'receipt texts as compared: %1'")
+              .arg(lengthAndText(cardPrevious).mid(1).chopped(1).replace(QLatin1Char('\''), QStringLiteral("''")))},
+         false, After::MadeAgain},
         {"of the texts as compared now, without a word", kCardIndex,
          {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardNow)},
          false, After::KeptAndNamed},
         {"of a registration book's texts, as an earlier program made it", kAccountIndex,
          {QStringLiteral("CREATE INDEX account_kept_receipt_idx ON account ") + lengthAndText(QStringLiteral("btrim(recp_no)"))},
+         false, After::MadeAgain},
+        {"of a registration book's texts as compared now, without a word", kAccountIndex,
+         {QStringLiteral("CREATE INDEX account_kept_receipt_idx ON account ") + lengthAndText(accountNow)},
          false, After::KeptAndNamed},
         {"the office's own, on the bare column", kCardIndex,
          {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner (card_rcpt_no)")}, false,

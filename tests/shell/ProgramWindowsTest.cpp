@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every window the menu names opens through the window registry once every area has
 // registered its windows, as the program does at start-up.
+#include "app/ReceiptBox.h"
 #include "main/ProgramWindows.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Form.h"
@@ -26,6 +27,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +292,79 @@ TEST_F(ProgramWindows, EveryWindowOpensAsLargeAsItsDescriptionAndAsWideAsItsCapt
                                     << failures.join(QLatin1Char('\n')).toStdString();
     for (const QString &name : described.keys())
         EXPECT_TRUE(registry.isRegistered(name)) << name.toStdString();
+}
+
+// Every box that takes a receipt number keeps to what a receipt number holds: a blank of another
+// kind typed or pasted into it (a tab, a no-break space from a spreadsheet) becomes a plain
+// blank, a letter beyond A to Z is not taken and the box says which, and small letters show as
+// its window's description shows them.
+TEST_F(ProgramWindows, EveryReceiptBoxTakesPrintableAsciiAlone)
+{
+    const struct
+    {
+        const char *window;
+        const char *box;
+        bool capitals;
+    } boxes[] = {
+        {"frmTaxModify", "txtrecno", false},
+        {"frmTAXARREARCancel", "txtRcptNo", true},
+        {"frmMISCRcptChk", "txtRecptNo", true},
+        {"frmCancelDiffOneTime2Lifetime", "txtno", true},
+        {"frmArTaxRcptChk", "txtRcptNo", true},
+        {"frmRcptChkDifOTLTT", "txtRcptNo", true},
+        {"frmRcptChkArATAX", "txtRcptNo", true},
+        {"frmQryOnLTT", "txtRcptNo", true},
+        {"frmQEBReceiptStatus", "txtRcptNo", true},
+        {"frmCardcash", "txtRecptNo", true},
+        {"frmCardcashReprint", "txtrecptNo", true},
+        {"frmRCCancel", "txtRcptNo", true},
+        {"frmRevokeData", "txtAppno", true},
+        {"frmDataRepush", "txtreceiptno", true},
+        {"frmDLCancel", "txtRcptNo", true},
+        {"frmEnfRcptCancel", "txtRcptNo", true},
+        {"frmEnfDTLS", "txtRcptNo", true},
+        {"frmEnfTyStructure", "txtRcptNo", true},
+        {"frmDiffRTO", "txtRecptNo", true},
+        {"frmMviCheckform", "txtRecptno", true},
+        {"frmAudioVideoClearance", "txtReceiptNo", true},
+        {"frmRecpStatus", "txtRcptno", true},
+        {"frmDuplicateTax", "txtReceiptNo", true},
+        {"frmHSRPStatus", "txtRecptNo", true},
+        {"frmDorumService", "txtReceiptNo", false},
+        {"frmFitnessInformation", "txtReceiptNo", true},
+        {"frmFitChkByWhom", "txtRcptNo", true},
+        {"frmRcForwardingLtr", "txtRcptNo", true},
+        {"frmRcForwardingLtrReprint", "txtRcptNo", true},
+        {"frmDLForwardingLtrRe", "txtRcptNo", true},
+        {"frmPostalOfferLetter", "txtReceiptNo", true},
+        {"frmPostalOfferLetterReprint", "txtReceiptNo", true},
+        {"frmFltrReprint", "txtRcptNo", true},
+        {"frmRcptChk", "txtRecptNo", true},
+    };
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    for (const auto &b : boxes) {
+        const QString name = QString::fromLatin1(b.window);
+        SCOPED_TRACE(std::string(b.window) + "." + b.box);
+        m_messages.clear();
+        std::unique_ptr<QWidget> window;
+        ASSERT_NO_THROW(window.reset(registry.showModeless(name)));
+        ASSERT_TRUE(window);
+        QApplication::processEvents();
+        auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(b.box));
+        ASSERT_NE(box, nullptr);
+        const QValidator *validator = box->validator();
+        ASSERT_NE(validator, nullptr);
+        QString pasted = QString::fromUtf8("ob/77-cb99\u00A00001\t\u2007\u202F");
+        int at = 0;
+        EXPECT_EQ(validator->validate(pasted, at), QValidator::Acceptable);
+        EXPECT_EQ(pasted, b.capitals ? QStringLiteral("OB/77-CB99 0001   ") : QStringLiteral("ob/77-cb99 0001   "));
+        QString sharp = QString::fromUtf8("CB\u00DF1");
+        EXPECT_EQ(validator->validate(sharp, at), QValidator::Invalid);
+        EXPECT_TRUE(app::receiptBoxRefusal(box).contains(QStringLiteral("U+00DF")))
+            << app::receiptBoxRefusal(box).toStdString();
+        window.reset();
+        QApplication::processEvents();
+    }
 }
 
 // Every list and grid of every window shows each of its headings whole as the window opens:

@@ -4,6 +4,8 @@
 #include "app/DayText.h"
 #include "tests/desks/tax/TaxFixture.h"
 
+#include "app/ReceiptBookAllotmentService.h"
+#include "desks/rccard/RcReceiptBookGateway.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/frmTaxCancel.h"
 #include "desks/tax/frmTaxHistory.h"
@@ -13,11 +15,14 @@
 #include "platform/ui/ReportListView.h"
 #include "tests/support/WidgetHelpers.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QColor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace qeb::tax::test {
 namespace {
@@ -284,6 +289,67 @@ TEST_F(RecordWindows, CorrectionRefusesANumberTheCashiersBookHasStillToGive)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
                                    " 'DT01  0003' AND switch = 'P' AND receipt_no = 'CB020041'")),
               1);
+}
+
+// The receipt box keeps to what a receipt number holds: a number pasted from a spreadsheet
+// with its no-break space or a tab is taken with plain blanks, and is then the receipt every
+// check weighs (the book CB99 that would give it again is not allotted); a letter beyond A to Z
+// is not taken, and the box says which it refused.
+TEST_F(RecordWindows, CorrectionTakesAPastedNumberWithPlainBlanksAndSaysWhatItRefused)
+{
+    const struct
+    {
+        const char *name;
+        const char *pasted;
+        const char *taken;
+    } rows[] = {
+        {"a_no_break_space", "CB99\u00A00001", "CB99 0001"},
+        {"a_figure_space_and_small_letters", "cb99\u20070001", "cb99 0001"},
+        {"a_narrow_no_break_space_behind_the_mark", "GA\u202FCB990001", "GA CB990001"},
+        {"a_tab", "CB99\t0001", "CB99 0001"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_messages.clear();
+        cnn().exec(QStringLiteral("DELETE FROM tpx_carduserreceipt WHERE book_no = 'CB99' OR usr = 'CASHIER2'"));
+        cnn().exec(QStringLiteral("UPDATE tpx_tax_arrear SET switch = NULL, receipt_no = NULL, receipt_dt = NULL,"
+                                  " amount = NULL WHERE reg_no = 'DT01  0003'"));
+        open(new frmTaxModify);
+        type("txtRegNo", QStringLiteral("DT01  0003"));
+        ASSERT_EQ(m_messages.count(), 0);
+        typeDate("txtrecdate", QStringLiteral("02022004"), Qt::Key_Tab);
+        type("txtrecno", QString(), Qt::Key_unknown);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+        QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box("txtrecno"), QString::fromLatin1(row.taken));
+        type("txtAmount", QStringLiteral("75"), Qt::Key_unknown);
+        click("cmdReprint");
+        EXPECT_EQ(messageTexts().join(QLatin1Char('|')), QStringLiteral("Data Has Been Updated!!!"));
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no = 'DT01  0003'"
+                                       " AND receipt_no = ?"),
+                        {QString::fromLatin1(row.taken)}),
+                  1);
+        EXPECT_EQ(rccard::RcReceiptBookGateway(cnn()).allot({QStringLiteral("CASHIER2"), QStringLiteral("CB99"),
+                                                              QStringLiteral("0001"), QStringLiteral("1500"),
+                                                              QStringLiteral("0001")},
+                                                             QStringLiteral("ADMIN")),
+                  app::ReceiptBookAllotmentService::Result::RangeIssued);
+    }
+
+    // A letter beyond A to Z, typed or pasted, is not taken; the box says which.
+    m_messages.clear();
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0004"));
+    type("txtrecno", QStringLiteral("CB"), Qt::Key_unknown);
+    QTest::keyClicks(focused(), QString::fromUtf8("\u00DF"));
+    EXPECT_EQ(box("txtrecno"), QStringLiteral("CB"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8("\"\u00DF\" (U+00DF)"))) << QToolTip::text().toStdString();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("99\u04100001"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box("txtrecno"), QStringLiteral("CB"));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("U+0410"))) << QToolTip::text().toStdString();
+    EXPECT_EQ(m_messages.count(), 0);
 }
 
 TEST_F(RecordWindows, TheHistoryLinkOpensOnTheNumberTyped)
