@@ -20,6 +20,17 @@ const Paginator::Split *lastSplitWithin(const Paginator::Band &band, int from, i
     return found;
 }
 
+/// The cut of @p band after @p from at or above @p cut that keeps the band's closing lines
+/// together: never the cut before its last row alone (a signature under its date) where the
+/// row above it can go on with it.
+const Paginator::Split *keepingItsClose(const Paginator::Band &band, int from,
+                                        const Paginator::Split *cut)
+{
+    if (cut == &band.splits.back() && cut != &band.splits.front() && (cut - 1)->at > from)
+        return cut - 1;
+    return cut;
+}
+
 const Paginator::Split *firstSplitAfter(const Paginator::Band &band, int from)
 {
     for (const Paginator::Split &split : band.splits) {
@@ -112,10 +123,23 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
         // A band taller than the page's body holds goes on as many pages as it needs, cut
         // between its rows: what does not fit one page's body starts the next.
         const int printed = std::min(band.height, band.printedHeight);
+        // What a page may overflow its body by and print whole, shrunk into it.
+        const int shrinkRoom =
+            band.leastScale < 1.0 && band.leastScale > 0.0
+                ? int((m_bodyBottom - m_bodyTop) * (1.0 / band.leastScale - 1.0))
+                : 0;
         int from = 0;
         while (cursor + printed - from > m_bodyBottom) {
+            const int over = cursor + printed - from - m_bodyBottom;
+            if (!band.splits.empty() && over <= shrinkRoom) {
+                // Overflowing by little, the rest stays on this page, which prints shrunk.
+                pages.back().overflow = over;
+                break;
+            }
             const Split *cut = lastSplitWithin(band, from, m_bodyBottom - cursor);
-            if (!cut)
+            if (cut)
+                cut = keepingItsClose(band, from, cut);
+            else
                 cut = firstSplitAfter(band, from); // a row taller than a page: it prints shrunk
             if (!cut)
                 break;

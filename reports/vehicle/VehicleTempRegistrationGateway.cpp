@@ -121,6 +121,8 @@ QStringList VehicleTempRegistrationGateway::cancelledFees(db::Connection &cnn, c
 db::Recordset VehicleTempRegistrationGateway::taxReceipts(db::Connection &cnn, const QDate &day,
                                                           const QString &user)
 {
+    // A receipt's dealer tax is the sum of its dealer-tax rows, so the receipt is one line
+    // and its tax counts once however many rows the dealer-tax table holds for it.
     return cnn.query(
         QStringLiteral(
             "SELECT a.reg_no, a.receipt_no, coalesce(a.tax_amnt, 0) AS tax_amnt1,"
@@ -131,7 +133,9 @@ db::Recordset VehicleTempRegistrationGateway::taxReceipts(db::Connection &cnn, c
             " coalesce(a.tax_amnt, 0) + coalesce(a.ptax_amnt, 0) + coalesce(a.atax_amnt, 0)"
             " + coalesce(a.patax_amnt, 0) + coalesce(a.actax_amnt, 0) + coalesce(a.pactax_amnt, 0)"
             " + coalesce(a.service_fee, 0) + coalesce(b.dealer_tax, 0) AS rcptamt"
-            " FROM rto.temp_registration a LEFT JOIN rto.dealer_tax b ON a.receipt_no = b.receipt_no"
+            " FROM rto.temp_registration a LEFT JOIN LATERAL"
+            " (SELECT sum(d.dealer_tax) AS dealer_tax FROM rto.dealer_tax d"
+            " WHERE d.receipt_no = a.receipt_no) b ON true"
             " WHERE a.receipt_dt >= ? AND a.receipt_dt < ? AND a.usr_cd = ?"),
         {day, day.addDays(1), user});
 }
