@@ -558,8 +558,8 @@ KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const SchemaCatalogue
         notice.text =
             QStringLiteral("The receipts kept in these tables are looked up without an index, as the tables belong"
                            " to another database role, which alone may add one:\n%1\n"
-                           "Where they hold many receipts, allotting a receipt book then takes seconds, and the other"
-                           " books wait meanwhile.\n"
+                           "Where they hold many receipts, allotting a receipt book then takes seconds, and other"
+                           " allotments wait for it.\n"
                            "Please ask your database administrator to make the indexes: the statements to run as"
                            " the tables' owner are under Show Details, and kept in the table %2."
                            " This is said once.")
