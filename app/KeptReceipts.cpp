@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -237,7 +238,7 @@ QStringList keptReceiptTables()
     QStringList tables;
     for (const KeptReceipts &k : allKept(QStringLiteral("-")))
         tables << k.table;
-    return tables;
+    return tables << QLatin1String(kKeptIndexNoticeTable);
 }
 
 QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString &dlSchema,
@@ -256,16 +257,24 @@ struct IndexDue
     std::optional<SchemaCatalogue::Index> standing;
 };
 
-/// Those of @p kept whose index the program's role may make and that have none known to be
-/// usable: no index of the name, or one that does not say it holds the texts as compared now.
-QList<IndexDue> keptWithoutIndex(const QList<KeptReceipts> &kept, const SchemaCatalogue &catalogue)
+/// Whose tables keptWithoutIndex() weighs.
+enum class Whose {
+    Own,      ///< the program's role's, which may make their indexes
+    Anothers, ///< another role's, whose owner alone may
+};
+
+/// Those of @p kept on tables of @p whose that have no index known to be usable: no index of
+/// the name, or one that does not say it holds the texts as compared now.
+QList<IndexDue> keptWithoutIndex(const QList<KeptReceipts> &kept, const SchemaCatalogue &catalogue,
+                                 Whose whose = Whose::Own)
 {
     QList<IndexDue> due;
     for (const KeptReceipts &k : kept) {
         const QString table = k.table.toLower();
         // The office's tables may belong to another role: the look-up is right without the
-        // index, only slower.
-        if (!catalogue.column(k.schema, table, k.column.toLower()) || !catalogue.owned(k.schema, table))
+        // index, only slower, and the owner is told what to make.
+        if (!catalogue.column(k.schema, table, k.column.toLower())
+            || catalogue.owned(k.schema, table) != (whose == Whose::Own))
             continue;
         const std::optional<SchemaCatalogue::Index> index = catalogue.index(k.schema, table, keptIndexName(k));
         if (!index || !index->valid || index->comment != keptIndexComment(k))
@@ -313,6 +322,33 @@ Standing standingOf(db::Connection &cnn, const IndexDue &due)
 QString sqlLiteral(QString text)
 {
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+/// What puts the index of @p kept in place from @p standing, in order, each run on its own
+/// outside a transaction; none for the office's own.
+QStringList keptIndexStatements(const KeptReceipts &kept, Standing standing)
+{
+    const QString name = db::qualifiedName(kept.schema, keptIndexName(kept));
+    QStringList statements;
+    if (standing == Standing::Office)
+        return statements;
+    // Look-ups go on without it meanwhile, only slower.
+    if (standing == Standing::Outdated)
+        statements << QStringLiteral("DROP INDEX CONCURRENTLY IF EXISTS %1").arg(name);
+    if (standing != Standing::Unnamed) {
+        statements << QStringLiteral("CREATE INDEX CONCURRENTLY %1 ON %2 (%3)")
+                          .arg(keptIndexName(kept), db::qualifiedName(kept.schema, kept.table), keptIndexColumns(kept));
+    }
+    return statements << QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(name, sqlLiteral(keptIndexComment(kept)));
+}
+
+/// Says on standard error that the index of the name on the table of @p kept is the office's.
+void sayTheOfficesOwn(const KeptReceipts &kept)
+{
+    std::fprintf(stderr, "QEB: the index %s of %s is not the program's: it stays as it is, and the"
+                         " receipts there are looked up without the program's index.\n",
+                 qUtf8Printable(db::qualifiedName(kept.schema, keptIndexName(kept))),
+                 qUtf8Printable(kept.table.toUpper()));
 }
 
 /// Bounds, while it lives, how long a statement of the session waits for a lock, and puts
@@ -388,28 +424,19 @@ QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCa
         due = keptWithoutIndex(kept, readCatalogue());
         for (const IndexDue &one : due) {
             const KeptReceipts &k = one.kept;
-            const QString name = db::qualifiedName(k.schema, keptIndexName(k));
             try {
                 const Standing standing = standingOf(cnn, one);
                 if (standing == Standing::Office) {
-                    std::fprintf(stderr, "QEB: the index %s of %s is not the program's: it stays as it is, and the"
-                                         " receipts there are looked up without the program's index.\n",
-                                 qUtf8Printable(name), qUtf8Printable(k.table.toUpper()));
+                    sayTheOfficesOwn(k);
                     continue;
                 }
-                if (standing != Standing::Unnamed) {
-                    if (tell) {
-                        tell(QStringLiteral("Preparing the look-up of the receipts of %1 (once, after an upgrade;"
-                                            " the desks go on working)...")
-                                 .arg(k.table.toUpper()));
-                    }
-                    // Look-ups go on without it meanwhile, only slower.
-                    if (standing == Standing::Outdated)
-                        cnn.exec(QStringLiteral("DROP INDEX CONCURRENTLY IF EXISTS %1").arg(name));
-                    cnn.exec(QStringLiteral("CREATE INDEX CONCURRENTLY %1 ON %2 (%3)")
-                                 .arg(keptIndexName(k), db::qualifiedName(k.schema, k.table), keptIndexColumns(k)));
+                if (standing != Standing::Unnamed && tell) {
+                    tell(QStringLiteral("Preparing the look-up of the receipts of %1 (once, after an upgrade;"
+                                        " the desks go on working)...")
+                             .arg(k.table.toUpper()));
                 }
-                cnn.exec(QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(name, sqlLiteral(keptIndexComment(k))));
+                for (const QString &statement : keptIndexStatements(k, standing))
+                    cnn.exec(statement);
             } catch (const std::exception &e) {
                 // What stopped this build (another session's long transaction) would stop the
                 // next ones too: they wait for a later logon.
@@ -421,6 +448,136 @@ QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCa
         return {UpkeepResult{false, errorText(e), QStringLiteral("the receipts' indexes")}};
     }
     return {};
+}
+
+namespace {
+
+/// A table whose owner is told what to make, and the statements.
+struct ToTell
+{
+    KeptReceipts kept; ///< named with its schema
+    QStringList statements;
+};
+
+/// How the notices name the table of @p kept, with its schema.
+QString noticeKey(const KeptReceipts &kept)
+{
+    return db::qualifiedName(kept.schema.toLower(), kept.table.toLower());
+}
+
+/// @p names as a sentence lists them: "A", "A and B", "A, B and C".
+QString listed(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+void sayTheNoticeFailed(const std::exception &e)
+{
+    std::fprintf(stderr, "QEB: the indexes the owners of the receipts' tables should make could not be told: %s\n",
+                 qUtf8Printable(errorText(e)));
+}
+
+} // namespace
+
+KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const QString &dlSchema)
+{
+    try {
+        return tellKeptIndexesToMake(cnn, SchemaCatalogue::read(cnn, keptReceiptTables(), dlSchema.trimmed()),
+                                     dlSchema);
+    } catch (const std::exception &e) {
+        sayTheNoticeFailed(e);
+        return {};
+    }
+}
+
+KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const SchemaCatalogue &catalogue, const QString &dlSchema)
+{
+    try {
+        QList<ToTell> toTell;
+        for (IndexDue one : keptWithoutIndex(allKept(dlSchema), catalogue, Whose::Anothers)) {
+            // The owner's session may find another table of the name first.
+            if (one.kept.schema.isEmpty())
+                one.kept.schema = catalogue.currentSchema();
+            const Standing standing = standingOf(cnn, one);
+            if (standing == Standing::Office)
+                sayTheOfficesOwn(one.kept);
+            // One of the texts as compared now serves the look-ups, named or not.
+            if (standing == Standing::Missing || standing == Standing::Outdated)
+                toTell << ToTell{one.kept, keptIndexStatements(one.kept, standing)};
+        }
+        if (toTell.isEmpty())
+            return {};
+
+        if (!catalogue.hasTable({}, QLatin1String(kKeptIndexNoticeTable))) {
+            cnn.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (table_name varchar(130) NOT NULL,"
+                                    " index_columns varchar(2000) NOT NULL, statements varchar(4000) NOT NULL,"
+                                    " told_dt timestamp(0) NOT NULL DEFAULT localtimestamp, told_usr varchar(63),"
+                                    " told_ws varchar(255), PRIMARY KEY (table_name, index_columns))")
+                         .arg(QLatin1String(kKeptIndexNoticeTable)));
+        }
+        // Kept and told in one statement: of two logons at once, one tells each.
+        QStringList rows;
+        db::Params values;
+        for (const ToTell &one : toTell) {
+            rows << QStringLiteral("(?, ?, ?)");
+            values << noticeKey(one.kept) << keptIndexColumns(one.kept)
+                   << one.statements.join(QStringLiteral(";\n")) + QLatin1Char(';');
+        }
+        values << QSysInfo::machineHostName();
+        const db::Recordset told = cnn.query(
+            QStringLiteral("WITH due (table_name, index_columns, statements) AS (VALUES %1),"
+                           " told AS (INSERT INTO %2 (table_name, index_columns, statements, told_usr, told_ws)"
+                           "  SELECT table_name, index_columns, statements, session_user, ? FROM due"
+                           "  ON CONFLICT DO NOTHING RETURNING table_name)"
+                           " SELECT told.table_name, pg_catalog.pg_get_userbyid(c.relowner) FROM told"
+                           " LEFT JOIN pg_catalog.pg_class c ON c.oid = pg_catalog.to_regclass(told.table_name)")
+                .arg(rows.join(QStringLiteral(", ")), QLatin1String(kKeptIndexNoticeTable)),
+            values);
+        QHash<QString, QString> ownerOf;
+        for (const db::Recordset::Row &row : told.rows())
+            ownerOf.insert(row.at(0).toString(), row.at(1).toString());
+        if (ownerOf.isEmpty())
+            return {};
+
+        // By owner, in the lists' order.
+        QStringList owners;
+        QHash<QString, QStringList> tables;
+        QHash<QString, QStringList> statements;
+        for (const ToTell &one : toTell) {
+            const auto owner = ownerOf.constFind(noticeKey(one.kept));
+            if (owner == ownerOf.constEnd())
+                continue;
+            if (!owners.contains(*owner))
+                owners << *owner;
+            const KeptReceipts &k = one.kept;
+            tables[*owner] << (k.schema == catalogue.currentSchema() ? k.table : noticeKey(k)).toUpper();
+            statements[*owner] += one.statements;
+        }
+        QStringList byOwner;
+        QStringList toRun;
+        for (const QString &owner : owners) {
+            byOwner << QStringLiteral("%1 (of the role %2)").arg(listed(tables.value(owner)), owner);
+            toRun << QStringLiteral("-- As the role %1, each statement on its own, outside a transaction:\n%2;\n")
+                         .arg(owner, statements.value(owner).join(QStringLiteral(";\n")));
+        }
+        KeptIndexNotice notice;
+        notice.text =
+            QStringLiteral("The receipts kept in these tables are looked up without an index, as the tables belong"
+                           " to another database role, which alone may add one:\n%1\n"
+                           "Where they hold many receipts, allotting a receipt book then takes seconds, and other"
+                           " allotments wait for it.\n"
+                           "Please ask your database administrator to make the indexes: the statements to run as"
+                           " the tables' owner are under Show Details, and kept in the table %2."
+                           " This is said once.")
+                .arg(byOwner.join(QLatin1Char('\n')), QString::fromLatin1(kKeptIndexNoticeTable).toUpper());
+        notice.statements = toRun.join(QLatin1Char('\n'));
+        std::fprintf(stderr, "QEB: %s\n%s", qUtf8Printable(notice.text), qUtf8Printable(notice.statements));
+        return notice;
+    } catch (const std::exception &e) {
+        sayTheNoticeFailed(e);
+        return {};
+    }
 }
 
 } // namespace qeb::app

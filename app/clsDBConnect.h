@@ -85,6 +85,9 @@ public:
     /// After a connect: the one message for the operator naming the upkeep steps that failed,
     /// empty when the upkeep brought everything up to date.
     QString upkeepMessage() const;
+    /// After a connect: what the owners of the receipts' tables should make, where it was told
+    /// at this connect (once for a database: tellKeptIndexesToMake()); empty otherwise.
+    const KeptIndexNotice &upkeepNotice() const { return m_notice; }
     /// True when a connection with these values opens; the test connection stays open.
     bool testConnection(const QString &strCnnStr, const QString &strUserName,
                         const QString &strPasswd);
@@ -96,6 +99,7 @@ public:
 private:
     QStringList m_upkeepFailures;
     UpkeepProgress m_progress;
+    KeptIndexNotice m_notice;
 };
 
 /// The recordset the classes share (getServerDate leaves its result there).

@@ -76,6 +76,11 @@ bool connectWithSettings(const app::RcSettings &settings)
         const QString upkeep = connection.upkeepMessage();
         if (!upkeep.isEmpty())
             ui::Messages::exclamation(upkeep);
+        // Once for the database: whoever logs on first passes it to the administrator, who
+        // finds it again where the notice is kept.
+        const app::KeptIndexNotice &notice = connection.upkeepNotice();
+        if (!notice.text.isEmpty())
+            ui::Messages::detailed(ui::MessageKind::Information, notice.text, notice.statements);
         return true;
     }
     // The operator's message names no reason; whoever sets the workstation up (TLS, a

@@ -17,12 +17,20 @@ MessageRecorder::~MessageRecorder()
 
 QList<MessageRecorder::Message> MessageRecorder::take()
 {
+    m_details.clear();
     return std::exchange(m_messages, {});
 }
 
 bool MessageRecorder::show(MessageKind kind, const QString &title, const QString &text)
 {
+    return showDetailed(kind, title, text, {});
+}
+
+bool MessageRecorder::showDetailed(MessageKind kind, const QString &title, const QString &text,
+                                   const QString &details)
+{
     m_messages.append({kind, title, text});
+    m_details.append(details);
     if (!isYesNo(kind))
         return false;
     if (m_answers.isEmpty())

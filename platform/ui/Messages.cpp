@@ -39,7 +39,7 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
-bool showBox(MessageKind kind, const QString &title, const QString &text)
+bool showBox(MessageKind kind, const QString &title, const QString &text, const QString &details = {})
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         // A test would wait for ever on this box.
@@ -49,7 +49,10 @@ bool showBox(MessageKind kind, const QString &title, const QString &text)
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    return Messages::makeBox(kind, text, title, parent)->exec() == QMessageBox::Yes;
+    const std::unique_ptr<QMessageBox> box = Messages::makeBox(kind, text, title, parent);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
+    return box->exec() == QMessageBox::Yes;
 }
 
 /// A message box at least as wide as a window manager needs to show its title whole: the box
@@ -94,6 +97,15 @@ bool Messages::show(MessageKind kind, const QString &text, const QString &title)
     if (s_sink)
         return s_sink->show(kind, title, text);
     return showBox(kind, title, text);
+}
+
+bool Messages::detailed(MessageKind kind, const QString &text, const QString &details,
+                        const QString &title)
+{
+    ++s_shown;
+    if (s_sink)
+        return s_sink->showDetailed(kind, title, text, details);
+    return showBox(kind, title, text, details);
 }
 
 void Messages::plain(const QString &text, const QString &title)

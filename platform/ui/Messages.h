@@ -41,6 +41,9 @@ public:
     /// Shows a box of any kind; see MessageSink::show().
     static bool show(MessageKind kind, const QString &text,
                      const QString &title = kApplicationTitle);
+    /// Shows a box with @p details under its button for them; see MessageSink::showDetailed().
+    static bool detailed(MessageKind kind, const QString &text, const QString &details,
+                         const QString &title = kApplicationTitle);
 
     /**
      * @brief Sends every later box to @p sink (nullptr: the real message boxes).
