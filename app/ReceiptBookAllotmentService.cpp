@@ -165,14 +165,35 @@ QVector<ReceiptBook> ReceiptBookAllotmentService::stored()
 
 bool ReceiptBookAllotmentService::surrender(qint64 slno)
 {
-    const QString sql =
-        m_rules.surrender == ReceiptBookMasterRules::Surrender::CloseAtCurrentNumber
-            ? QStringLiteral("UPDATE %1 SET status = 'C', end_no = current_no WHERE slno = ?")
-            : QStringLiteral("UPDATE %1 SET status = 'C' WHERE slno = ?");
+    const QString books = table(m_rules.book.table);
     db::Transaction tx(m_cnn);
-    const int touched = m_cnn.exec(sql.arg(table(m_rules.book.table)), {slno});
+    if (m_rules.surrender == ReceiptBookMasterRules::Surrender::StatusOnly) {
+        const int touched = m_cnn.exec(QStringLiteral("UPDATE %1 SET status = 'C' WHERE slno = ?").arg(books), {slno});
+        tx.commit();
+        return touched > 0;
+    }
+    // The rows are locked before their numbers are read: a desk drawing from the book is
+    // waited for, and the number it takes counts.
+    const db::Recordset rows = m_cnn.query(QStringLiteral("SELECT ctid::text AS row_id, end_no, current_no FROM %1"
+                                                          " WHERE slno = ? FOR UPDATE")
+                                               .arg(books),
+                                           {slno});
+    for (const db::Recordset::Row &row : rows.rows()) {
+        // END_NO takes the current number in the width of the book's texts, which END_NO
+        // alone keeps: one kept without zeros (the master's first, an older desk's) would
+        // narrow it, and the texts the book gave would be weighed as another book's.
+        ReceiptBook book;
+        book.endNo = row.at(1).toString().trimmed();
+        book.currentNo = row.at(2).toString().trimmed();
+        bool read = false;
+        book.currentNo.toLongLong(&read);
+        const bool numbers = read && isAsciiDigits(book.currentNo) && isAsciiDigits(book.endNo);
+        m_cnn.exec(QStringLiteral("UPDATE %1 SET status = 'C', end_no = %2 WHERE ctid = ?::tid")
+                       .arg(books, numbers ? QStringLiteral("?") : QStringLiteral("current_no")),
+                   numbers ? db::Params{book.currentNumber(), row.at(0)} : db::Params{row.at(0)});
+    }
     tx.commit();
-    return touched > 0;
+    return !rows.isEmpty();
 }
 
 } // namespace qeb::app

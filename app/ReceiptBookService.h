@@ -53,7 +53,7 @@ struct ReceiptBook
      * The numbers run from 0 to lastHeld(): the row does not keep the number its book started
      * at, which an older master let lie below the start, so every number below the current one
      * may have been given. A surrender at the card desks' and the licence desk's masters stores
-     * END_NO = CURRENT_NO, so a book surrendered
+     * END_NO = CURRENT_NO in the width of END_NO (042 of 100), so a book surrendered
      * used up at 9, 99, ... has an END_NO one digit longer ("100") than the texts it gave
      * (A101..A199); the row does not tell such a book from one that ended further on and gave
      * A1001..A1099, so a closed book whose END_NO is a 1 and zeros equal to its CURRENT_NO is

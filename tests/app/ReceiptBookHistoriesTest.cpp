@@ -29,8 +29,11 @@ namespace {
 
 /// Draw hands numbers out and keeps them nowhere; Post takes them for fee receipts, which keep
 /// them; Forget is an older client's deletion of the book's row, which no master refuses; Keep
-/// keeps a receipt number typed for a payment made elsewhere.
-enum class Act { Issue, OldRow, Draw, Post, Skip, Reset, SetLast, Expire, Restore, Surrender, Delete, Forget, Keep };
+/// keeps a receipt number typed for a payment made elsewhere; OldDraw is an older card desk's
+/// draw, which writes the next number back without zeros.
+enum class Act {
+    Issue, OldRow, Draw, OldDraw, Post, Skip, Reset, SetLast, Expire, Restore, Surrender, Delete, Forget, Keep
+};
 
 /// One step of a book's life. The numbers are texts, as the masters' boxes take them; a book is
 /// named by its user, book number (prefix) and first number.
@@ -147,6 +150,7 @@ public:
         case Act::Restore: maintain(BookAction::Restore); break;
         case Act::Delete: maintain(BookAction::Delete); break;
         case Act::Skip:
+        case Act::OldDraw:
         case Act::Surrender:
         case Act::Keep: ADD_FAILURE() << "no such step for a registration book"; break;
         }
@@ -214,6 +218,25 @@ public:
                 tx.commit();
                 if (issued)
                     given << issued->receiptNo();
+            }
+            break;
+        case Act::OldDraw:
+            // The book number followed by the current number as stored, then the next number
+            // written back as its value.
+            for (int i = 0; i < number(s.value); ++i) {
+                db::Transaction tx(m_cnn);
+                const db::Recordset book =
+                    m_cnn.query(QStringLiteral("SELECT ctid::text AS row_id, book_no, current_no FROM %1 WHERE usr = ?"
+                                               " AND status = 'R' ORDER BY slno LIMIT 1 FOR UPDATE")
+                                    .arg(table()),
+                                {text(s.user)});
+                if (book.eof())
+                    break;
+                const QString current = book.text(QStringLiteral("current_no")).trimmed();
+                m_cnn.exec(QStringLiteral("UPDATE %1 SET current_no = ? WHERE ctid = ?::tid").arg(table()),
+                           {QString::number(current.toLongLong() + 1), book.text(QStringLiteral("row_id"))});
+                tx.commit();
+                given << book.text(QStringLiteral("book_no")).trimmed() + current;
             }
             break;
         case Act::Skip: {
@@ -402,6 +425,9 @@ TEST_F(ReceiptBookHistories, NoCardReceiptNumberIsGivenTwice)
         // Once its row is gone, only the receipts tell what a book gave: here the skipped numbers.
         {"skipped and its row deleted by an older client",
          {issue, mine(Act::Skip), mine(Act::Skip), mine(Act::Forget)}},
+        // The next number went back without zeros: the book still gave its texts in three digits.
+        {"drawn, then by an older desk, and surrendered",
+         {issue, draw("CASHIER1", "2"), {Act::OldDraw, "CASHIER1", "", "", "", "1"}, mine(Act::Surrender)}},
         {"surrendered and its number allotted again above",
          {issue, draw("CASHIER1", "2"), mine(Act::Surrender), {Act::Issue, "CASHIER1", "A1", "101", "200", "101"},
           draw("CASHIER1", "1")}},
@@ -414,6 +440,7 @@ TEST_F(ReceiptBookHistories, NoCardReceiptNumberIsGivenTwice)
         later("an overlapping range", {Act::Issue, "CASHIER2", "A1", "50", "150", "50"}),
         later("the range above", {Act::Issue, "CASHIER2", "A1", "201", "300", "201"}),
         later("a book number that reads into its texts", {Act::Issue, "CASHIER2", "A10", "1", "9", "1"}),
+        later("a book number that reads into its texts in two digits", {Act::Issue, "CASHIER2", "A10", "1", "99", "1"}),
         later("a shorter book number", {Act::Issue, "CASHIER2", "A", "1001", "1100", "1001"}),
     };
     std::vector<Life> noSkip;

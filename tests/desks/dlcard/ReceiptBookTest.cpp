@@ -174,13 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 Result::Allotted}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The end number becomes the current one, in the width of the book's texts (1..100: 057).
 TEST_F(ReceiptBooks, SurrenderClosesAtTheCurrentNumber)
 {
     exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '57'"));
     EXPECT_TRUE(books().surrender(1));
     db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_carduserreceipt_pelorin"));
     EXPECT_EQ(row.text(QStringLiteral("status")), QStringLiteral("C"));
-    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("57"));
+    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("057"));
+    EXPECT_EQ(row.text(QStringLiteral("current_no")), QStringLiteral("57"));
     EXPECT_FALSE(books().surrender(99));
     EXPECT_FALSE(books(Gateway::Mode::LicenceOnly).surrender(99));
 }
@@ -284,6 +286,42 @@ TEST_F(ReceiptBooks, TheRestOfASurrenderedBookIsAllottedAgain)
                               QString::fromLatin1(c.start)},
                              QStringLiteral("ADMIN")),
                   c.expected);
+    }
+}
+
+// A surrender keeps the width of the book's texts, also when its current number was stored
+// without zeros (the master stores a first number so, an older desk every number): a later
+// book is weighed against the texts the book gave (A1001..A1041 in three digits), not against
+// those of a narrower book (A101..A141), which refused books that repeat none of its texts
+// and let through one that repeats them all.
+TEST_F(ReceiptBooks, ASurrenderedBookKeepsTheWidthOfItsTexts)
+{
+    const struct
+    {
+        const char *name;
+        const char *current; ///< of the fixture's A1 1..100 when it is surrendered
+        const char *end;     ///< its END_NO after the surrender
+        const char *book;    ///< then allotted to another cashier
+        const char *start;
+        const char *last;
+        Result expected;
+    } cases[] = {
+        {"never drawn, a book its texts do not read into", "1", "001", "A", "1", "99", Result::Allotted},
+        {"drawn to 42, a book its texts do not read into", "42", "042", "A10", "1", "9", Result::Allotted},
+        {"drawn to 42, a book that repeats its texts", "42", "042", "A10", "1", "41", Result::ReceiptTextsCollide},
+        {"drawn to 42, a book that reads past its texts", "42", "042", "A10", "42", "99", Result::Allotted},
+        {"drawn to 42 written with zeros, a book that repeats its texts", "042", "042", "A10", "1", "41",
+         Result::ReceiptTextsCollide},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM pelorin.tpx_carduserreceipt_pelorin WHERE slno <> 1"));
+        exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET status = 'R', end_no = '100',"
+                            " current_no = ?"),
+             {QString::fromLatin1(c.current)});
+        ASSERT_TRUE(books().surrender(1));
+        EXPECT_EQ(statusAndEnd(1), QStringLiteral("C") + QString::fromLatin1(c.end));
+        EXPECT_EQ(allot("CASHIER2", c.book, c.start, c.last), c.expected);
     }
 }
 
@@ -408,7 +446,8 @@ TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
     qeb::test::clickThroughWindow(save);
     EXPECT_FALSE(save->isVisible());
     EXPECT_EQ(list->text(0, 6), QStringLiteral("C"));
-    EXPECT_EQ(list->text(0, 4), QStringLiteral("42"));
+    // The end number is the current 42 in the width of the book's texts.
+    EXPECT_EQ(list->text(0, 4), QStringLiteral("042"));
     // The reloaded list has no row selected: no tip.
     moveOverList();
     EXPECT_TRUE(list->toolTip().isEmpty());
