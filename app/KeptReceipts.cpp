@@ -121,7 +121,10 @@ QList<KeptReceipts> licenceBookReceipts(const QString &schema)
 QList<KeptReceipts> registrationBookReceipts()
 {
     // ACCOUNT_CANCEL also holds the numbers a reset recorded as skipped. A fee receipt
-    // without a fee line keeps its number only with its draft, remark or applicant.
+    // without a fee line keeps its number only with its draft, remark or applicant; another
+    // office's receipt, typed for a payment made there, may stand only in a new registration's
+    // owner row or choice-number booking, or in the other-office payment of a road-tax posting
+    // whose lines paid nothing.
     QList<KeptReceipts> kept{registrationSkippedNumbers()};
     kept += columns({}, Books::Registration,
                     {{"account", "recp_no"},
@@ -135,7 +138,10 @@ QList<KeptReceipts> registrationBookReceipts()
                      {"rd_tax", "recp_no"},
                      {"ard_tax", "recp_no"},
                      {"rd_tax_cancel", "recp_no"},
-                     {"tax_welfare", "rcpt_no"}});
+                     {"tax_welfare", "rcpt_no"},
+                     {"owner", "rcpt_no"},
+                     {"fancy_register", "recp_no"},
+                     {"oth_off_payment", "recp_no"}});
     return kept;
 }
 

@@ -44,7 +44,8 @@ QList<KeptReceipts> licenceBookReceipts(const QString &schema);
 
 /// Where the receipts numbered from the registration counter's books (RCPTNO_MAST) are kept:
 /// fee, fitness, permit and tax receipts, cancelled ones, the drafts, remarks and applicants of
-/// fee receipts, and the numbers a reset skipped.
+/// fee receipts, the receipts of new registrations and choice-number bookings, the other-office
+/// payments of road tax, and the numbers a reset skipped.
 QList<KeptReceipts> registrationBookReceipts();
 
 /// Of those, where the registration books' master records the numbers a reset skipped

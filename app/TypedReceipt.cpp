@@ -10,8 +10,9 @@ namespace qeb::app {
 
 namespace {
 
-/// Whether a registration book has still to give @p typed: one that can draw, or be restored
-/// and then draw, from its current number to its last.
+/// Whether a registration book has still to give @p typed: one that draws, from its current
+/// number to its last. An expired book gives nothing until it is restored, and its restore
+/// weighs what was kept meanwhile (vehiclerecord::RegistrationBookGateway::updateBook).
 bool registrationBookStillGiving(db::Connection &cnn, const QString &typed)
 {
     using Books = ReceiptText::Books;
@@ -21,7 +22,7 @@ bool registrationBookStillGiving(db::Connection &cnn, const QString &typed)
     lockRegistrationBooks(cnn);
     const db::Recordset books = cnn.query(
         QStringLiteral("SELECT coalesce(prefix, '') AS prefix, current_no, u_no FROM rcptno_mast"
-                       " WHERE current_no <= u_no ORDER BY issue_dt, prefix, number_no"));
+                       " WHERE expired IS NULL AND current_no <= u_no ORDER BY issue_dt, prefix, number_no"));
     for (const db::Recordset::Row &row : books.rows()) {
         const ReceiptText::Range stillToGive = ReceiptText::Range::ofRegistrationBook(
             row.at(0).toString(), row.at(1).toLongLong(), row.at(2).toLongLong());

@@ -40,10 +40,10 @@ struct TypedReceiptRefusal
  * (ReceiptText::refusedCharacter), which no receipt box takes; and a number that a book of
  * @p books has still to give, which a desk would give again, so that two receipts would carry
  * one text. A card book is weighed by ReceiptBookService::bookStillGiving; a registration
- * book from its current number to its last one, an expired one too (a restore gives its
- * numbers again), as ReceiptText::Range::names reads its texts. The books stay held until the
- * transaction ends (ReceiptBookService::lockAllotments, lockRegistrationBooks), so a book
- * issued or extended meanwhile weighs the number kept. A number already given, one of a closed
+ * book that draws (not expired) from its current number to its last one, as
+ * ReceiptText::Range::names reads its texts. The books stay held until the transaction ends
+ * (ReceiptBookService::lockAllotments, lockRegistrationBooks), so a book issued, extended or
+ * restored meanwhile weighs the number kept. A number already given, one of a closed, expired
  * or used-up book and one of another office are taken.
  *
  * Throws db::DbError outside a transaction, or when the books cannot be read.

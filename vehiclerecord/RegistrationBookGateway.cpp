@@ -150,8 +150,14 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
                                         .arg(range.bookPart, other));
         }
     }
+    return keptRefusal(prefix, from, to);
+}
+
+Outcome RegistrationBookGateway::keptRefusal(const QString &prefix, qint64 from, qint64 to)
+{
     // A receipt kept with one of the numbers was given, whatever became of the book row that
     // gave it.
+    const app::ReceiptText::Range range = app::ReceiptText::Range::ofRegistrationBook(prefix, from, to);
     if (const std::optional<QString> kept = app::keptReceiptIn(m_cnn, app::registrationBookReceipts(), range))
         return Outcome::refused(Refusal::RangeIssued,
                                 QStringLiteral("The receipt numbers %1 to %2 of %3 could repeat numbers given before:"
@@ -318,6 +324,13 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             onRows(m_cnn, QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE ctid = ?::tid"), {}, book.ids);
             break;
         case BookAction::Restore:
+            // Restored, the book gives its numbers from its current one to its last again: not
+            // one kept meanwhile (a receipt of another office typed while it was expired).
+            if (current <= qint64(toBook)) {
+                const Outcome refusal = keptRefusal(bookNo, current, qint64(toBook));
+                if (!refusal.done())
+                    return refusal;
+            }
             onRows(m_cnn, QStringLiteral("UPDATE rcptno_mast SET expired = NULL WHERE ctid = ?::tid"), {}, book.ids);
             break;
         case BookAction::Update:

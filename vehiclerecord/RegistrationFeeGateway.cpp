@@ -298,8 +298,16 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
     const QString &office = m.otherOffDtls.at(0);
     const QString &paidThere = m.otherOffDtls.at(1);
 
+    // The locks in the one order of every path that posts road tax or draws a registration
+    // receipt (MloReceiptBookService): the registration books, where another office's receipt
+    // is weighed; then the vehicle, where its road tax is paid; then a book's row, when a
+    // number is drawn. A road-tax posting of the vehicle at another desk waits here, before
+    // this registration holds a book's row that posting would wait for.
+    const bool paidElsewhere = !paidThere.isEmpty() || !office.isEmpty() || m.veryOldVeh;
+    const bool roadTax = m.roadTaxVals.at(4) > 0;
+
     // The receipt: another office's, or one of ours when a fee of a receipt head is paid.
-    if (!paidThere.isEmpty() || !office.isEmpty() || m.veryOldVeh) {
+    if (paidElsewhere) {
         if (m.otherOffDtls.size() < 4)
             subscriptOutOfRange();
         out.rcptNo = m.otherOffDtls.at(3);
@@ -310,7 +318,10 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
             out.detail = typedReceiptRefusal(*refused);
             return out;
         }
-    } else {
+    }
+    if (roadTax)
+        TaxSlabReceiptGateway::lockVehicles(m_cnn, {m.vehNo});
+    if (!paidElsewhere) {
         const qsizetype lines = m.feeCodes.size();
         if (m.fees.size() < lines)
             subscriptOutOfRange();
@@ -350,10 +361,9 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
 
     // Road tax paid with the registration, under the registration's receipt or one of its own;
     // its period is paid once, whichever desk comes first.
-    if (m.roadTaxVals.at(4) > 0) {
+    if (roadTax) {
         if (m.roadTaxVals.size() < 11)
             subscriptOutOfRange();
-        TaxSlabReceiptGateway::lockVehicles(m_cnn, {m.vehNo});
         if (const auto paid =
                 TaxSlabReceiptGateway::periodPaid(m_cnn, m.vehNo, 58, m.rdTaxFrom, m.rdTaxUpto)) {
             out.refusal = Refusal::PeriodPaid;

@@ -15,6 +15,8 @@
 #include "tests/support/WindowFixture.h"
 #include "vehiclerecord/RegistrationBookGateway.h"
 #include "vehiclerecord/RegistrationFeeGateway.h"
+#include "vehiclerecord/RegistrationNewVehicleGateway.h"
+#include "vehiclerecord/RegistrationNumberGateway.h"
 #include "vehiclerecord/common/MloReceiptBookService.h"
 #include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 
@@ -435,8 +437,9 @@ TEST_F(TypedReceiptNumbers, ANumberABookHasStillToGiveIsRefusedOnEveryPath)
          newRegistration, "OF3", true},
         {"new_registration_typed_with_blanks_around_it", [] { registrationBook("OF", 2); }, newRegistration,
          " OF3 ", true},
-        {"new_registration_a_number_of_an_expired_book_a_restore_gives_again", [] { registrationBook("OF", 2, true); },
-         newRegistration, "OF3", true},
+        // An expired book gives nothing: its restore weighs what was kept meanwhile.
+        {"new_registration_a_number_of_an_expired_book", [] { registrationBook("OF", 2, true); }, newRegistration,
+         "OF3", false},
         {"new_registration_a_number_given_already", [] { registrationBook("OF", 5); }, newRegistration, "OF3", false},
         {"new_registration_another_offices_number", [] { registrationBook("OF", 2); }, newRegistration, "OB/77", false},
         {"new_registration_another_prefix_as_the_vehicle_system_keeps_it", [] { registrationBook("OF", 2); },
@@ -505,6 +508,90 @@ TEST_F(TypedReceiptNumbers, TheDeskNeverGivesATypedNumberAgain)
                   .updateReceiptMaster({}, {}, QStringLiteral("OH"), 1, QString::fromLatin1(kUser), 100, false, 1)
                   .refusal,
               vehiclerecord::Refusal::RangeIssued);
+}
+
+// An expired registration book gives nothing until it is restored: a number of its rest typed
+// for a payment made elsewhere is kept, and the restore that would give that number again is
+// refused until the book is moved past it.
+TEST_F(TypedReceiptNumbers, AnExpiredBookIsRestoredOnlyWhereItGivesNoNumberKeptMeanwhile)
+{
+    using vehiclerecord::BookAction;
+    registrationBook("OE", 2, true);
+    ASSERT_EQ(newRegistrationPaidElsewhere(QStringLiteral("OE3"), true).refusal, vehiclerecord::Refusal::None);
+    vehiclerecord::RegistrationBookGateway master(cnn());
+    const QString user = QString::fromLatin1(kUser);
+    const vehiclerecord::Outcome restored = master.updateBook(BookAction::Restore, QStringLiteral("OE"), 1, 100, user);
+    EXPECT_EQ(restored.refusal, vehiclerecord::Refusal::RangeIssued);
+    EXPECT_EQ(restored.detail, QStringLiteral("The receipt numbers 2 to 100 of book OE could repeat numbers given"
+                                              " before: the receipt OE3 was given already."));
+    EXPECT_EQ(draws(1), QStringList{QStringLiteral("none")});
+    // Moved past the number kept, the book is restored and gives the rest.
+    ASSERT_TRUE(master.updateBook(BookAction::Reset, QStringLiteral("OE"), 1, 100, user, 4).done());
+    ASSERT_TRUE(master.updateBook(BookAction::Restore, QStringLiteral("OE"), 1, 100, user).done());
+    EXPECT_EQ(draws(1), QStringList{QStringLiteral("OE4")});
+}
+
+// A typed number is kept wherever a path writes it, and a book issued later weighs every place:
+// the vehicle's owner row (fees paid at another office with no road tax), the other-office
+// payment of a road-tax posting whose lines pay nothing, a choice number booked under it.
+TEST_F(TypedReceiptNumbers, ABookIsNotIssuedOverANumberKeptAnywhere)
+{
+    const struct
+    {
+        const char *name;
+        const char *prefix;
+        std::function<bool(const QString &typed)> keep;
+    } rows[] = {
+        {"kept_with_a_new_registrations_owner_row", "OW",
+         [](const QString &typed) {
+             vehiclerecord::NewVehicle v;
+             v.vehNo = QStringLiteral("HB09  0002");
+             v.rcptDt = QDate(2024, 4, 10);
+             v.regDate = QDate(2024, 4, 10);
+             v.userName = QString::fromLatin1(kUser);
+             v.oName = QStringLiteral("NEW OWNER");
+             v.chasiNo = QStringLiteral("OWCH1");
+             v.payMode = QStringLiteral("C");
+             v.taxMode = QStringLiteral("L");
+             v.regnType = QStringLiteral("N");
+             v.otherOffDtls = {QStringLiteral("ARTO BELTOLA"), QStringLiteral("300"), QStringLiteral("01/04/2024"),
+                               typed};
+             v.draftDtls = {QString()};
+             v.roadTaxVals = QList<double>(11, 0.0);
+             return vehiclerecord::RegistrationNewVehicleGateway(cnn()).updateNewVehicle(v).result.done();
+         }},
+        {"kept_with_the_other_office_payment_of_a_posting_that_pays_nothing", "ON",
+         [](const QString &typed) {
+             QString day = QStringLiteral("10-Jun-2024");
+             return vehiclerecord::TaxSlabReceiptGateway(cnn())
+                 .UpdateRoadTax({QStringLiteral("HB01  0002=>58=>Q=>01-Apr-2024=>30-Jun-2024=>0=>0=>0=>0=>0=>0=>False=>0=>0=>0")},
+                                day, QString::fromLatin1(kUser), QStringLiteral("O"), {},
+                                QStringLiteral("ARTO BELTOLA>?<%1>?<01/06/2024>?<0").arg(typed))
+                 .done();
+         }},
+        {"kept_with_a_choice_number_booked_under_it", "OV",
+         [](const QString &typed) {
+             QString receipt = typed;
+             QString day = QStringLiteral("01/04/2024");
+             return vehiclerecord::RegistrationNumberGateway(cnn())
+                 .UpdateAdvNoFee(QStringLiteral("HB09  0777"), QStringLiteral("DTO"), QStringLiteral("01/04/2024"), {},
+                                 receipt, day, QStringLiteral("NEW OWNER"), 5000, QString::fromLatin1(kUser),
+                                 QStringLiteral("01/04/2024"))
+                 .done();
+         }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString prefix = QString::fromLatin1(row.prefix);
+        ASSERT_TRUE(row.keep(prefix + QStringLiteral("3")));
+        const vehiclerecord::Outcome issued = vehiclerecord::RegistrationBookGateway(cnn()).updateReceiptMaster(
+            {}, {}, prefix, 1, QString::fromLatin1(kUser), 100, false, 1);
+        EXPECT_EQ(issued.refusal, vehiclerecord::Refusal::RangeIssued) << issued.detail.toStdString();
+        // A book past the number kept is issued.
+        EXPECT_TRUE(vehiclerecord::RegistrationBookGateway(cnn())
+                        .updateReceiptMaster({}, {}, prefix, 4, QString::fromLatin1(kUser), 100, false, 4)
+                        .done());
+    }
 }
 
 // A card book's number is read in plain digits too, as older desks wrote it, but a text another
