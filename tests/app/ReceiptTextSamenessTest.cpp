@@ -425,6 +425,17 @@ TEST_F(TypedReceiptNumbers, ANumberABookHasStillToGiveIsRefusedOnEveryPath)
         const vehiclerecord::TaxPosting r = roadTaxPaidElsewhere(receipt);
         return r.refusal == vehiclerecord::Refusal::TypedReceiptRefused;
     };
+    // A choice number booked under a receipt number passed in, which writes no fee line.
+    const auto choiceNumber = [](const QString &receipt) {
+        QString passed = receipt;
+        QString day = QStringLiteral("01/04/2024");
+        const vehiclerecord::Outcome r = vehiclerecord::RegistrationNumberGateway(cnn()).UpdateAdvNoFee(
+            QStringLiteral("HB09  0778"), QStringLiteral("DTO"), day, {}, passed, day, QStringLiteral("NEW OWNER"), 5000,
+            QString::fromLatin1(kUser), day);
+        cnn().exec(QStringLiteral("DELETE FROM fancy_register WHERE regn_no = 'HB09  0778'"));
+        EXPECT_EQ(passed, receipt);
+        return r.refusal == vehiclerecord::Refusal::TypedReceiptRefused;
+    };
     const struct
     {
         const char *name;
@@ -446,6 +457,10 @@ TEST_F(TypedReceiptNumbers, ANumberABookHasStillToGiveIsRefusedOnEveryPath)
          newRegistration, "of3", false},
         {"new_registration_a_tab_in_the_number", [] { registrationBook("OF", 2); }, newRegistration, "OB/77\t",
          true},
+        {"choice_number_booked_under_a_number_the_running_book_has_still_to_give", [] { registrationBook("OF", 2); },
+         choiceNumber, "OF3", true},
+        {"choice_number_booked_under_a_number_given_already", [] { registrationBook("OF", 5); }, choiceNumber, "OF3",
+         false},
         {"road_tax_paid_elsewhere_a_number_the_running_book_has_still_to_give", [] { registrationBook("OT", 2); },
          roadTax, "OT3", true},
         {"road_tax_paid_elsewhere_a_number_given_already", [] { registrationBook("OT", 5); }, roadTax, "OT3", false},
