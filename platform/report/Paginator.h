@@ -43,8 +43,10 @@ public:
         /// How far down what the band prints reaches, where it may be cut: the blank under it
         /// is no reason to cut the band, and may fall past the page's foot.
         int printedHeight = std::numeric_limits<int>::max();
-        /// The least scale its page may print at so that the rest of the band, overflowing the
-        /// page's body by little, prints there rather than be cut: 1, it is always cut.
+        /// The least scale a page holding the band may print at (its texts readable): a band
+        /// taller than a page whose rest overflows a page's body by little prints there, the
+        /// page shrunk, as far as it and every band on the page allow, rather than be cut. 1:
+        /// never shrunk.
         double leastScale = 1.0;
     };
 
