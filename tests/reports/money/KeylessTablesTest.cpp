@@ -72,6 +72,7 @@ enum class Report {
                         ///< the day's registrations
     SmartCardStatus,    ///< a vehicle's fee lines and approvals
     TempCertificates,   ///< the bulk temporary certificates of a day
+    TempCertificate,    ///< the temporary certificate of one registration
     HsrpStatus,         ///< the plate status of every new or re-assigned registration
     ReceiptLines,       ///< a receipt's fee lines, and the lines no service used yet
 };
@@ -390,6 +391,8 @@ protected:
         case Report::TempCertificates:
             return sorted(linesOf(vehicle::VehicleStatisticsGateway(cnn).tempCertificates(
                 m_today.addDays(-3))));
+        case Report::TempCertificate:
+            return money(report);
         case Report::HsrpStatus: {
             QStringList lines;
             for (const auto &line : counter::CounterHsrpStatusGateway(cnn).all())
@@ -441,6 +444,14 @@ protected:
             for (const db::Recordset::Row &row : certificates.rows())
                 total += row.value(certificates.fieldNames().indexOf(QStringLiteral("d1"))).toDouble();
             return {QString::number(total, 'f', 2)};
+        }
+        case Report::TempCertificate: {
+            // The dealer tax one registration's certificate prints as realised.
+            const auto certificate = vehicle::VehicleTempRegistrationGateway::certificate(
+                cnn, QStringLiteral("DV15T1"));
+            if (!certificate)
+                return {};
+            return {QString::number(certificate->dealerTax, 'f', 2)};
         }
         case Report::TempTaxCollection: {
             // What the report prints as its total: the sum of its receipts' amounts.
@@ -753,6 +764,9 @@ const Collection kCollections[] = {
      " JOIN rto.temp_registration a ON a.reg_no = d.reg_no"
      " JOIN rto.reg_account e ON e.reg_no = d.reg_no"
      " WHERE a.reg_dt >= current_date - 3 AND a.reg_dt < current_date - 2"},
+    // One registration's certificate realises every dealer-tax row of it, as the bulk ones do.
+    {"TempCertificateOneDealerTaxes", Report::TempCertificate, "rto.dealer_tax",
+     "SELECT sum(dealer_tax) FROM rto.dealer_tax WHERE reg_no = 'DV15T1'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMoneyReport, JoinedCollections, ::testing::ValuesIn(kCollections),
