@@ -1,11 +1,29 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/MaskedDateBox.h"
 
+#include "platform/ui/Refusals.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <memory>
+
 namespace qeb::ui {
 
 namespace {
 const QString kFormat = QStringLiteral("dd/MM/yyyy");
+
+/// Whether a date box takes @p c: a digit, or the separator, which moves past it.
+bool isDateCharacter(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || c == U'/';
 }
+} // namespace
 
 MaskedDateBox::MaskedDateBox(QWidget *parent)
     : QLineEdit(parent)
@@ -36,6 +54,61 @@ void MaskedDateBox::setDate(const QDate &date)
         setText(date.toString(kFormat));
     else
         clear();
+}
+
+bool MaskedDateBox::takes(const QString &offered)
+{
+    // A date copied from a sheet's cell comes with its line break: the blanks around it go.
+    for (const char32_t c : offered.trimmed().toUcs4()) {
+        if (!isDateCharacter(c)) {
+            tellRefused(this, refusalText(QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here."),
+                                          offered.size() > 1 ? offered.trimmed() : offered, c));
+            return false;
+        }
+    }
+    return true;
+}
+
+void MaskedDateBox::pasteTaken()
+{
+    if (!isReadOnly() && takes(QGuiApplication::clipboard()->text()))
+        paste();
+}
+
+void MaskedDateBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteTaken();
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const bool typed = !isReadOnly() && !text.isEmpty() && text.at(0).isPrint()
+                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && !takes(text)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void MaskedDateBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, this, nullptr);
+        connect(paste, &QAction::triggered, this, &MaskedDateBox::pasteTaken);
+    }
+    menu->exec(event->globalPos());
+}
+
+void MaskedDateBox::dropEvent(QDropEvent *event)
+{
+    if (event->mimeData()->hasText() && !takes(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 } // namespace qeb::ui

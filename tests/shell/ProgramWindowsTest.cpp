@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // Every window the menu names opens through the window registry once every area has
 // registered its windows, as the program does at start-up.
-#include "app/ReceiptBox.h"
 #include "main/ProgramWindows.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Refusals.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QHash>
 #include <QHeaderView>
@@ -352,16 +353,17 @@ TEST_F(ProgramWindows, EveryReceiptBoxTakesPrintableAsciiAlone)
         QApplication::processEvents();
         auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(b.box));
         ASSERT_NE(box, nullptr);
-        const QValidator *validator = box->validator();
-        ASSERT_NE(validator, nullptr);
-        QString pasted = QString::fromUtf8("ob/77-cb99\u00A00001\t\u2007\u202F");
-        int at = 0;
-        EXPECT_EQ(validator->validate(pasted, at), QValidator::Acceptable);
-        EXPECT_EQ(pasted, b.capitals ? QStringLiteral("OB/77-CB99 0001   ") : QStringLiteral("ob/77-cb99 0001   "));
-        QString sharp = QString::fromUtf8("CB\u00DF1");
-        EXPECT_EQ(validator->validate(sharp, at), QValidator::Invalid);
-        EXPECT_TRUE(app::receiptBoxRefusal(box).contains(QStringLiteral("U+00DF")))
-            << app::receiptBoxRefusal(box).toStdString();
+        box->setFocus();
+        box->clear();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("ob/77-cb99\u00A00001\t\u2007\u202F"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        const QString taken = b.capitals ? QStringLiteral("OB/77-CB99 0001   ") : QStringLiteral("ob/77-cb99 0001   ");
+        EXPECT_EQ(box->text(), taken.left(box->maxLength()));
+        EXPECT_EQ(ui::refusalSaid(box), QString());
+        QTest::keyClicks(box, QString::fromUtf8("\u00DF"));
+        EXPECT_EQ(box->text(), taken.left(box->maxLength()));
+        EXPECT_TRUE(ui::refusalSaid(box).contains(QStringLiteral("U+00DF"))) << ui::refusalSaid(box).toStdString();
         window.reset();
         QApplication::processEvents();
     }
