@@ -17,6 +17,7 @@ namespace qeb::ui {
 
 namespace {
 const QString kFormat = QStringLiteral("dd/MM/yyyy");
+const QString kTakes = QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here.");
 
 /// Whether a date box takes @p c: a digit, or the separator, which moves past it.
 bool isDateCharacter(char32_t c)
@@ -58,15 +59,7 @@ void MaskedDateBox::setDate(const QDate &date)
 
 bool MaskedDateBox::takes(const QString &offered)
 {
-    // A date copied from a sheet's cell comes with its line break: the blanks around it go.
-    for (const char32_t c : offered.trimmed().toUcs4()) {
-        if (!isDateCharacter(c)) {
-            tellRefused(this, refusalText(QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here."),
-                                          offered.size() > 1 ? offered.trimmed() : offered, c));
-            return false;
-        }
-    }
-    return true;
+    return !refusesText(this, offered, isDateCharacter, kTakes);
 }
 
 void MaskedDateBox::pasteTaken()
@@ -77,15 +70,7 @@ void MaskedDateBox::pasteTaken()
 
 void MaskedDateBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Paste)) {
-        pasteTaken();
-        event->accept();
-        return;
-    }
-    const QString text = event->text();
-    const bool typed = !isReadOnly() && !text.isEmpty() && text.at(0).isPrint()
-                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (typed && !takes(text)) {
+    if (!isReadOnly() && refusesKey(this, event, isDateCharacter, kTakes)) {
         event->accept();
         return;
     }

@@ -2,8 +2,10 @@
 #include "platform/ui/Refusals.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolTip>
@@ -31,6 +33,9 @@ public:
     {
         box->setProperty(kTellerProperty, QVariant::fromValue<QObject *>(this));
         box->installEventFilter(this);
+        // A spin box's own box: the spin box takes and gives up the focus for it.
+        if (QWidget *owner = box->focusProxy())
+            owner->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
         connect(box, &QLineEdit::textEdited, this, [this](const QString &text) {
             // A box set by code to a text it does not take lets typing through; it still says so.
@@ -72,7 +77,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_box) {
+        if (watched == m_box || watched == m_box->focusProxy()) {
             switch (event->type()) {
             case QEvent::FocusOut:
                 // The box's own menu borrows the focus; the operator is still at work in it.
@@ -148,6 +153,31 @@ QString capitalised(QString text)
 void tellRefused(QLineEdit *box, const QString &said)
 {
     Teller::ensure(box)->tell(said);
+}
+
+bool refusesText(QLineEdit *box, const QString &offered, const std::function<bool(char32_t)> &takes,
+                 const QString &takesText)
+{
+    // A value copied from a sheet's cell comes with its line break.
+    const QString judged = offered.size() > 1 ? offered.trimmed() : offered;
+    for (const char32_t c : judged.toUcs4()) {
+        if (!takes(c)) {
+            tellRefused(box, refusalText(takesText, judged, c));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool refusesKey(QLineEdit *box, const QKeyEvent *event, const std::function<bool(char32_t)> &takes,
+                const QString &takesText)
+{
+    if (event->matches(QKeySequence::Paste))
+        return refusesText(box, QGuiApplication::clipboard()->text(), takes, takesText);
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint()
+                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return typed && refusesText(box, text, takes, takesText);
 }
 
 QString refusalSaid(const QLineEdit *box)

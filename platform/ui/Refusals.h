@@ -4,8 +4,10 @@
 #include <QString>
 #include <QValidator>
 
+#include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace qeb::ui {
@@ -21,6 +23,19 @@ namespace qeb::ui {
  * Backspace) or leaves the box; a new refusal replaces it.
  */
 void tellRefused(QLineEdit *box, const QString &said);
+
+/**
+ * @brief For a box that sorts keys itself (a mask, a date picker) rather than by a validator:
+ * whether @p offered (a text pasted or dropped; the blanks around one of several characters
+ * passed over) holds a character @p takes refuses. If so it is said at @p box, with @p
+ * takesText, what the box takes.
+ */
+bool refusesText(QLineEdit *box, const QString &offered, const std::function<bool(char32_t)> &takes,
+                 const QString &takesText);
+/// The same for a key: a character typed, or a paste (Ctrl+V) of the clipboard's text. A key
+/// it refuses must go no further.
+bool refusesKey(QLineEdit *box, const QKeyEvent *event, const std::function<bool(char32_t)> &takes,
+                const QString &takesText);
 
 /// What @p box says now of a text it refused; empty when it says nothing.
 QString refusalSaid(const QLineEdit *box);

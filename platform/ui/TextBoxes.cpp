@@ -50,6 +50,18 @@ protected:
     bool takes(char32_t c) const override { return c >= U'0' && c <= U'9'; }
 };
 
+class AmountValidator : public RefusingValidator
+{
+public:
+    explicit AmountValidator(QLineEdit *box)
+        : RefusingValidator(box, QStringLiteral("Only the digits 0 to 9 and the decimal point are taken here."))
+    {
+    }
+
+protected:
+    bool takes(char32_t c) const override { return (c >= U'0' && c <= U'9') || c == U'.'; }
+};
+
 class TypedCapitals : public QObject
 {
 public:
@@ -64,8 +76,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_box && event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent *>(event)->text();
-            if (text.size() == 1 && text.at(0) >= QLatin1Char('a') && text.at(0) <= QLatin1Char('z')
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const QString text = key->text();
+            // Ctrl+V and its kind are the box's own keys, whatever text they carry.
+            const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (!command && text.size() == 1 && text.at(0) >= QLatin1Char('a') && text.at(0) <= QLatin1Char('z')
                 && !m_box->isReadOnly()) {
                 m_box->insert(text.toUpper());
                 return true;
@@ -96,6 +111,11 @@ void makeDigitsOnly(QLineEdit *box, int maxLength)
     replaceValidator(box, new DigitsValidator(box));
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+}
+
+void makeAmountBox(QLineEdit *box)
+{
+    replaceValidator(box, new AmountValidator(box));
 }
 
 void keepWideEnoughFor(QLineEdit *box, const QString &widest)

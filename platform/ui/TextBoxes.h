@@ -33,6 +33,13 @@ void makeTypedLettersCapital(QLineEdit *box);
 void makeDigitsOnly(QLineEdit *box, int maxLength = 0);
 
 /**
+ * @brief @p box takes an amount: the digits 0 to 9 and the decimal point, and says what it
+ * refused (ui::tellRefused). Whether the text is one amount its column stores (one point, the
+ * column's decimals) is judged where it is saved (app::AmountColumn). Replaces any validator.
+ */
+void makeAmountBox(QLineEdit *box);
+
+/**
  * @brief @p box is never laid out narrower than @p widest needs to show whole: a value a
  * clerk types or reads is not clipped when the window is squeezed.
  */
