@@ -3,6 +3,7 @@
 
 #include "platform/ui/Refusals.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -25,6 +26,17 @@ bool isDateCharacter(char32_t c)
     return (c >= U'0' && c <= U'9') || c == U'/';
 }
 } // namespace
+
+QAction *MaskedDateBox::pasteAction(const QMenu *menu)
+{
+    // The standard menu names its actions only by their captions, in the toolkit's words.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+            return action;
+    }
+    return nullptr;
+}
 
 MaskedDateBox::MaskedDateBox(QWidget *parent)
     : QLineEdit(parent)
@@ -80,7 +92,7 @@ void MaskedDateBox::keyPressEvent(QKeyEvent *event)
 void MaskedDateBox::contextMenuEvent(QContextMenuEvent *event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    if (QAction *paste = pasteAction(menu.get())) {
         disconnect(paste, &QAction::triggered, this, nullptr);
         connect(paste, &QAction::triggered, this, &MaskedDateBox::pasteTaken);
     }

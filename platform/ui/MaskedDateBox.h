@@ -4,6 +4,9 @@
 #include <QDate>
 #include <QLineEdit>
 
+class QAction;
+class QMenu;
+
 namespace qeb::ui {
 
 /**
@@ -33,6 +36,9 @@ public:
 
     /// Pastes the clipboard's text, unless it holds a character the box does not take.
     void pasteTaken();
+    /// The Paste of a box's standard menu (createStandardContextMenu()), which the box's own
+    /// menu turns to pasteTaken().
+    static QAction *pasteAction(const QMenu *menu);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

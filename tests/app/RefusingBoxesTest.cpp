@@ -4,6 +4,7 @@
 // opens no window, leaves the window's keys alone and vanishes on an accepted edit or on
 // leaving the box.
 #include "app/ReceiptBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Refusals.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -24,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace qeb::ui {
 namespace {
@@ -42,6 +45,11 @@ struct BoxKind
     const char *pasted;   ///< a text pasted that holds the refused character
 };
 
+void PrintTo(const BoxKind &kind, std::ostream *os)
+{
+    *os << kind.name;
+}
+
 QLineEdit *plainBox(QWidget *parent)
 {
     return new QLineEdit(parent);
@@ -55,6 +63,14 @@ const BoxKind kKinds[] = {
          return box;
      },
      "Only the digits 0 to 9 are taken here.", "A", "\"A\" was not taken.", "7", "12A4"},
+    {"amount",
+     [](QWidget *parent) {
+         QLineEdit *box = plainBox(parent);
+         makeAmountBox(box);
+         return box;
+     },
+     "Only the digits 0 to 9 and the decimal point are taken here.", "-", "\"-\" was not taken.", "5",
+     "1,250.50"},
     {"capitals_without_blanks",
      [](QWidget *parent) {
          QLineEdit *box = plainBox(parent);
@@ -224,6 +240,56 @@ TEST(RefusingBox, ABoxHoldingARefusedCharacterSaysSoUntilItIsGone)
     QTest::keyClick(focused(), Qt::Key_Backspace);
     EXPECT_EQ(window.box->text(), QStringLiteral("12"));
     EXPECT_EQ(refusalSaid(window.box), QString());
+}
+
+// A date picker sorts its keys itself and says what it refused the same way, on its own box.
+TEST(RefusingBox, ADatePickerSaysAKeyOrAPasteItRefused)
+{
+    Form window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *picker = new DatePicker(&window);
+    auto *next = new QLineEdit(&window);
+    layout->addWidget(picker);
+    layout->addWidget(next);
+    ASSERT_TRUE(showActive(&window));
+    picker->setDate(QDate(2024, 3, 5));
+    picker->setFocus();
+    auto *box = picker->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(focused(), QStringLiteral("x"));
+    EXPECT_EQ(picker->date(), QDate(2024, 3, 5));
+    EXPECT_EQ(refusalSaid(box), QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here. \"x\" was not taken."));
+    EXPECT_EQ(focused(), picker);
+    QGuiApplication::clipboard()->setText(QStringLiteral("05.04.2024"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(picker->date(), QDate(2024, 3, 5));
+    EXPECT_EQ(refusalSaid(box), QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here."
+                                               " \"05.04.2024\" was not taken: it holds \".\"."));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), next);
+    EXPECT_EQ(refusalSaid(box), QString());
+
+    // Shown by the month's name, it takes the letters of the months and no other.
+    picker->showMonthName();
+    picker->setFocus();
+    QTest::keyClicks(focused(), QStringLiteral("q"));
+    EXPECT_EQ(refusalSaid(box), QStringLiteral("Only a date such as 05-Mar-2024 is taken here. \"q\" was not taken."));
+}
+
+// The masked date box's menu pastes through the same check as Ctrl+V.
+TEST(RefusingBox, TheMaskedDateBoxsMenuPastesThroughItsCheck)
+{
+    MaskedDateBox box;
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    EXPECT_NE(MaskedDateBox::pasteAction(menu.get()), nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5-3-2024"));
+    box.pasteTaken();
+    EXPECT_TRUE(box.isEmpty());
+    EXPECT_EQ(refusalSaid(&box), QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here."
+                                                " \"5-3-2024\" was not taken: it holds \"-\"."));
+    QGuiApplication::clipboard()->setText(QStringLiteral("05/03/2024\n"));
+    box.pasteTaken();
+    EXPECT_EQ(box.date(), QDate(2024, 3, 5));
 }
 
 TEST(CharacterName, NamesWhatTheOperatorCannotSeeByItsCode)
