@@ -472,6 +472,19 @@ QString listed(QStringList names)
     return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+/// Whether the session may keep in kKeptIndexNoticeTable what it tells: write it and read back
+/// what it wrote, or make the table where there is none yet.
+bool mayKeepTheNotices(db::Connection &cnn)
+{
+    return cnn
+        .scalar(QStringLiteral("SELECT coalesce(pg_catalog.has_table_privilege(t, 'INSERT')"
+                               " AND pg_catalog.has_column_privilege(t, 'table_name', 'SELECT'),"
+                               " pg_catalog.has_schema_privilege(pg_catalog.current_schema(), 'CREATE'), false)"
+                               " FROM pg_catalog.to_regclass(?) t"),
+                {QLatin1String(kKeptIndexNoticeTable)})
+        .toBool();
+}
+
 void sayTheNoticeFailed(const std::exception &e)
 {
     std::fprintf(stderr, "QEB: the indexes the owners of the receipts' tables should make could not be told: %s\n",
@@ -506,7 +519,9 @@ KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const SchemaCatalogue
             if (standing == Standing::Missing || standing == Standing::Outdated)
                 toTell << ToTell{one.kept, keptIndexStatements(one.kept, standing)};
         }
-        if (toTell.isEmpty())
+        // A log-in that may not keep what it tells (the licence-only logon's) leaves the telling
+        // to one that may, and says nothing of it at each of its logons.
+        if (toTell.isEmpty() || !mayKeepTheNotices(cnn))
             return {};
 
         if (!catalogue.hasTable({}, QLatin1String(kKeptIndexNoticeTable))) {
