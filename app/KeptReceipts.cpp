@@ -64,16 +64,23 @@ QString keptIndexComment(const KeptReceipts &kept)
 
 /// What the indexes of @p kept that earlier programs made hold, for one that has lost the
 /// comment it was made with: a card or licence book's texts without the server's blanks and in
-/// its capitals, the arrear paper's mark kept and then dropped; a registration book's trimmed
-/// of plain blanks.
+/// its capitals, the arrear paper's mark kept and then dropped, or without the program's blanks
+/// and a to z in capitals by translate(), the mark dropped; a registration book's trimmed of
+/// plain blanks.
 QStringList earlierKeptIndexColumns(const KeptReceipts &kept)
 {
     const QString compact = QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column);
-    const QStringList texts =
-        kept.books == Books::Registration
-            ? QStringList{QStringLiteral("btrim(%1)").arg(kept.column)}
-            : QStringList{compact, QStringLiteral("regexp_replace(%1, '^%2(.)', '\\1')")
-                                       .arg(compact, QLatin1String(ReceiptText::kArrearMark))};
+    const QString mark = QLatin1String(ReceiptText::kArrearMark);
+    const QString translated =
+        QStringLiteral("translate(regexp_replace(%1, '%2+', '', 'g'), 'abcdefghijklmnopqrstuvwxyz',"
+                       " 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')")
+            .arg(kept.column, ReceiptText::blanksInSql());
+    const auto markDropped = [&](const QString &text) {
+        return QStringLiteral("regexp_replace(%1, '^%2(.)', '\\1')").arg(text, mark);
+    };
+    const QStringList texts = kept.books == Books::Registration
+                                  ? QStringList{QStringLiteral("btrim(%1)").arg(kept.column)}
+                                  : QStringList{compact, markDropped(compact), markDropped(translated)};
     QStringList columns;
     for (const QString &text : texts)
         columns << QStringLiteral("length(%1), (%1 COLLATE \"C\")").arg(text);

@@ -43,9 +43,9 @@ bool isBlank(QChar c)
                        [&](const BlankRun &run) { return c.unicode() >= run.first && c.unicode() <= run.last; });
 }
 
-/// The blanks as a bracket expression of the server's regular expressions, each character by
-/// its code, so the statement holds no character beyond ASCII.
-QString blanksInSql()
+} // namespace
+
+QString ReceiptText::blanksInSql()
 {
     QString runs;
     const auto code = [](char16_t c) { return QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')); };
@@ -53,6 +53,8 @@ QString blanksInSql()
         runs += run.first == run.last ? code(run.first) : code(run.first) + QLatin1Char('-') + code(run.last);
     return QLatin1Char('[') + runs + QLatin1Char(']');
 }
+
+namespace {
 
 QString withoutBlanks(const QString &text)
 {
