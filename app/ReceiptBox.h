@@ -2,7 +2,6 @@
 #pragma once
 
 class QLineEdit;
-class QString;
 
 namespace qeb::app {
 
@@ -17,13 +16,9 @@ enum class ReceiptLetters {
  * (ReceiptText::refusedCharacter). A blank of another kind typed, pasted or set by code (a
  * tab, a no-break space pasted from a spreadsheet or a web page) becomes a plain blank; a text
  * holding any other character (a letter beyond A to Z, a mark of another script, a control
- * character) is not taken, and the box says beside itself which character it refused
- * (ReceiptText::refusal). Its length limit stays. Replaces any validator of the box.
+ * character) is not taken, and the box says which, as every box says it (ui::tellRefused).
+ * Its length limit stays. Replaces any validator of the box.
  */
 void makeReceiptBox(QLineEdit *box, ReceiptLetters letters = ReceiptLetters::AsTyped);
-
-/// What @p box last said of a text it refused; empty when it refused none since it was made a
-/// receipt box.
-QString receiptBoxRefusal(const QLineEdit *box);
 
 } // namespace qeb::app

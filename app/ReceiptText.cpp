@@ -2,6 +2,7 @@
 #include "app/ReceiptText.h"
 
 #include "app/NumberText.h"
+#include "platform/ui/Refusals.h"
 
 #include <QList>
 
@@ -310,21 +311,21 @@ QString ReceiptText::withPlainBlanks(const QString &typed)
 std::optional<char32_t> ReceiptText::refusedCharacter(const QString &text)
 {
     for (const char32_t c : text.toUcs4()) {
-        if (c < 0x20 || c > 0x7E)
+        if (!holds(c))
             return c;
     }
     return std::nullopt;
 }
 
+QString ReceiptText::whatItHolds()
+{
+    return QStringLiteral("A receipt number holds only the letters A to Z, digits, blanks and the"
+                          " marks of a keyboard (such as / or -).");
+}
+
 QString ReceiptText::refusal(char32_t refused)
 {
-    // A blank of another kind or a control character shows as nothing: it is named by its code.
-    const bool unseen = refused < 0x20 || refused == 0x7F || (refused <= 0xFFFF && isBlank(QChar(char16_t(refused))));
-    const QString shown = unseen ? QString() : QString::fromUcs4(&refused, 1);
-    const QString code = QStringLiteral("U+%1").arg(uint(refused), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("A receipt number holds only the letters A to Z, digits, blanks and the"
-                          " marks of a keyboard (such as / or -): the character %1 is not taken.")
-        .arg(shown.isEmpty() ? code : QStringLiteral("\"%1\" (%2)").arg(shown, code));
+    return ui::refusalText(whatItHolds(), QString(), refused);
 }
 
 QStringList ReceiptText::readBack(const QString &typed, Form kept)

@@ -102,7 +102,11 @@ public:
     /// offices may hold any printable mark ("OB/77", "KA-5"). A box makes its blanks plain first
     /// (withPlainBlanks()).
     static std::optional<char32_t> refusedCharacter(const QString &text);
-    /// What a box or a save says of a receipt number holding @p refused.
+    /// Whether a receipt number holds @p c: printable ASCII, the plain blank to "~".
+    static bool holds(char32_t c) { return c >= 0x20 && c <= 0x7E; }
+    /// The sentence saying what a receipt number holds, as a box or a save says it.
+    static QString whatItHolds();
+    /// What a save says of a receipt number holding @p refused.
     static QString refusal(char32_t refused);
 
     ReceiptText() = default;

@@ -17,8 +17,7 @@ EnquirySmartCardStatusGateway::Status EnquirySmartCardStatusGateway::status(cons
     Status s;
     // A purpose the transaction master holds twice shows its lines once, under the first of
     // its texts; one it lacks is left out, as the lists always did.
-    static const QString purposes = app::onePerCode(
-        QStringLiteral("transaction_mast"), {QStringLiteral("pur_cd")}, {QStringLiteral("a_desc")});
+    static const QString purposes = app::purposeDescriptions();
     s.fees = textRows(m_cnn.query(
         QStringLiteral("SELECT a.recp_no, a.fees, a.recp_dt, b.a_desc"
                        " FROM account a JOIN %1 b ON a.pur_cd = b.pur_cd"

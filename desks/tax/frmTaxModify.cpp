@@ -18,6 +18,7 @@
 #include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,6 +61,7 @@ frmTaxModify::frmTaxModify(QWidget *parent)
     m_txtrecdate = ui::named(new ui::MaskedDateBox(panel), QStringLiteral("txtrecdate"));
     grid->addWidget(m_txtrecdate, 3, 1);
     m_txtAmount = ui::addRowBox(grid, 4, QStringLiteral("txtAmount"), QStringLiteral("Amount :"));
+    ui::makeAmountBox(m_txtAmount);
     // No longer than the amount the table can hold.
     app::guarded(
         [this] { m_txtAmount->setMaxLength(TaxArrearModifyGateway(db::cnnMain()).amountLength()); },

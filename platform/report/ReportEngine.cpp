@@ -582,12 +582,17 @@ RenderedDocument ReportEngine::render()
     const int room = footerTop - m_setup.margins.top() - pageHeader.height
                      - (firstIsReportHeader ? flow.front().height : 0);
     // Such a band that overflows the body by little prints whole on a page shrunk into the
-    // body, as far as every text on the page, its headings too, stays readable.
+    // body, as far as every text on the page, its headings and the other bands there too,
+    // stays readable. A form whose texts keep their places (pre-printed stationery) never
+    // shrinks: its values would leave their printed spaces.
     const int headings = leastTextSize({&pageHeader, &pageFooter});
     for (size_t b = 0; b < flow.size(); ++b) {
-        if (flow[b].printsNothing || flow[b].height <= room)
+        if (flow[b].printsNothing)
             continue;
-        findCuts(flow[b], specs[b]);
+        if (flow[b].height > room)
+            findCuts(flow[b], specs[b]);
+        if (m_layout.fixedPlaces)
+            continue;
         int least = leastTextSize({&flow[b]});
         if (headings > 0)
             least = least > 0 ? std::min(least, headings) : headings;

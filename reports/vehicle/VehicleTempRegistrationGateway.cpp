@@ -84,15 +84,18 @@ VehicleTempRegistrationGateway::certificate(db::Connection &cnn, const QString &
     const db::Recordset fee = cnn.query(
         QStringLiteral("SELECT receipt_no, to_char(log_dt, 'DD/MM/YYYY') AS rrcpt_dt,"
                        " coalesce(amnt, 0) + coalesce(penalty, 0) + coalesce(service_fee, 0) AS reg_fees"
-                       " FROM rto.reg_account WHERE reg_no = ? AND ops_cd = 'NR' LIMIT 1"),
+                       " FROM rto.reg_account WHERE reg_no = ? AND ops_cd = 'NR'"
+                       " ORDER BY log_dt, receipt_no LIMIT 1"),
         {mark});
     if (fee.isEmpty())
         return std::nullopt;
     c.feeReceipt = fee.text(QStringLiteral("receipt_no"));
     c.feeDate = fee.text(QStringLiteral("rrcpt_dt"));
     c.fee = fee.number(QStringLiteral("reg_fees"));
-    c.dealerTax = cnn.scalar(QStringLiteral("SELECT coalesce(dealer_tax, 0) FROM rto.dealer_tax"
-                                            " WHERE reg_no = ? LIMIT 1"),
+    // Every dealer-tax row of the registration was realised, as the day's certificates and the
+    // tax collection count them; the first of several would print an amount chosen by chance.
+    c.dealerTax = cnn.scalar(QStringLiteral("SELECT coalesce(sum(dealer_tax), 0) FROM rto.dealer_tax"
+                                            " WHERE reg_no = ?"),
                              {mark})
                       .toDouble();
     if (const std::optional<app::PrintHead> head = app::readPrintHead(cnn, 1))

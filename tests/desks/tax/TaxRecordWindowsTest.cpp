@@ -12,6 +12,7 @@
 #include "desks/tax/frmTaxModify.h"
 #include "desks/tax/frmTaxRePrint.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Refusals.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/WidgetHelpers.h"
 
@@ -198,9 +199,18 @@ TEST_F(RecordWindows, CorrectionTakesOnlyAnAmountThatItsColumnStores)
     typeDate("txtrecdate", QStringLiteral("02022004"), Qt::Key_Tab);
     const QString refusal = QStringLiteral("Amount must be a number of 0 or more, of at most 10"
                                            " digits before the point and 2 after it.");
+    // What no amount is made of the box does not take: a sign, letters, a comma.
+    const struct
+    {
+        const char *typed;
+        const char *taken;
+    } typed[] = {{"-5000", "5000"}, {"NaN", ""}, {"Infinity", ""}, {"1,000", "1000"}, {"1e5", "15"}};
+    for (const auto &t : typed) {
+        type("txtAmount", QString::fromLatin1(t.typed), Qt::Key_unknown);
+        EXPECT_EQ(box("txtAmount"), QString::fromLatin1(t.taken)) << t.typed;
+    }
     // What the server would store as something else, or not at all.
-    for (const char *amount : {"-5000", "NaN", "Infinity", "abc", "0.004", "12.345",
-                               "12345678901", "1,000"}) {
+    for (const char *amount : {"0.004", "12.345", "12345678901", "1.2.3"}) {
         type("txtAmount", QString::fromLatin1(amount), Qt::Key_unknown);
         click("cmdReprint");
         EXPECT_EQ(m_messages.last().text, refusal) << amount;
@@ -349,6 +359,38 @@ TEST_F(RecordWindows, CorrectionTakesAPastedNumberWithPlainBlanksAndSaysWhatItRe
     QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box("txtrecno"), QStringLiteral("CB"));
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("U+0410"))) << QToolTip::text().toStdString();
+    EXPECT_EQ(ui::refusalSaid(child("txtrecno")), QToolTip::text());
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+// The date box and the amount box say what they refused as the receipt box does: a letter typed
+// into the date, a date pasted with other separators, a letter in the amount.
+TEST_F(RecordWindows, TheCorrectionsDateAndAmountBoxesSayWhatTheyRefused)
+{
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0004"));
+    typeDate("txtrecdate", QStringLiteral("02a"));
+    EXPECT_EQ(child("txtrecdate")->displayText(), QStringLiteral("02/__/____"));
+    EXPECT_EQ(ui::refusalSaid(child("txtrecdate")),
+              QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here. \"a\" was not taken."));
+    QTest::keyClicks(focused(), QStringLiteral("0"));
+    EXPECT_EQ(ui::refusalSaid(child("txtrecdate")), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("02-02-2004\n"));
+    child("txtrecdate")->setCursorPosition(0);
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(child("txtrecdate")->displayText(), QStringLiteral("02/0_/____"));
+    EXPECT_EQ(ui::refusalSaid(child("txtrecdate")),
+              QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here. \"02-02-2004\" was not"
+                             " taken: it holds \"-\"."));
+    QGuiApplication::clipboard()->setText(QStringLiteral("02/02/2004\n"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(child("txtrecdate")->displayText(), QStringLiteral("02/02/2004"));
+    EXPECT_EQ(ui::refusalSaid(child("txtrecdate")), QString());
+
+    type("txtAmount", QStringLiteral("75.5x"), Qt::Key_unknown);
+    EXPECT_EQ(child("txtAmount")->text(), QStringLiteral("75.5"));
+    EXPECT_EQ(ui::refusalSaid(child("txtAmount")),
+              QStringLiteral("Only the digits 0 to 9 and the decimal point are taken here. \"x\" was not taken."));
     EXPECT_EQ(m_messages.count(), 0);
 }
 

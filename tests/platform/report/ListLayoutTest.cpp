@@ -272,9 +272,10 @@ namespace {
 /// them and a foot of the date and the signatory, the whole framed when @p framed, and
 /// @p blankBelow twips of blank under its foot; margins 1440 and a page header 600 high, so
 /// each A4 page's body holds 13358 twips of it (less a page footer 300 high, with one). Its
-/// texts in @p points (the layout's default without).
-Report certificate(int rows, bool framed, int blankBelow = 0, double points = 0,
-                   bool pageFooter = false)
+/// texts in @p points (the layout's default without). @p before: sections (JSON) that come
+/// between the page header and the certificate.
+ReportLayout certificateLayout(int rows, bool framed, int blankBelow = 0, double points = 0,
+                               bool pageFooter = false, const QString &before = {})
 {
     QString elements;
     for (int r = 0; r < rows; ++r)
@@ -308,11 +309,17 @@ Report certificate(int rows, bool framed, int blankBelow = 0, double points = 0,
     const QString json = QStringLiteral(R"({"name": "rptTall", "margins": 1440, %3 "sections": [
         {"kind": "pageHeader", "name": "Section2", "height": 600, "elements": [
           {"kind": "label", "name": "lblHead", "left": 0, "top": 0, "width": 8000,
-           "height": 300, "caption": "CERTIFICATE"}]},
+           "height": 300, "caption": "CERTIFICATE"}]},%5
         {"kind": "detail", "name": "Section1", "height": %1, "elements": [%2]}%4]})")
                              .arg(paragraph + 900 + blankBelow)
-                             .arg(elements, font, footer);
-    return Report(ReportLayout::fromJson(json.toUtf8(), QStringLiteral("certificate")));
+                             .arg(elements, font, footer, before);
+    return ReportLayout::fromJson(json.toUtf8(), QStringLiteral("certificate"));
+}
+
+Report certificate(int rows, bool framed, int blankBelow = 0, double points = 0,
+                   bool pageFooter = false)
+{
+    return Report(certificateLayout(rows, framed, blankBelow, points, pageFooter));
 }
 
 /// Every item of the one page of @p doc lies within the A4 body (margins 1440) as its page
@@ -437,6 +444,43 @@ TEST(TallBand, CutItKeepsItsClosingLinesTogether)
     EXPECT_EQ(doc.find(QStringLiteral("lblSign"))->page, 2);
     EXPECT_EQ(ReportPainter::fitFactor(doc, 1), 1.0);
     EXPECT_EQ(ReportPainter::fitFactor(doc, 2), 1.0);
+}
+
+// A form whose texts keep their places (pre-printed stationery) never prints shrunk: each of
+// its values would leave its printed space. Overflowing by as little as the certificate above,
+// it is cut as any band.
+TEST(TallBand, AFormWhoseTextsKeepTheirPlacesNeverPrintsShrunk)
+{
+    ReportLayout layout = certificateLayout(42, false, 0, 0, true);
+    layout.fixedPlaces = true;
+    const RenderedDocument doc = laidOutWithNote(Report(std::move(layout)), 3);
+    ASSERT_EQ(doc.pageCount, 2);
+    for (int page = 1; page <= doc.pageCount; ++page)
+        EXPECT_EQ(ReportPainter::fitFactor(doc, page), 1.0) << "page " << page;
+    EXPECT_EQ(doc.find(QStringLiteral("lblSign"))->page, 2);
+}
+
+// A page prints shrunk only as far as no text on it falls below the least readable size: the
+// fine print of a group header kept above the certificate (5 points) keeps the page at its
+// size, and the certificate is cut.
+TEST(TallBand, NoTextOfAShrunkPageFallsBelowTheLeastReadableSize)
+{
+    const QString header = QStringLiteral(R"(
+        {"kind": "groupHeader", "name": "Section6", "group": "Doc", "keepTogether": true,
+         "height": 300, "elements": [
+          {"kind": "label", "name": "lblFine", "left": 0, "top": 0, "width": 8000,
+           "height": 300, "caption": "Issued under the rules in force", "size": 5}]},)");
+    const RenderedDocument doc =
+        laidOutWithNote(Report(certificateLayout(41, false, 0, 0, true, header)), 3);
+    ASSERT_EQ(doc.find(QStringLiteral("lblFine"))->page, 1);
+    for (const PlacedItem &item : doc.items) {
+        if (item.prints() && item.font >= 0) {
+            EXPECT_GE(doc.fonts[item.font].pixelSize() * ReportPainter::fitFactor(doc, item.page),
+                      ReportEngine::kLeastReadableSize - 0.001)
+                << item.name.toStdString() << " on page " << item.page;
+        }
+    }
+    EXPECT_EQ(doc.find(QStringLiteral("lblSign"))->page, doc.pageCount);
 }
 
 // A band that cannot be cut between its rows (a frame round all of it) and is taller than a

@@ -297,6 +297,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ALastRowThatCannotGoOnWithAnotherGoesOnAlone",
                   {cutAt(1400, {{700, 700}})},
                   {{{0, 1200, 0, 700}}, {{0, 1200, 700, kEnd}}}},
+        // Nor does the row above go on with it where the two do not fit a page together: that
+        // would only leave a page holding the first row alone and the last one alone after all.
+        SplitCase{"TheRowAboveStaysWhereBothWouldNotFitThePageAfter",
+                  {cutAt(1300, {{100, 100}, {800, 800}})},
+                  {{{0, 1200, 0, 800}}, {{0, 1200, 800, kEnd}}}},
         // A band that fits a page whole is never cut.
         SplitCase{"ABandThatFitsAPageMovesWhole",
                   {Band{500, false, false, false}, cutAt(800, {{400, 400}})},
@@ -328,6 +333,37 @@ TEST(Paginator, ABandOverflowingByLittlePrintsWholeOnAShrunkPage)
         band.leastScale = c.leastScale;
         const auto pages = Paginator(1000, 2000, 200).paginate({band, Band{100, false, false, false}},
                                                                false);
+        EXPECT_EQ(piecesPerPage(pages), c.pieces);
+        std::vector<int> overflow;
+        for (const auto &page : pages)
+            overflow.push_back(page.overflow);
+        EXPECT_EQ(overflow, c.overflow);
+    }
+}
+
+// A page prints shrunk only as far as every band on it allows: a band already on the page (a
+// group header kept with the band, its texts set small) that allows less keeps the page at its
+// size, and the band is cut.
+TEST(Paginator, AShrunkPageShrinksNoBandOnItBelowItsLeastScale)
+{
+    const std::vector<Paginator::Split> splits{{300, 300}, {600, 600}, {800, 800}};
+    struct
+    {
+        double headerScale;
+        std::vector<std::vector<Piece>> pieces;
+        std::vector<int> overflow;
+    } const cases[] = {
+        {0.8, {{{0, 1200, 0, kEnd}, {1, 1300, 0, kEnd}}}, {200}},
+        {0.9, {{{0, 1200, 0, kEnd}, {1, 1300, 0, 600}}, {{1, 1200, 600, kEnd}}}, {0, 0}},
+        {1.0, {{{0, 1200, 0, kEnd}, {1, 1300, 0, 600}}, {{1, 1200, 600, kEnd}}}, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "a header of least scale " << c.headerScale);
+        Band header{100, false, false, true};
+        header.leastScale = c.headerScale;
+        Band band = cutAt(900, splits);
+        band.leastScale = 0.8;
+        const auto pages = Paginator(1000, 2000, 200).paginate({header, band}, false);
         EXPECT_EQ(piecesPerPage(pages), c.pieces);
         std::vector<int> overflow;
         for (const auto &page : pages)

@@ -8,6 +8,7 @@
 // and the rows it is joined to count theirs once.
 #include "access/AccessUserActivityGateway.h"
 #include "app/ValueText.h"
+#include "counter/CounterHsrpStatusGateway.h"
 #include "counter/CounterReceiptStatusGateway.h"
 #include "counter/CounterRegistrationStatusGateway.h"
 #include "enquiry/EnquiryActivationGateway.h"
@@ -36,6 +37,7 @@
 #include "tests/support/WindowFixture.h"
 #include "vehiclerecord/RegistrationTotalsGateway.h"
 #include "vehiclerecord/checks/RecordCheckAccountStatementGateway.h"
+#include "vehiclerecord/records/RegistrationRecordGateway.h"
 
 namespace qeb::test {
 namespace {
@@ -69,6 +71,10 @@ enum class Report {
     ServiceEnquiries,   ///< the pending applications, card activations, service status and
                         ///< the day's registrations
     SmartCardStatus,    ///< a vehicle's fee lines and approvals
+    TempCertificates,   ///< the bulk temporary certificates of a day
+    TempCertificate,    ///< the temporary certificate of one registration
+    HsrpStatus,         ///< the plate status of every new or re-assigned registration
+    ReceiptLines,       ///< a receipt's fee lines, and the lines no service used yet
 };
 
 /// How the table comes to hold its rows twice.
@@ -382,6 +388,22 @@ protected:
                 enquiry::EnquirySmartCardStatusGateway(cnn).status(QStringLiteral("DS    0001"));
             return sorted(linesOf(status.fees)) + sorted(linesOf(status.approvals));
         }
+        case Report::TempCertificates:
+            return sorted(linesOf(vehicle::VehicleStatisticsGateway(cnn).tempCertificates(
+                m_today.addDays(-3))));
+        case Report::TempCertificate:
+            return money(report);
+        case Report::HsrpStatus: {
+            QStringList lines;
+            for (const auto &line : counter::CounterHsrpStatusGateway(cnn).all())
+                lines << line.cells().join(QLatin1Char('|'));
+            return lines;
+        }
+        case Report::ReceiptLines: {
+            vehiclerecord::RegistrationRecordGateway gateway(cnn);
+            return sorted(linesOf(gateway.getReceiptDetail(QStringLiteral("RG180001"))))
+                   + sorted(linesOf(gateway.getPendingReceipts()));
+        }
         }
         return {};
     }
@@ -414,6 +436,23 @@ protected:
             return linesOf(licence::LicFeesGateway(cnn, QStringLiteral("pelorin"))
                                .consolidated(from(), m_today))
                 .filter(QStringLiteral("GRAND TOTAL"));
+        case Report::TempCertificates: {
+            // The amounts realised the day's certificates print.
+            double total = 0;
+            const db::Recordset certificates =
+                vehicle::VehicleStatisticsGateway(cnn).tempCertificates(m_today.addDays(-3));
+            for (const db::Recordset::Row &row : certificates.rows())
+                total += row.value(certificates.fieldNames().indexOf(QStringLiteral("d1"))).toDouble();
+            return {QString::number(total, 'f', 2)};
+        }
+        case Report::TempCertificate: {
+            // The dealer tax one registration's certificate prints as realised.
+            const auto certificate = vehicle::VehicleTempRegistrationGateway::certificate(
+                cnn, QStringLiteral("DV15T1"));
+            if (!certificate)
+                return {};
+            return {QString::number(certificate->dealerTax, 'f', 2)};
+        }
         case Report::TempTaxCollection: {
             // What the report prints as its total: the sum of its receipts' amounts.
             double total = 0;
@@ -611,6 +650,22 @@ const Case kCases[] = {
      Twice::SameRows},
     {"SmartCardStatusPurposeTexts", Report::SmartCardStatus, "transaction_mast", "a_desc",
      Twice::OtherTexts},
+    // One certificate per registration and fee receipt, whatever a code table holds twice.
+    {"TempCertificateClasses", Report::TempCertificates, "rto.v_class_cd", "descr",
+     Twice::SameRows},
+    {"TempCertificateClassTexts", Report::TempCertificates, "rto.v_class_cd", "descr",
+     Twice::OtherTexts},
+    {"TempCertificateColours", Report::TempCertificates, "rto.color_cd", "color",
+     Twice::SameRows},
+    {"TempCertificateMakerNames", Report::TempCertificates, "rto.maker_cd", "descr",
+     Twice::OtherTexts},
+    {"TempCertificateBodies", Report::TempCertificates, "rto.body_cd", "descr", Twice::SameRows},
+    {"HsrpStatusPurposes", Report::HsrpStatus, "transaction_mast", "a_desc", Twice::SameRows},
+    {"HsrpStatusPurposeTexts", Report::HsrpStatus, "transaction_mast", "a_desc",
+     Twice::OtherTexts},
+    {"ReceiptLinePurposes", Report::ReceiptLines, "transaction_mast", "a_desc", Twice::SameRows},
+    {"ReceiptLinePurposeTexts", Report::ReceiptLines, "transaction_mast", "a_desc",
+     Twice::OtherTexts},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMoneyReport, KeylessTables, ::testing::ValuesIn(kCases),
@@ -702,6 +757,16 @@ const Collection kCollections[] = {
      "SELECT sum(d.dealer_tax) FROM rto.dealer_tax d JOIN rto.temp_registration a"
      " ON a.receipt_no = d.receipt_no WHERE a.usr_cd = 'DVQ1'"
      " AND a.receipt_dt >= '1994-05-10' AND a.receipt_dt < '1994-05-11'"},
+    // A certificate's amount realised counts every dealer-tax row of its registration: one
+    // certificate for each of the registration's fee receipts.
+    {"TempCertificateDealerTaxes", Report::TempCertificates, "rto.dealer_tax",
+     "SELECT sum(d.dealer_tax) FROM rto.dealer_tax d"
+     " JOIN rto.temp_registration a ON a.reg_no = d.reg_no"
+     " JOIN rto.reg_account e ON e.reg_no = d.reg_no"
+     " WHERE a.reg_dt >= current_date - 3 AND a.reg_dt < current_date - 2"},
+    // One registration's certificate realises every dealer-tax row of it, as the bulk ones do.
+    {"TempCertificateOneDealerTaxes", Report::TempCertificate, "rto.dealer_tax",
+     "SELECT sum(dealer_tax) FROM rto.dealer_tax WHERE reg_no = 'DV15T1'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMoneyReport, JoinedCollections, ::testing::ValuesIn(kCollections),
