@@ -3,6 +3,7 @@
 #include "vehiclerecord/RegistrationBookGateway.h"
 
 #include "vehiclerecord/common/RegistrationSql.h"
+#include "vehiclerecord/common/MloReceiptBookService.h"
 #include "app/KeptReceipts.h"
 #include "app/ReceiptBookService.h"
 #include "app/Today.h"
@@ -51,6 +52,17 @@ BookRows lockBook(db::Connection &cnn, const QString &prefix, double fromBook, d
         book.ids << row.at(0).toString();
     }
     return book;
+}
+
+/// Locks the book rows @p where selects (with @p values; every row when empty) until the
+/// transaction ends, in the order the draws take the books. A desk drawing from two books holds
+/// the first while it waits for the second: a master that held the second while it waited for
+/// the first would wait for ever.
+void lockInDrawOrder(db::Connection &cnn, const QString &where = {}, const db::Params &values = {})
+{
+    cnn.query(QStringLiteral("SELECT 1 FROM rcptno_mast%1 ORDER BY %2, ctid FOR UPDATE")
+                  .arg(where, MloReceiptBookService::drawOrder()),
+              values);
 }
 
 /// Runs @p statement, whose last value is a row's physical id, on every row of @p ids.
@@ -214,6 +226,10 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
         db::Transaction tx(m_cnn);
         lockBooks(m_cnn);
         if (toExpire) {
+            // The books of every user listed are locked first, at once, in the order the draws
+            // take them.
+            lockInDrawOrder(m_cnn, QStringLiteral(" WHERE user_id = ANY (?::text[])"),
+                            {textArray(usersExp.mid(0, booksExp.size()))});
             for (qsizetype i = 0; i < booksExp.size(); ++i) {
                 if (i >= usersExp.size())
                     throw std::runtime_error("Subscript out of range");
@@ -251,8 +267,10 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
                     return refusal;
             }
             // A common book replaces every book in use, the users' own ones included.
-            if (user == QLatin1String("-All-"))
+            if (user == QLatin1String("-All-")) {
+                lockInDrawOrder(m_cnn);
                 m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
+            }
             // Issued on the workstation's day, under the prefix that names it.
             m_cnn.exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?)"),

@@ -406,3 +406,47 @@ TEST_F(RegistrationAtOnce, ANewRegistrationAndARoadTaxPostingOfOneVehicleBothGoT
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax WHERE r_reg_no = ?"), {vehicle}), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'LK'")), 4);
 }
+
+// A road-tax posting of two vehicles draws the last number of the cashier's own book, then one
+// of the common book; meanwhile the master expires both books by its list, the common one
+// named first. The master takes the rows in the order the draws take them: it waits for the
+// own book the posting holds before it holds the common one the posting draws next, so
+// neither holds what the other waits for, and both are written.
+TEST_F(RegistrationAtOnce, AnExpiryListAndAPostingDrawingFromTwoBooksBothGoThrough)
+{
+    const QString cashier = QStringLiteral("LKCASH1");
+    exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
+    exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
+                        " VALUES ('LC', 1, 1, 999, '-All-', current_date), ('LA', 1, 1, 1, ?, current_date)"),
+         {cashier});
+    // The first vehicle's line pays an open balance: the posting waits there, holding its draw.
+    const QString first = QStringLiteral("LB01  0001");
+    exec(QStringLiteral("INSERT INTO tax_balance (regn_no, pur_cd, bal_tax, bal_fine) VALUES (?, 58, 100, 0)"), {first});
+    const QStringList lines{first + QStringLiteral("=>58=>B=>01-Jan-2023=>31-Mar-2023=>0=>100=>0=>0=>0=>0=>False=>0=>0=>0"),
+                            QStringLiteral("LB02  0001=>58=>Q=>01-Jan-2023=>31-Mar-2023=>0=>300=>0=>0=>0=>0=>False=>0=>0=>0")};
+
+    TaxPosting posting;
+    Outcome expired;
+    {
+        test::Desks desks(m_db);
+        db::Transaction held(db::cnnMain());
+        db::cnnMain().query(QStringLiteral("SELECT 1 FROM tax_balance WHERE regn_no = ? FOR UPDATE"), {first});
+        desks.start([&](db::Connection &cnn, int) {
+            QString day = QStringLiteral("10-Apr-2024");
+            posting = ClsTaxSlab(cnn).UpdateRoadTax(lines, day, cashier, QStringLiteral("C"), {}, {});
+        });
+        ASSERT_TRUE(desks.waitForLock(db::cnnMain(), 0, test::Desks::Blocker::Watcher));
+        desks.start([&](db::Connection &cnn, int) {
+            expired = clsRegistration(cnn).updateReceiptMaster({QStringLiteral("LC"), QStringLiteral("LA")},
+                                                               {QStringLiteral("-All-"), cashier}, {}, 0, {}, 0, true);
+        });
+        // The master waits for the own book the posting drew from.
+        ASSERT_TRUE(desks.waitForLock(db::cnnMain(), 1));
+        held.commit();
+        desks.join();
+    }
+    EXPECT_TRUE(posting.done()) << posting.text().toStdString();
+    EXPECT_EQ(posting.receipts, (QStringList{QStringLiteral("LA1"), QStringLiteral("LC1")}));
+    EXPECT_TRUE(expired.done()) << expired.detail.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rcptno_mast WHERE prefix IN ('LA', 'LC') AND expired = 'Y'")), 2);
+}
