@@ -42,6 +42,13 @@ bool DatePicker::typeMonthDigit(QChar digit)
     }
     m_monthDigits += digit;
     const int month = m_monthDigits.toInt();
+    if (m_monthDigits.size() == 2 && (month < 1 || month > 12)) {
+        // "13" or "00": the second digit is refused, and the first still waits for one.
+        m_monthDigits.chop(1);
+        tellRefused(lineEdit(), refusalText(monthsText(), QString(digit), digit.unicode()));
+        setSelectedSection(MonthSection);
+        return true;
+    }
     if (month >= 1 && month <= 12) {
         const QDate shown = date();
         const QDate first(shown.year(), month, 1);
@@ -77,6 +84,45 @@ QString DatePicker::takesText() const
                : QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here.");
 }
 
+QString DatePicker::monthsText()
+{
+    return QStringLiteral("Only a month from 01 to 12 is taken here.");
+}
+
+QString DatePicker::impossibleDigit(QChar digit) const
+{
+    const Section section = currentSection();
+    if (section != DaySection && section != MonthSection)
+        return {};
+    // The digits of the section typed so far, just before the cursor (none when the digit
+    // replaces the whole section, selected).
+    const QLineEdit *edit = lineEdit();
+    const QString before = edit->text().left(edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
+    qsizetype start = before.size();
+    while (start > 0 && before.at(start - 1).isDigit())
+        --start;
+    const QString made = before.mid(start) + digit;
+    if (made.size() != 2)
+        return {};
+    const int value = made.toInt();
+    if (section == MonthSection)
+        return value >= 1 && value <= 12 ? QString() : monthsText();
+    const int days = date().daysInMonth();
+    if (value >= 1 && value <= days)
+        return {};
+    return QStringLiteral("%1 %2 has %3 days: only a day from 01 to %3 is taken here.")
+        .arg(QLocale::c().monthName(date().month()))
+        .arg(date().year())
+        .arg(days);
+}
+
+QString DatePicker::rangeText() const
+{
+    return QStringLiteral("Only a date from %1 to %2 is taken here.")
+        .arg(QLocale::c().toString(minimumDate(), displayFormat()),
+             QLocale::c().toString(maximumDate(), displayFormat()));
+}
+
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
     if (!isReadOnly()
@@ -101,6 +147,24 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         }
         if (typeMonthDigit(typed.at(0)))
             return;
+        if (!isReadOnly()) {
+            const QChar digit = typed.at(0);
+            if (const QString impossible = impossibleDigit(digit); !impossible.isEmpty()) {
+                tellRefused(lineEdit(), refusalText(impossible, typed, digit.unicode()));
+                event->accept();
+                return;
+            }
+            // Any other digit the picker's own check refuses (a year before its first date)
+            // leaves it as it was: said the same way.
+            QLineEdit *edit = lineEdit();
+            const QString text = edit->text();
+            const int cursor = edit->cursorPosition();
+            const int selected = edit->selectionStart();
+            QDateEdit::keyPressEvent(event);
+            if (edit->text() == text && edit->cursorPosition() == cursor && edit->selectionStart() == selected)
+                tellRefused(edit, refusalText(rangeText(), typed, digit.unicode()));
+            return;
+        }
     }
     QDateEdit::keyPressEvent(event);
 }

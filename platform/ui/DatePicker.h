@@ -7,7 +7,9 @@ namespace qeb::ui {
 
 /// A date chosen from a calendar or typed, shown dd/MM/yyyy. It starts at the workstation's
 /// date; a window sets it from the server with app::startAtServerToday() when it loads. A key
-/// or a paste holding a character no date is made of is refused and said (ui::tellRefused).
+/// or a paste holding a character no date is made of is refused and said (ui::tellRefused), and
+/// so is a digit that makes no date: a 13th month, the 31st of a month of 30 days (the picker
+/// would take 30), a year before its first date.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -39,6 +41,13 @@ private:
     /// Takes @p digit as part of the month's number; false when the month is not shown by name
     /// or the cursor is not in it.
     bool typeMonthDigit(QChar digit);
+    /// What the picker takes, when @p digit typed at the cursor would make an impossible day
+    /// or month; empty when it makes a possible one so far.
+    QString impossibleDigit(QChar digit) const;
+    /// What the picker takes of a month typed by its number.
+    static QString monthsText();
+    /// What the picker takes: a date between its first and its last.
+    QString rangeText() const;
 
     QString m_monthDigits; ///< the digits of a month's number typed so far
 };

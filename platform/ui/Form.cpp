@@ -5,6 +5,7 @@
 #include "platform/ui/FormEventFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PlainLabels.h"
+#include "platform/ui/Refusals.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WholeHeadings.h"
@@ -115,6 +116,7 @@ Form::Form(QWidget *parent)
     Internal::FormEventFilter::attach(this);
     keepLabelsPlain();
     showFilledTextsFromTheStart();
+    sayWhatPastesLeaveOut();
     showHeadingsWhole();
 }
 

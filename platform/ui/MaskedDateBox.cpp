@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -29,13 +30,7 @@ bool isDateCharacter(char32_t c)
 
 QAction *MaskedDateBox::pasteAction(const QMenu *menu)
 {
-    // The standard menu names its actions only by their captions, in the toolkit's words.
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction *action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
-            return action;
-    }
-    return nullptr;
+    return standardPasteAction(menu);
 }
 
 MaskedDateBox::MaskedDateBox(QWidget *parent)
@@ -87,6 +82,23 @@ void MaskedDateBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MaskedDateBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A middle click pastes the desktop's selection; the box pastes it itself, through its check.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()) {
+        const QString offered = selectionText();
+        if (!offered.isEmpty()) {
+            if (takes(offered)) {
+                deselect();
+                insert(offered);
+            }
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void MaskedDateBox::contextMenuEvent(QContextMenuEvent *event)

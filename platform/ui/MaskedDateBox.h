@@ -13,7 +13,7 @@ namespace qeb::ui {
  * @brief A date typed as dd/mm/yyyy into the mask "__/__/____".
  *
  * Digits only; the separators stand fixed. clear() (inherited) shows the empty mask again.
- * A character typed, pasted or dropped that is neither a digit nor the separator "/" is not
+ * A character typed, pasted (by a middle click too) or dropped that is neither a digit nor the separator "/" is not
  * taken, and the box says which (ui::tellRefused), where the mask alone would drop it unsaid.
  */
 class MaskedDateBox : public QLineEdit
@@ -42,6 +42,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 

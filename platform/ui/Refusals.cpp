@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/Refusals.h"
 
+#include "platform/ui/ApplicationFilter.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QToolTip>
 #include <QVariant>
+
+#include <utility>
 
 namespace qeb::ui {
 
@@ -38,6 +48,12 @@ public:
             owner->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
         connect(box, &QLineEdit::textEdited, this, [this](const QString &text) {
+            // A paste cut to the box's length fills it to its length.
+            const std::optional<CutPaste> cut = std::exchange(m_cutPaste, std::nullopt);
+            if (cut && text.size() == m_box->maxLength() && text != cut->before) {
+                tell(cut->said);
+                return;
+            }
             // A box set by code to a text it does not take lets typing through; it still says so.
             const auto *refusing = dynamic_cast<const RefusingValidator *>(m_box->validator());
             if (!refusing || !refusing->refusedCharacter(text))
@@ -57,6 +73,11 @@ public:
     }
 
     const QString &before() const { return m_before; }
+
+    /// The edit under way is a paste that keeps only its first characters: said once the
+    /// box has taken them.
+    void expectCutPaste(const QString &said) { m_cutPaste = CutPaste{m_box->text(), said}; }
+    void forgetCutPaste() { m_cutPaste.reset(); }
     const QString &said() const { return m_said; }
 
     void tell(const QString &said)
@@ -107,9 +128,16 @@ private:
         QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())), m_said, m_box);
     }
 
+    struct CutPaste
+    {
+        QString before; ///< the box's text before the paste
+        QString said;   ///< what the box says of it
+    };
+
     QLineEdit *m_box;
     QString m_before;
     QString m_said;
+    std::optional<CutPaste> m_cutPaste;
 };
 
 /// The part of @p after that an edit of @p before put in: what was typed or pasted.
@@ -147,6 +175,120 @@ QString capitalised(QString text)
         text[0] = text.at(0).toUpper();
     return text;
 }
+
+std::optional<QString> s_selectionStandIn;
+
+/// The box a paste sent to @p receiver goes into, when it cuts pastes to its length: a text
+/// box or an editable list's box; not a spin box's or a date picker's, nor a masked one.
+QLineEdit *limitedBox(QObject *receiver)
+{
+    auto *box = qobject_cast<QLineEdit *>(receiver);
+    if (auto *combo = qobject_cast<QComboBox *>(receiver))
+        box = combo->lineEdit();
+    if (!box || box->isReadOnly() || !box->inputMask().isEmpty()
+        || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+        return nullptr;
+    return box;
+}
+
+/// What @p box says when @p offered goes in with @p kept characters of its text staying;
+/// empty when it all fits, or only blanks and line breaks are left out.
+QString leftOutOf(const QLineEdit *box, const QString &offered, qsizetype kept)
+{
+    const qsizetype room = std::max<qsizetype>(box->maxLength() - kept, 0);
+    if (offered.size() <= room || offered.mid(room).trimmed().isEmpty())
+        return {};
+    return leftOutText(box->maxLength(), offered.mid(room));
+}
+
+/// Sees every paste on its way to a text box, and has the box say what its length left out.
+class CutPasteFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (QLineEdit *box = limitedBox(watched)) {
+                forget(box);
+                if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+                    expect(box, QGuiApplication::clipboard()->text(),
+                           box->text().size() - box->selectedText().size());
+            }
+            break;
+        case QEvent::Drop:
+            if (QLineEdit *box = limitedBox(watched)) {
+                forget(box);
+                const auto *drop = static_cast<QDropEvent *>(event);
+                // A drop clears the selection and goes in where it falls; text moved inside
+                // the box is already counted in it.
+                if (drop->source() != box && drop->mimeData()->hasText())
+                    expect(box, drop->mimeData()->text(), box->text().size());
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (QLineEdit *box = limitedBox(watched)) {
+                forget(box);
+                if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+                    expect(box, selectionText(), box->text().size());
+            }
+            break;
+        case QEvent::Show:
+            if (auto *menu = qobject_cast<QMenu *>(watched))
+                watchMenu(menu);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void forget(QLineEdit *box)
+    {
+        if (Teller *teller = Teller::of(box))
+            teller->forgetCutPaste();
+    }
+
+    /// Before the box takes @p offered: a box already full takes none of it and says so now;
+    /// else it says it once the first characters are in.
+    static void expect(QLineEdit *box, const QString &offered, qsizetype kept)
+    {
+        const QString said = leftOutOf(box, offered, kept);
+        if (said.isEmpty())
+            return;
+        if (kept >= box->maxLength())
+            tellRefused(box, said);
+        else
+            Teller::ensure(box)->expectCutPaste(said);
+    }
+
+    /// A box's menu: its Paste (which the box has run by the time this sees it) says what
+    /// it left out. Nothing changes in the box while its menu is open.
+    static void watchMenu(QMenu *menu)
+    {
+        QLineEdit *box = limitedBox(menu->parentWidget());
+        QAction *paste = box ? standardPasteAction(menu) : nullptr;
+        if (!paste || paste->property("qebSaysLeftOut").isValid())
+            return;
+        paste->setProperty("qebSaysLeftOut", true);
+        const QString before = box->text();
+        const QString said = leftOutOf(box, QGuiApplication::clipboard()->text(),
+                                       box->text().size() - box->selectedText().size());
+        if (said.isEmpty())
+            return;
+        const bool full = box->text().size() - box->selectedText().size() >= box->maxLength();
+        QObject::connect(paste, &QAction::triggered, box, [box, before, said, full] {
+            // Unchanged and not full: its validator refused the paste, and said why.
+            if (full || box->text() != before)
+                tellRefused(box, said);
+        });
+    }
+};
+
+QPointer<CutPasteFilter> s_cutPastes;
 
 } // namespace
 
@@ -290,6 +432,45 @@ std::optional<char32_t> RefusingValidator::refusedCharacter(const QString &text)
 }
 
 void RefusingValidator::adjust(QString &) const {}
+
+QString leftOutText(int maxLength, const QString &leftOut)
+{
+    const QString holds = maxLength == 1 ? QStringLiteral("This box holds at most 1 character.")
+                                         : QStringLiteral("This box holds at most %1 characters.").arg(maxLength);
+    return QStringLiteral("%1 \"%2\" was not taken.").arg(holds, quotable(leftOut));
+}
+
+void sayWhatPastesLeaveOut()
+{
+    installOnApplication(s_cutPastes);
+}
+
+// As the application is made (the windows' base calls it as well).
+Q_COREAPP_STARTUP_FUNCTION(sayWhatPastesLeaveOut)
+
+QAction *standardPasteAction(const QMenu *menu)
+{
+    // The standard menu names its actions only by their captions, in the toolkit's words.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+            return action;
+    }
+    return nullptr;
+}
+
+QString selectionText()
+{
+    if (s_selectionStandIn)
+        return *s_selectionStandIn;
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
+void setSelectionStandIn(std::optional<QString> standIn)
+{
+    s_selectionStandIn = std::move(standIn);
+}
 
 void replaceValidator(QLineEdit *box, QValidator *validator)
 {

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 
 namespace qeb::ui {
 
@@ -91,6 +93,29 @@ private:
     QLineEdit *m_box;
     QString m_takes;
 };
+
+/**
+ * @brief What a box says when a paste (or a drop, or a middle click) held more than it has
+ * room for (QLineEdit::maxLength): it keeps the first characters, and says the rest.
+ *   "This box holds at most 6 characters. \"78\" was not taken."
+ */
+QString leftOutText(int maxLength, const QString &leftOut);
+
+/**
+ * @brief Every text box says what a paste cut to its length left out (leftOutText()): Ctrl+V,
+ * Shift+Insert, its menu's Paste, a drop or a middle click. A box with an input mask keeps its
+ * own rules. Installed on the application as it is made; calling it again does nothing.
+ */
+void sayWhatPastesLeaveOut();
+
+/// The Paste of a box's standard menu (QLineEdit::createStandardContextMenu()), if it has one.
+QAction *standardPasteAction(const QMenu *menu);
+
+/// The text a middle click pastes: the selection of an X11 desktop, or a test's stand-in.
+QString selectionText();
+/// Answers every later selectionText() with @p standIn (a test's selection); an empty
+/// optional puts the desktop's selection back.
+void setSelectionStandIn(std::optional<QString> standIn);
 
 /// Sets @p validator on @p box, deleting a RefusingValidator the box had.
 void replaceValidator(QLineEdit *box, QValidator *validator);

@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -26,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace qeb::ui {
@@ -290,6 +293,230 @@ TEST(RefusingBox, TheMaskedDateBoxsMenuPastesThroughItsCheck)
     QGuiApplication::clipboard()->setText(QStringLiteral("05/03/2024\n"));
     box.pasteTaken();
     EXPECT_EQ(box.date(), QDate(2024, 3, 5));
+}
+
+// A paste longer than the room a box has left keeps its first characters and says what it left
+// out, however it came: a key, the box's menu or a drop.
+enum class PasteWay { CtrlV, ShiftInsert, Menu, Drop };
+
+struct CutPasteRow
+{
+    const char *name;
+    std::function<QLineEdit *(QWidget *)> make; ///< a box that holds 6 characters
+    const char *typed;                          ///< typed first
+    bool selectAll;                             ///< Ctrl+A before the paste
+    const char *offered;
+    PasteWay way;
+    const char *kept;   ///< the box's text after
+    const char *said;   ///< what it says; empty: nothing
+};
+
+void PrintTo(const CutPasteRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+QLineEdit *sixCharacters(QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setMaxLength(6);
+    return box;
+}
+
+QLineEdit *sixDigits(QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    makeDigitsOnly(box, 6);
+    return box;
+}
+
+const CutPasteRow kCutPastes[] = {
+    {"ctrl_v", sixCharacters, "AB", false, "CDEFGH", PasteWay::CtrlV, "ABCDEF",
+     "This box holds at most 6 characters. \"GH\" was not taken."},
+    {"shift_insert_into_digits", sixDigits, "12", false, "345678", PasteWay::ShiftInsert, "123456",
+     "This box holds at most 6 characters. \"78\" was not taken."},
+    {"menu", sixCharacters, "A", false, "1234567", PasteWay::Menu, "A12345",
+     "This box holds at most 6 characters. \"67\" was not taken."},
+    {"menu_into_a_full_box", sixCharacters, "ABCDEF", false, "XY", PasteWay::Menu, "ABCDEF",
+     "This box holds at most 6 characters. \"XY\" was not taken."},
+    {"ctrl_v_into_a_full_box", sixDigits, "123456", false, "7", PasteWay::CtrlV, "123456",
+     "This box holds at most 6 characters. \"7\" was not taken."},
+    {"drop", sixCharacters, "ABC", false, "12345", PasteWay::Drop, "ABC123",
+     "This box holds at most 6 characters. \"45\" was not taken."},
+    {"over_the_selection", sixCharacters, "ABCDEF", true, "1234567", PasteWay::CtrlV, "123456",
+     "This box holds at most 6 characters. \"7\" was not taken."},
+    {"that_fits", sixCharacters, "AB", false, "CDEF", PasteWay::CtrlV, "ABCDEF", ""},
+    {"a_line_break_left_out", sixCharacters, "", false, "123456\n", PasteWay::CtrlV, "123456", ""},
+    // A character the box does not take refuses the paste whole, said as such.
+    {"refused_by_its_characters", sixDigits, "1", false, "2A34567", PasteWay::CtrlV, "1",
+     "Only the digits 0 to 9 are taken here. \"2A345\" was not taken: it holds \"A\"."},
+};
+
+class CutPastes : public ::testing::TestWithParam<CutPasteRow>
+{
+};
+
+TEST_P(CutPastes, KeepTheFirstCharactersAndSayTheRest)
+{
+    const CutPasteRow &row = GetParam();
+    BoxKind kind = kKinds[0];
+    kind.make = row.make;
+    BoxWindow window(kind);
+    ASSERT_TRUE(showActive(&window));
+    window.box->setFocus();
+    ASSERT_EQ(focused(), window.box);
+    QTest::keyClicks(focused(), QString::fromUtf8(row.typed));
+    if (row.selectAll)
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    const QString offered = QString::fromUtf8(row.offered);
+    QGuiApplication::clipboard()->setText(offered);
+    switch (row.way) {
+    case PasteWay::CtrlV:
+        QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteWay::ShiftInsert:
+        QTest::keyClick(focused(), Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteWay::Menu: {
+        // The menu a right click opens (the offscreen platform makes no menu event of a click).
+        const QPoint at(4, window.box->height() / 2);
+        QContextMenuEvent opening(QContextMenuEvent::Mouse, at, window.box->mapToGlobal(at));
+        QApplication::sendEvent(window.box, &opening);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_P);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+        break;
+    }
+    case PasteWay::Drop: {
+        QMimeData data;
+        data.setText(offered);
+        const QPoint at(window.box->width() - 4, window.box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.box, &drop);
+        break;
+    }
+    }
+    EXPECT_EQ(window.box->text(), QString::fromUtf8(row.kept));
+    EXPECT_EQ(refusalSaid(window.box), QString::fromUtf8(row.said));
+    EXPECT_EQ(focused(), window.box);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    if (*row.said) {
+        // An accepted edit takes it back, as any refusal.
+        QTest::keyClick(focused(), Qt::Key_Backspace);
+        EXPECT_EQ(refusalSaid(window.box), QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CutPastes, ::testing::ValuesIn(kCutPastes),
+                         [](const ::testing::TestParamInfo<CutPasteRow> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A digit the date picker refuses because it makes no date is said, as a character it refuses.
+struct ImpossibleDigitRow
+{
+    const char *name;
+    bool byName;
+    QDate shown;
+    QDateTimeEdit::Section section;
+    const char *typed;
+    const char *said; ///< empty: nothing
+};
+
+void PrintTo(const ImpossibleDigitRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const ImpossibleDigitRow kImpossibleDigits[] = {
+    {"thirteenth_month", false, QDate(2024, 4, 15), QDateTimeEdit::MonthSection, "13",
+     "Only a month from 01 to 12 is taken here. \"3\" was not taken."},
+    {"month_00", false, QDate(2024, 4, 15), QDateTimeEdit::MonthSection, "00",
+     "Only a month from 01 to 12 is taken here. \"0\" was not taken."},
+    {"thirteenth_month_by_name", true, QDate(2024, 4, 15), QDateTimeEdit::MonthSection, "13",
+     "Only a month from 01 to 12 is taken here. \"3\" was not taken."},
+    {"31st_of_april", false, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "31",
+     "April 2024 has 30 days: only a day from 01 to 30 is taken here. \"1\" was not taken."},
+    {"29th_of_february_2023", false, QDate(2023, 2, 5), QDateTimeEdit::DaySection, "29",
+     "February 2023 has 28 days: only a day from 01 to 28 is taken here. \"9\" was not taken."},
+    {"day_00", true, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "00",
+     "April 2024 has 30 days: only a day from 01 to 30 is taken here. \"0\" was not taken."},
+    {"year_before_the_first_date", false, QDate(2024, 4, 15), QDateTimeEdit::YearSection, "170",
+     "Only a date from 14/09/1752 to 31/12/9999 is taken here. \"0\" was not taken."},
+    {"a_possible_date", false, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "30", ""},
+    {"a_possible_month", false, QDate(2024, 4, 15), QDateTimeEdit::MonthSection, "12", ""},
+};
+
+class ImpossibleDigits : public ::testing::TestWithParam<ImpossibleDigitRow>
+{
+};
+
+TEST_P(ImpossibleDigits, AreSaidAtThePicker)
+{
+    const ImpossibleDigitRow &row = GetParam();
+    Form window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *picker = new DatePicker(&window);
+    layout->addWidget(picker);
+    layout->addWidget(new QLineEdit(&window));
+    if (row.byName)
+        picker->showMonthName();
+    ASSERT_TRUE(showActive(&window));
+    picker->setDate(row.shown);
+    picker->setFocus();
+    ASSERT_EQ(focused(), picker);
+    picker->setSelectedSection(row.section);
+    auto *box = picker->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    const QString typed = QString::fromUtf8(row.typed);
+    QTest::keyClicks(focused(), typed.chopped(1));
+    EXPECT_EQ(refusalSaid(box), QString());
+    const QString before = box->text();
+    QTest::keyClicks(focused(), typed.right(1));
+    EXPECT_EQ(refusalSaid(box), QString::fromUtf8(row.said));
+    EXPECT_EQ(focused(), picker);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    if (*row.said) {
+        // Refused, the digit changes nothing: the picker never takes a day it did not show.
+        EXPECT_EQ(box->text(), before);
+        EXPECT_TRUE(QToolTip::isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, ImpossibleDigits, ::testing::ValuesIn(kImpossibleDigits),
+                         [](const ::testing::TestParamInfo<ImpossibleDigitRow> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A middle click pastes the desktop's selection into the masked date box through the same
+// check as its other pastes.
+TEST(RefusingBox, TheMaskedDateBoxsMiddleClickPastesThroughItsCheck)
+{
+    struct StandIn
+    {
+        ~StandIn() { setSelectionStandIn(std::nullopt); }
+    } standIn;
+    Form window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new MaskedDateBox(&window);
+    layout->addWidget(box);
+    layout->addWidget(new QLineEdit(&window));
+    ASSERT_TRUE(showActive(&window));
+    box->setFocus();
+    const QPoint start(2, box->height() / 2);
+    setSelectionStandIn(QStringLiteral("5-3-2024"));
+    QTest::mouseClick(box, Qt::MiddleButton, {}, start);
+    EXPECT_TRUE(box->isEmpty());
+    EXPECT_EQ(refusalSaid(box), QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here."
+                                               " \"5-3-2024\" was not taken: it holds \"-\"."));
+    setSelectionStandIn(QStringLiteral("05/03/2024"));
+    QTest::mouseClick(box, Qt::MiddleButton, {}, start);
+    EXPECT_EQ(box->date(), QDate(2024, 3, 5));
+    EXPECT_EQ(refusalSaid(box), QString());
 }
 
 TEST(CharacterName, NamesWhatTheOperatorCannotSeeByItsCode)

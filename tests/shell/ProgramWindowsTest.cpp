@@ -371,10 +371,15 @@ TEST_F(ProgramWindows, EveryReceiptBoxTakesPrintableAsciiAlone)
         box->setFocus();
         box->clear();
         ASSERT_EQ(QApplication::focusWidget(), box);
-        QGuiApplication::clipboard()->setText(QString::fromUtf8("ob/77-cb99\u00A00001\t\u2007\u202F"));
+        const QString offered = QString::fromUtf8("ob/77-cb99\u00A00001\t\u2007\u202F");
+        QGuiApplication::clipboard()->setText(offered);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box->text(), taken.left(box->maxLength()));
-        EXPECT_EQ(ui::refusalSaid(box), QString());
+        // A box shorter than the paste keeps its first characters and says the rest, unless
+        // only blanks are left out.
+        const QString leftOut = offered.mid(box->maxLength());
+        EXPECT_EQ(ui::refusalSaid(box),
+                  leftOut.trimmed().isEmpty() ? QString() : ui::leftOutText(box->maxLength(), leftOut));
         box->clear();
         QTest::keyClicks(box, QStringLiteral("C") + QString::fromUtf8("\u00DF"));
         EXPECT_EQ(box->text(), QStringLiteral("C"));
