@@ -22,7 +22,13 @@ QList<MessageRecorder::Message> MessageRecorder::take()
 
 bool MessageRecorder::show(MessageKind kind, const QString &title, const QString &text)
 {
-    m_messages.append({kind, title, text});
+    return showDetailed(kind, title, text, {});
+}
+
+bool MessageRecorder::showDetailed(MessageKind kind, const QString &title, const QString &text,
+                                   const QString &details)
+{
+    m_messages.append({kind, title, text, details});
     if (!isYesNo(kind))
         return false;
     if (m_answers.isEmpty())

@@ -24,6 +24,7 @@ public:
         MessageKind kind;
         QString title;
         QString text;
+        QString details = {}; ///< what shows on request (Messages' details)
 
         bool operator==(const Message &) const = default;
     };
@@ -51,6 +52,8 @@ public:
     void clear() { m_messages.clear(); }
 
     bool show(MessageKind kind, const QString &title, const QString &text) override;
+    bool showDetailed(MessageKind kind, const QString &title, const QString &text,
+                      const QString &details) override;
 
 private:
     MessageSink *m_previous = nullptr;

@@ -39,7 +39,7 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
-bool showBox(MessageKind kind, const QString &title, const QString &text)
+bool showBox(MessageKind kind, const QString &title, const QString &text, const QString &details)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         // A test would wait for ever on this box.
@@ -49,7 +49,7 @@ bool showBox(MessageKind kind, const QString &title, const QString &text)
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    return Messages::makeBox(kind, text, title, parent)->exec() == QMessageBox::Yes;
+    return Messages::makeBox(kind, text, title, parent, details)->exec() == QMessageBox::Yes;
 }
 
 /// A message box at least as wide as a window manager needs to show its title whole: the box
@@ -77,7 +77,8 @@ protected:
 } // namespace
 
 std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &text,
-                                               const QString &title, QWidget *parent)
+                                               const QString &title, QWidget *parent,
+                                               const QString &details)
 {
     const bool isQuestion = isYesNo(kind);
     auto box = std::make_unique<TitledBox>(
@@ -85,15 +86,23 @@ std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &
         isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(isQuestion ? QMessageBox::Yes : QMessageBox::Ok);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
     return box;
 }
 
 bool Messages::show(MessageKind kind, const QString &text, const QString &title)
 {
+    return show(kind, text, title, QString());
+}
+
+bool Messages::show(MessageKind kind, const QString &text, const QString &title,
+                    const QString &details)
+{
     ++s_shown;
     if (s_sink)
-        return s_sink->show(kind, title, text);
-    return showBox(kind, title, text);
+        return s_sink->showDetailed(kind, title, text, details);
+    return showBox(kind, title, text, details);
 }
 
 void Messages::plain(const QString &text, const QString &title)
@@ -114,6 +123,11 @@ void Messages::exclamation(const QString &text, const QString &title)
 void Messages::critical(const QString &text, const QString &title)
 {
     show(MessageKind::Critical, text, title);
+}
+
+void Messages::critical(const QString &text, const QString &title, const QString &details)
+{
+    show(MessageKind::Critical, text, title, details);
 }
 
 bool Messages::question(const QString &text, const QString &title)

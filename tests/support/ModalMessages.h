@@ -30,10 +30,16 @@ public:
 
     bool show(ui::MessageKind kind, const QString &title, const QString &text) override
     {
+        return showDetailed(kind, title, text, {});
+    }
+
+    bool showDetailed(ui::MessageKind kind, const QString &title, const QString &text,
+                      const QString &details) override
+    {
         QWidget box;
         box.setWindowTitle(title);
         showActive(&box);
-        const bool yes = m_next ? m_next->show(kind, title, text) : false;
+        const bool yes = m_next ? m_next->showDetailed(kind, title, text, details) : false;
         box.close();
         return yes;
     }
