@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ErrorText.h"
 #include "platform/db/PgValues.h"
+#include "platform/db/JsonRows.h"
 #include "platform/db/RightsCheck.h"
 #include "platform/db/StatementLog.h"
 
@@ -215,8 +216,9 @@ public:
 
     /// Whether @p check, the outcome of the statement of rights, says the log-in may do no
     /// more than an ordinary one (no row); otherwise the session is ended and the refusal
-    /// kept, with what decided it.
-    bool keepIfOrdinary(const Outcome &check)
+    /// kept, with what decided it as @p words (the outcome of the statement that describes the
+    /// check's rows) says.
+    bool keepIfOrdinary(const Outcome &check, const Outcome *words)
     {
         const PGresult *rows = check.rows.get();
         if (!check.error.isEmpty() || !rows) {
@@ -228,11 +230,12 @@ public:
             const QString login = QString::fromUtf8(PQuser(m_pg));
             m_refusal = QStringLiteral("The log-in \"%1\" may do more than the program's own:")
                             .arg(login);
-            for (int r = 0; r < PQntuples(rows); ++r) {
-                QStringList row;
-                for (int c = 0; c < PQnfields(rows); ++c)
-                    row << (PQgetisnull(rows, r, c) ? QString()
-                                                    : QString::fromUtf8(PQgetvalue(rows, r, c)));
+            const PGresult *described = words ? words->rows.get() : nullptr;
+            if (!described) {
+                m_refusal += QStringLiteral(" what decided it could not be read: %1")
+                                 .arg(words ? words->error : QString());
+            }
+            for (const QStringList &row : textRows(described)) {
                 const RightsRefusal refusal = rightsRefusal(row, login);
                 m_refusals << refusal;
                 m_refusal +=
@@ -243,6 +246,20 @@ public:
         }
         finish();
         return false;
+    }
+
+    /// Every row of @p rows, each value as text (a null QString for NULL).
+    static QList<QStringList> textRows(const PGresult *rows)
+    {
+        QList<QStringList> text;
+        for (int r = 0; rows && r < PQntuples(rows); ++r) {
+            QStringList row;
+            for (int c = 0; c < PQnfields(rows); ++c)
+                row << (PQgetisnull(rows, r, c) ? QString()
+                                                : QString::fromUtf8(PQgetvalue(rows, r, c)));
+            text << row;
+        }
+        return text;
     }
 
     /// True when the last connect() was refused for the log-in's rights.
@@ -674,7 +691,19 @@ bool Connection::connectSession(Session &session)
     const Outcome check = session.execute(session.check(), {});
     if (log && check.error.isEmpty())
         log->answered(check.rows.get());
-    return session.keepIfOrdinary(check);
+    if (!check.error.isEmpty() || !check.rows || PQntuples(check.rows.get()) == 0)
+        return session.keepIfOrdinary(check, nullptr);
+    // What decided it, in words, read on the same session before it ends: only a refused
+    // log-in's session asks, so the check itself is planned without the words.
+    QList<QVariantList> answer;
+    for (const QStringList &row : Session::textRows(check.rows.get()))
+        answer << QVariantList(row.cbegin(), row.cend());
+    const Params described{jsonRows(rightsCheckColumns(), answer)};
+    StatementLog *const told = announce(rightsDescription().sql(), described);
+    const Outcome words = session.execute(rightsDescription(), described);
+    if (told && words.error.isEmpty())
+        told->answered(words.rows.get());
+    return session.keepIfOrdinary(check, &words);
 }
 
 StatementLog *Connection::announce(const QString &sql, const Params &params)

@@ -13,12 +13,26 @@ namespace {
 
 /// The text of @p sql with every comparison written `==` or `<>` naming the catalogue's own
 /// operator, so that no look-alike operator another log-in created takes part in it.
-QString catalogueOperators(const char *sql)
+QString catalogueOperators(const QString &sql)
 {
-    return QString::fromLatin1(sql)
+    return QString(sql)
         .replace(QLatin1String(" == "), QLatin1String(" OPERATOR(pg_catalog.=) "))
         .replace(QLatin1String(" <> "), QLatin1String(" OPERATOR(pg_catalog.<>) "));
 }
+
+/// The catalogues the check and its description name, as the first columns of their first
+/// row (each ends with a comma).
+constexpr const char kCatalogues[] =
+    " 'pg_catalog.pg_class'::pg_catalog.regclass::pg_catalog.oid AS rel,"
+    " 'pg_catalog.pg_proc'::pg_catalog.regclass::pg_catalog.oid AS fun,"
+    " 'pg_catalog.pg_type'::pg_catalog.regclass::pg_catalog.oid AS typ,"
+    " 'pg_catalog.pg_operator'::pg_catalog.regclass::pg_catalog.oid AS opr,"
+    " 'pg_catalog.pg_namespace'::pg_catalog.regclass::pg_catalog.oid AS nsp,"
+    " 'pg_catalog.pg_authid'::pg_catalog.regclass::pg_catalog.oid AS aut,"
+    " 'pg_catalog.pg_cast'::pg_catalog.regclass::pg_catalog.oid AS cst,"
+    " 'pg_catalog.pg_database'::pg_catalog.regclass::pg_catalog.oid AS db,"
+    " 'pg_catalog.pg_largeobject'::pg_catalog.regclass::pg_catalog.oid AS lob,"
+    " 'pg_catalog.pg_default_acl'::pg_catalog.regclass::pg_catalog.oid AS dfl,";
 
 /// @p names as an array constant of @p type, each as unquoted SQL folds it (to lower case); a
 /// name that is no plain identifier, or two joined by a point where @p qualified allows, is
@@ -103,17 +117,8 @@ QString arrayOf(const QStringList &names, bool qualified, const char *type)
 Statement rightsCheck(const ProgramObjects &own)
 {
     static const QString check = catalogueOperators(
-        "SET jit TO off; WITH RECURSIVE k AS (SELECT"
-        " 'pg_catalog.pg_class'::pg_catalog.regclass::pg_catalog.oid AS rel,"
-        " 'pg_catalog.pg_proc'::pg_catalog.regclass::pg_catalog.oid AS fun,"
-        " 'pg_catalog.pg_type'::pg_catalog.regclass::pg_catalog.oid AS typ,"
-        " 'pg_catalog.pg_operator'::pg_catalog.regclass::pg_catalog.oid AS opr,"
-        " 'pg_catalog.pg_namespace'::pg_catalog.regclass::pg_catalog.oid AS nsp,"
-        " 'pg_catalog.pg_authid'::pg_catalog.regclass::pg_catalog.oid AS aut,"
-        " 'pg_catalog.pg_cast'::pg_catalog.regclass::pg_catalog.oid AS cst,"
-        " 'pg_catalog.pg_database'::pg_catalog.regclass::pg_catalog.oid AS db,"
-        " 'pg_catalog.pg_largeobject'::pg_catalog.regclass::pg_catalog.oid AS lob,"
-        " 'pg_catalog.pg_default_acl'::pg_catalog.regclass::pg_catalog.oid AS dfl,"
+        QString::fromLatin1("SET jit TO off; WITH RECURSIVE k AS (SELECT") + QLatin1String(kCatalogues)
+        + QLatin1String(
         " 'pg_database_owner'::pg_catalog.regrole::pg_catalog.oid AS pdo, d.oid AS here, d.datdba"
         " AS dba FROM pg_catalog.pg_database d WHERE d.datname == pg_catalog.current_database()),"
         // Every role, with whether it has a power beyond the database: an attribute, or one of the
@@ -124,24 +129,24 @@ Statement rightsCheck(const ProgramObjects &own)
         " r.rolname <> 'pg_database_owner' AS strong, r.rolsuper FROM pg_catalog.pg_roles r),"
         // The relations the program names, as its statements find them (a name without a schema as
         // the session's search path finds it).
-        " given AS MATERIALIZED (SELECT n.name FROM pg_catalog.unnest($relations) n(name)), named"
-        " AS MATERIALIZED (SELECT DISTINCT ON (x.name) x.oid, x.relowner, x.relnamespace FROM"
-        " (SELECT n.name, c.oid, c.relowner, c.relnamespace, pg_catalog.array_position("
-        " pg_catalog.current_schemas(false), s.nspname) AS place FROM given n, pg_catalog.pg_class"
-        " c, pg_catalog.pg_namespace s WHERE c.relname == pg_catalog.split_part(n.name, '.', 2) AND"
-        " s.oid == c.relnamespace AND s.nspname == pg_catalog.split_part(n.name, '.', 1)"
-        " UNION ALL SELECT n.name, c.oid, c.relowner, c.relnamespace, pg_catalog.array_position("
-        " pg_catalog.current_schemas(false), s.nspname) FROM given n, pg_catalog.pg_class c,"
-        " pg_catalog.pg_namespace s WHERE c.relname == n.name AND s.oid == c.relnamespace AND"
-        " s.nspname == ANY (pg_catalog.current_schemas(false))) x ORDER BY x.name, x.place),"
+        " given AS MATERIALIZED (SELECT n.name, CASE WHEN pg_catalog.strpos(n.name, '.') <> 0 THEN"
+        " pg_catalog.split_part(n.name, '.', 1) END AS nsp, pg_catalog.split_part(n.name, '.', CASE"
+        " WHEN pg_catalog.strpos(n.name, '.') <> 0 THEN 2 ELSE 1 END) AS rel FROM"
+        " pg_catalog.unnest($relations) n(name)), named AS MATERIALIZED (SELECT DISTINCT ON"
+        " (g.name) c.oid, c.relowner, c.relnamespace FROM given g, pg_catalog.pg_class c,"
+        " pg_catalog.pg_namespace s WHERE c.relname == g.rel AND s.oid == c.relnamespace AND"
+        " (s.nspname == g.nsp OR g.nsp IS NULL AND s.nspname == ANY"
+        " (pg_catalog.current_schemas(false))) ORDER BY g.name,"
+        " pg_catalog.array_position(pg_catalog.current_schemas(false), s.nspname)),"
         // The program's own: the owners of those relations, of their schemas, of the schemas it
         // names and of the database (pg_database_owner stands for the database's owner).
-        " own AS MATERIALIZED (SELECT pg_catalog.array_agg(DISTINCT CASE WHEN r.oid == k.pdo THEN"
-        " k.dba ELSE r.oid END) AS roles FROM k, roles r WHERE r.oid == k.dba OR EXISTS (SELECT"
-        " FROM named n WHERE n.relowner == r.oid) OR EXISTS (SELECT FROM named n,"
-        " pg_catalog.pg_namespace s WHERE s.oid == n.relnamespace AND s.nspowner == r.oid) OR"
-        " EXISTS (SELECT FROM pg_catalog.pg_namespace s WHERE s.nspname == ANY ($schemas) AND"
-        " s.nspowner == r.oid)),"
+        " own AS MATERIALIZED (SELECT pg_catalog.array_agg(DISTINCT CASE WHEN x.role == k.pdo THEN"
+        " k.dba ELSE x.role END) AS roles FROM k, (SELECT n.relowner FROM named n"
+        " UNION ALL SELECT s.nspowner FROM named n, pg_catalog.pg_namespace s WHERE s.oid =="
+        " n.relnamespace"
+        " UNION ALL SELECT s.nspowner FROM pg_catalog.pg_namespace s WHERE s.nspname == ANY"
+        " ($schemas)"
+        " UNION ALL SELECT k.dba FROM k) x(role)),"
         // Every log-in, the session's user and each of the program's own, with each role it may
         // become, itself too (the database's owner may become pg_database_owner as well).
         " become(who, role) AS (SELECT r.oid, r.oid FROM roles r, own o WHERE r.login OR r.oid =="
@@ -155,30 +160,35 @@ Statement rightsCheck(const ProgramObjects &own)
         " AND r.rolname == session_user),"
         // What the roles own (a session's temporary objects aside, which no other session sees, and
         // user mappings and default rights, which run nothing): here, the databases' shared
-        // objects, and in other databases as the shared catalogue tells; and who may plant by
-        // owning something here (a large object runs nothing either).
+        // objects, and in other databases as the shared catalogue tells; and the roles that may
+        // plant by owning something here (a large object runs nothing either). Each is asked about
+        // a role at a time (OFFSET 0 keeps the server from reading every role's at once).
         " owned AS NOT MATERIALIZED (SELECT s.refobjid AS role, s.dbid, s.classid, s.objid FROM k,"
         " pg_catalog.pg_shdepend s WHERE s.refclassid == k.aut AND s.deptype == 'o' AND s.classid"
         " <> 'pg_catalog.pg_user_mapping'::pg_catalog.regclass AND s.classid <> k.dfl AND NOT"
         " (s.dbid == k.here AND EXISTS (SELECT FROM pg_catalog.pg_depend d WHERE d.classid =="
         " s.classid AND d.objid == s.objid AND d.refclassid == k.nsp AND"
-        " pg_catalog.pg_is_other_temp_schema(d.refobjid)))), owners AS MATERIALIZED (SELECT o.role,"
-        " pg_catalog.bool_or(o.dbid == k.here AND o.classid <> k.lob) AS plants FROM owned o, k"
-        " GROUP BY o.role),"
+        " pg_catalog.pg_is_other_temp_schema(d.refobjid)))), owners AS MATERIALIZED (SELECT r.oid"
+        " AS role FROM roles r, k WHERE EXISTS (SELECT FROM owned s WHERE s.role == r.oid AND"
+        " s.dbid == k.here AND s.classid <> k.lob OFFSET 0)),"
+        // The grants that let a role plant: creating in the database or one of its schemas, putting
+        // a trigger on a table (0: everybody).
+        " plantable AS MATERIALIZED (SELECT k.db AS cls, d.oid AS obj, a.grantee, a.privilege_type"
+        " AS privilege FROM k, pg_catalog.pg_database d, pg_catalog.aclexplode(COALESCE(d.datacl,"
+        " pg_catalog.acldefault('d', d.datdba))) a WHERE d.oid == k.here AND a.privilege_type =="
+        " 'CREATE'"
+        " UNION ALL SELECT k.nsp, n.oid, a.grantee, a.privilege_type FROM k,"
+        " pg_catalog.pg_namespace n, pg_catalog.aclexplode(n.nspacl) a WHERE NOT"
+        " pg_catalog.pg_is_other_temp_schema(n.oid) AND a.privilege_type == 'CREATE'"
+        " UNION ALL SELECT k.rel, c.oid, a.grantee, a.privilege_type FROM k, pg_catalog.pg_class c,"
+        " pg_catalog.aclexplode(c.relacl) a WHERE NOT"
+        " pg_catalog.pg_is_other_temp_schema(c.relnamespace) AND a.privilege_type == 'TRIGGER'),"
         // The roles that own an object here, or may create here or in a schema here, or put a
         // trigger on a table here (0: everybody).
-        " planting AS MATERIALIZED (SELECT pg_catalog.array_agg(x.role) AS roles FROM ( SELECT"
-        " o.role FROM owners o WHERE o.plants"
+        " planting AS MATERIALIZED (SELECT pg_catalog.array_agg(x.role) AS roles FROM (SELECT"
+        " o.role FROM owners o"
         " UNION ALL SELECT k.dba FROM k"
-        " UNION ALL SELECT a.grantee FROM k, pg_catalog.pg_database d,"
-        " pg_catalog.aclexplode(COALESCE(d.datacl, pg_catalog.acldefault('d', d.datdba))) a WHERE"
-        " d.oid == k.here AND a.privilege_type == 'CREATE'"
-        " UNION ALL SELECT a.grantee FROM pg_catalog.pg_namespace n,"
-        " pg_catalog.aclexplode(n.nspacl) a WHERE NOT pg_catalog.pg_is_other_temp_schema(n.oid) AND"
-        " a.privilege_type == 'CREATE'"
-        " UNION ALL SELECT a.grantee FROM pg_catalog.pg_class c, pg_catalog.aclexplode(c.relacl) a"
-        " WHERE NOT pg_catalog.pg_is_other_temp_schema(c.relnamespace) AND a.privilege_type =="
-        " 'TRIGGER') x),"
+        " UNION ALL SELECT p.grantee FROM plantable p) x),"
         // Whom the log-in is weighed against: each other log-in that may plant as a role that is
         // not one of the program's own nor pg_database_owner (but those that may become a superuser
         // and gain nothing), on its own; the program's own together, those that may become a
@@ -411,19 +421,11 @@ Statement rightsCheck(const ProgramObjects &own)
         " (me.roles) AND n.oid == m.member AND NOT n.strong)) LIMIT 5)"
         " UNION ALL (SELECT 2, s.setrole, k.db, s.setdatabase, 0, NULL, NULL, NULL, s.setting FROM"
         " settings s, k LIMIT 5)"
-        " UNION ALL (SELECT 3, 0::pg_catalog.oid, x.cls, x.obj, 0, x.privilege, false,"
-        " 1::pg_catalog.oid, NULL FROM (SELECT k.db AS cls, d.oid AS obj, 'CREATE' AS privilege"
-        " FROM k, pg_catalog.pg_database d, pg_catalog.aclexplode(COALESCE(d.datacl,"
-        " pg_catalog.acldefault('d', d.datdba))) a WHERE d.oid == k.here AND a.privilege_type =="
-        " 'CREATE' AND a.grantee == 0::pg_catalog.oid"
-        " UNION ALL SELECT k.nsp, n.oid, 'CREATE' FROM k, pg_catalog.pg_namespace n,"
-        " pg_catalog.aclexplode(n.nspacl) a WHERE a.privilege_type == 'CREATE' AND a.grantee =="
-        " 0::pg_catalog.oid"
-        " UNION ALL SELECT k.rel, c.oid, 'TRIGGER' FROM k, pg_catalog.pg_class c,"
-        " pg_catalog.aclexplode(c.relacl) a WHERE a.privilege_type == 'TRIGGER' AND a.grantee =="
-        " 0::pg_catalog.oid) x LIMIT 5)"
-        " UNION ALL (SELECT 4, o.role, NULL, NULL, 0, NULL, NULL, w.who, NULL FROM owners o, me,"
-        " weighers w WHERE o.role == ANY (me.roles) AND NOT o.role == ANY (w.roles) LIMIT 5)"
+        " UNION ALL (SELECT 3, 0::pg_catalog.oid, p.cls, p.obj, 0, p.privilege, false,"
+        " 1::pg_catalog.oid, NULL FROM plantable p WHERE p.grantee == 0::pg_catalog.oid LIMIT 5)"
+        " UNION ALL (SELECT 4, m.role, NULL, NULL, 0, NULL, NULL, w.who, NULL FROM me,"
+        " pg_catalog.unnest(me.roles) m(role), weighers w WHERE NOT m.role == ANY (w.roles) AND"
+        " EXISTS (SELECT FROM owned s WHERE s.role == m.role OFFSET 0) LIMIT 5)"
         " UNION ALL (SELECT 5, c.grantee, c.cls, c.obj, c.sub, c.privilege, c.grantable, w.who,"
         " NULL FROM caps c, weighers w, hidden h WHERE NOT (COALESCE(c.owner == ANY (w.roles),"
         " false) OR EXISTS (SELECT FROM pg_catalog.aclexplode(c.acl) b WHERE b.privilege_type =="
@@ -449,10 +451,62 @@ Statement rightsCheck(const ProgramObjects &own)
         " == e.dbid AND o.classid == e.classid AND o.objid == e.objid AND o.refclassid == k.aut AND"
         " o.deptype == 'o' AND o.refobjid == ANY (w.roles)) AND NOT e.grantee == ANY (w.roles)"
         " LIMIT 5))"
-        // The first few, in that order, in an administrator's words: the role, the object as the
-        // server describes it, the right, whom the log-in is weighed against (the program's own,
-        // named; everybody; or a log-in that may plant, with what lets it), where, and a statement
-        // that would take it away.
+        // The first few, in that order, with the roles of whom the log-in is weighed against, the
+        // program's own (all, and those that gain something) and the log-in's roles:
+        // rightsDescription() puts them in an administrator's words.
+        " SELECT y.rank, y.via, y.cls, y.obj, y.sub, y.privilege, y.grantable, y.against, y.note,"
+        " w.roles, o.roles AS own, (SELECT pg_catalog.array_agg(m.who) FROM may m WHERE m.who =="
+        " ANY (o.roles) AND NOT m.super) AS owners, me.roles AS mine FROM (SELECT x.* FROM why x"
+        " ORDER BY x.rank LIMIT 5) y CROSS JOIN own o CROSS JOIN me LEFT JOIN weighers w ON w.who"
+        " == y.against ORDER BY y.rank;"
+        " RESET jit"));
+    return Statement(QString(check)
+                         .replace(QLatin1String("$relations"),
+                                  arrayOf(own.relations, true, "text[]"))
+                         .replace(QLatin1String("$schemas"),
+                                  arrayOf(own.schemas, false, "name[]")));
+}
+
+QStringList rightsCheckColumns()
+{
+    return {QStringLiteral("rank"),      QStringLiteral("via"),     QStringLiteral("cls"),
+            QStringLiteral("obj"),       QStringLiteral("sub"),     QStringLiteral("privilege"),
+            QStringLiteral("grantable"), QStringLiteral("against"), QStringLiteral("note"),
+            QStringLiteral("roles"),     QStringLiteral("own"),     QStringLiteral("owners"),
+            QStringLiteral("mine")};
+}
+
+/// Only a refused log-in's session sends it, so the check a let-in log-in sends is planned
+/// without it: the descriptions and statements weigh as much as the check itself. It reads the
+/// catalogue as the check does, naming its functions and operators by their schema.
+const Statement &rightsDescription()
+{
+    static const Statement description(catalogueOperators(
+        QString::fromLatin1("WITH k AS (SELECT") + QLatin1String(kCatalogues)
+        + QLatin1String(
+        " (SELECT r.oid FROM pg_catalog.pg_roles r WHERE r.rolname == session_user) AS me, d.oid"
+        " AS here,"
+        " d.datdba AS dba FROM pg_catalog.pg_database d WHERE d.datname =="
+        " pg_catalog.current_database()),"
+        // The rows of the check's answer.
+        " y AS (SELECT r.* FROM pg_catalog.json_to_recordset(?::pg_catalog.json) AS r(rank integer,"
+        " via pg_catalog.oid, cls pg_catalog.oid, obj pg_catalog.oid, sub integer, privilege"
+        " pg_catalog.text, grantable boolean, against pg_catalog.oid, note pg_catalog.text, roles"
+        " pg_catalog.oid[], own pg_catalog.oid[], owners pg_catalog.oid[], mine pg_catalog.oid[])),"
+        " roles AS (SELECT r.oid, r.rolname, r.rolsuper OR r.rolcreaterole OR r.rolcreatedb OR"
+        " r.rolreplication OR r.rolbypassrls OR pg_catalog.starts_with(r.rolname::pg_catalog.text,"
+        " 'pg_') AS strong FROM pg_catalog.pg_roles r),"
+        // What the roles own, as the check reads it.
+        " owned AS NOT MATERIALIZED (SELECT s.refobjid AS role, s.dbid, s.classid, s.objid FROM k,"
+        " pg_catalog.pg_shdepend s WHERE s.refclassid == k.aut AND s.deptype == 'o' AND s.classid"
+        " <> 'pg_catalog.pg_user_mapping'::pg_catalog.regclass AND s.classid <> k.dfl AND NOT"
+        " (s.dbid == k.here AND EXISTS (SELECT FROM pg_catalog.pg_depend d WHERE d.classid =="
+        " s.classid AND d.objid == s.objid AND d.refclassid == k.nsp AND"
+        " pg_catalog.pg_is_other_temp_schema(d.refobjid))))"
+        // Each row in an administrator's words: the role, the object as the server describes it,
+        // the right, whom the log-in is weighed against (the program's own, named; everybody; or a
+        // log-in that may plant, with what lets it), where, and a statement that would take it
+        // away.
         " SELECT y.rank, CASE WHEN y.via == 0::pg_catalog.oid THEN 'PUBLIC' ELSE"
         " v.rolname::pg_catalog.text END AS via, CASE WHEN y.rank == 1 THEN (SELECT"
         " pg_catalog.concat_ws(' ', CASE WHEN a.rolsuper THEN 'SUPERUSER' END, CASE WHEN"
@@ -463,21 +517,20 @@ Statement rightsCheck(const ProgramObjects &own)
         " pg_catalog.concat(y.cls::pg_catalog.regclass, ' ', y.obj) ELSE"
         " pg_catalog.pg_describe_object(y.cls, y.obj, y.sub) END AS object, y.privilege,"
         " y.grantable, CASE WHEN y.against == 0::pg_catalog.oid THEN (SELECT"
-        " pg_catalog.string_agg(r.rolname::pg_catalog.text, ', ' ORDER BY r.rolname) FROM own o,"
-        " may m, roles r WHERE m.who == ANY (o.roles) AND NOT m.super AND r.oid == m.who) WHEN"
-        " y.against == 1::pg_catalog.oid THEN 'PUBLIC' ELSE g.rolname::pg_catalog.text END AS"
-        " against, p.how, p.object AS plants, CASE WHEN y.rank == 2 THEN (SELECT"
-        " d.datname::pg_catalog.text FROM pg_catalog.pg_database d WHERE d.oid == y.obj) WHEN"
-        " y.rank == 4 THEN z.place WHEN y.rank == 9 THEN y.note END AS place, CASE WHEN y.rank == 1"
-        " AND y.via == me.who THEN pg_catalog.format('ALTER ROLE %I %s', v.rolname, (SELECT"
-        " pg_catalog.concat_ws(' ', CASE WHEN a.rolsuper THEN 'NOSUPERUSER' END, CASE WHEN"
+        " pg_catalog.string_agg(r.rolname::pg_catalog.text, ', ' ORDER BY r.rolname) FROM roles r"
+        " WHERE r.oid == ANY (y.owners)) WHEN y.against == 1::pg_catalog.oid THEN 'PUBLIC' ELSE"
+        " g.rolname::pg_catalog.text END AS against, p.how, p.object AS plants, CASE WHEN y.rank =="
+        " 2 THEN (SELECT d.datname::pg_catalog.text FROM pg_catalog.pg_database d WHERE d.oid =="
+        " y.obj) WHEN y.rank == 4 THEN z.place WHEN y.rank == 9 THEN y.note END AS place, CASE WHEN"
+        " y.rank == 1 AND y.via == k.me THEN pg_catalog.format('ALTER ROLE %I %s', v.rolname,"
+        " (SELECT pg_catalog.concat_ws(' ', CASE WHEN a.rolsuper THEN 'NOSUPERUSER' END, CASE WHEN"
         " a.rolcreaterole THEN 'NOCREATEROLE' END, CASE WHEN a.rolcreatedb THEN 'NOCREATEDB' END,"
         " CASE WHEN a.rolreplication THEN 'NOREPLICATION' END, CASE WHEN a.rolbypassrls THEN"
         " 'NOBYPASSRLS' END) FROM pg_catalog.pg_roles a WHERE a.oid == y.via)) WHEN (y.rank == 1 OR"
-        " y.rank == 4) AND y.via <> me.who THEN (SELECT pg_catalog.format('REVOKE %I FROM %I',"
+        " y.rank == 4) AND y.via <> k.me THEN (SELECT pg_catalog.format('REVOKE %I FROM %I',"
         " v.rolname, r.rolname) FROM pg_catalog.pg_auth_members m, roles r WHERE m.roleid == y.via"
-        " AND m.member == ANY (me.roles) AND r.oid == m.member ORDER BY r.strong LIMIT 1) WHEN"
-        " y.rank == 2 THEN pg_catalog.concat(CASE WHEN y.via == 0::pg_catalog.oid AND y.obj =="
+        " AND m.member == ANY (y.mine) AND r.oid == m.member ORDER BY r.strong LIMIT 1) WHEN y.rank"
+        " == 2 THEN pg_catalog.concat(CASE WHEN y.via == 0::pg_catalog.oid AND y.obj =="
         " 0::pg_catalog.oid THEN 'ALTER ROLE ALL' WHEN y.via == 0::pg_catalog.oid THEN"
         " pg_catalog.format('ALTER DATABASE %I', (SELECT d.datname FROM pg_catalog.pg_database d"
         " WHERE d.oid == y.obj)) WHEN y.obj == 0::pg_catalog.oid THEN pg_catalog.format('ALTER ROLE"
@@ -516,9 +569,8 @@ Statement rightsCheck(const ProgramObjects &own)
         " d.defaclobjtype == 'r' THEN 'TABLES' WHEN d.defaclobjtype == 'S' THEN 'SEQUENCES' WHEN"
         " d.defaclobjtype == 'f' THEN 'FUNCTIONS' WHEN d.defaclobjtype == 'T' THEN 'TYPES' ELSE"
         " 'SCHEMAS' END, v.rolname) FROM pg_catalog.pg_default_acl d, roles r WHERE d.oid == y.obj"
-        " AND r.oid == d.defaclrole) END AS change FROM (SELECT w.* FROM why w ORDER BY w.rank"
-        " LIMIT 5) y CROSS JOIN k CROSS JOIN me LEFT JOIN roles v ON v.oid == y.via LEFT JOIN roles"
-        " g ON g.oid == y.against LEFT JOIN weighers w ON w.who == y.against LEFT JOIN LATERAL"
+        " AND r.oid == d.defaclrole) END AS change FROM y CROSS JOIN k LEFT JOIN roles v ON v.oid"
+        " == y.via LEFT JOIN roles g ON g.oid == y.against LEFT JOIN LATERAL"
         " pg_catalog.pg_identify_object(y.cls, y.obj, 0) i ON y.rank == 5 LEFT JOIN LATERAL (SELECT"
         " CASE WHEN o.dbid == k.here OR o.dbid == 0::pg_catalog.oid THEN"
         " pg_catalog.pg_describe_object(o.classid, o.objid, 0) ELSE"
@@ -528,29 +580,22 @@ Statement rightsCheck(const ProgramObjects &own)
         " pg_catalog.pg_identify_object(o.classid, o.objid, 0) x ON o.dbid == k.here OR o.dbid =="
         " 0::pg_catalog.oid WHERE o.role == y.via ORDER BY o.dbid == k.here DESC LIMIT 1) z ON"
         " y.rank == 4 LEFT JOIN LATERAL (SELECT x.how, x.object FROM (SELECT 1 AS n, 'owns' AS how,"
-        " pg_catalog.pg_describe_object(o.classid, o.objid, 0) AS object FROM owned o, own m WHERE"
-        " o.role == ANY (w.roles) AND NOT o.role == ANY (m.roles) AND o.dbid == k.here AND"
-        " o.classid <> k.lob"
+        " pg_catalog.pg_describe_object(o.classid, o.objid, 0) AS object FROM owned o WHERE o.role"
+        " == ANY (y.roles) AND NOT o.role == ANY (y.own) AND o.dbid == k.here AND o.classid <>"
+        " k.lob"
         " UNION ALL SELECT 2, 'creates', pg_catalog.pg_describe_object(k.db, d.oid, 0) FROM"
         " pg_catalog.pg_database d, pg_catalog.aclexplode(COALESCE(d.datacl,"
-        " pg_catalog.acldefault('d', d.datdba))) a, own m WHERE d.oid == k.here AND"
-        " a.privilege_type == 'CREATE' AND a.grantee == ANY (w.roles) AND NOT a.grantee == ANY"
-        " (m.roles)"
+        " pg_catalog.acldefault('d', d.datdba))) a WHERE d.oid == k.here AND a.privilege_type =="
+        " 'CREATE' AND a.grantee == ANY (y.roles) AND NOT a.grantee == ANY (y.own)"
         " UNION ALL SELECT 3, 'creates', pg_catalog.pg_describe_object(k.nsp, n.oid, 0) FROM"
-        " pg_catalog.pg_namespace n, pg_catalog.aclexplode(n.nspacl) a, own m WHERE"
-        " a.privilege_type == 'CREATE' AND a.grantee == ANY (w.roles) AND NOT a.grantee == ANY"
-        " (m.roles)"
+        " pg_catalog.pg_namespace n, pg_catalog.aclexplode(n.nspacl) a WHERE a.privilege_type =="
+        " 'CREATE' AND a.grantee == ANY (y.roles) AND NOT a.grantee == ANY (y.own)"
         " UNION ALL SELECT 4, 'triggers', pg_catalog.pg_describe_object(k.rel, c.oid, 0) FROM"
-        " pg_catalog.pg_class c, pg_catalog.aclexplode(c.relacl) a, own m WHERE a.privilege_type =="
-        " 'TRIGGER' AND a.grantee == ANY (w.roles) AND NOT a.grantee == ANY (m.roles)) x ORDER BY"
-        " x.n LIMIT 1) p ON y.against <> 0::pg_catalog.oid AND y.against <> 1::pg_catalog.oid ORDER"
-        " BY y.rank;"
-        " RESET jit");
-    return Statement(QString(check)
-                         .replace(QLatin1String("$relations"),
-                                  arrayOf(own.relations, true, "text[]"))
-                         .replace(QLatin1String("$schemas"),
-                                  arrayOf(own.schemas, false, "name[]")));
+        " pg_catalog.pg_class c, pg_catalog.aclexplode(c.relacl) a WHERE a.privilege_type =="
+        " 'TRIGGER' AND a.grantee == ANY (y.roles) AND NOT a.grantee == ANY (y.own)) x ORDER BY x.n"
+        " LIMIT 1) p ON y.against <> 0::pg_catalog.oid AND y.against <> 1::pg_catalog.oid ORDER BY"
+        " y.rank;")));
+    return description;
 }
 
 namespace {

@@ -34,12 +34,19 @@ struct RightsRefusal
 /// The one statement that weighs a log-in's rights as an ordinary connection opens
 /// (LogIn::Ordinary), for a program that names @p own: it answers no row for a log-in that may
 /// do no more than the program's own, else a row for each of the first few things that decide
-/// otherwise (rightsRefusal() reads one). docs/LOGINS.md says in words what it compares. Sent
-/// with the plan compiling off around it, in one text.
+/// otherwise, in the columns rightsCheckColumns() names. docs/LOGINS.md says in words what it
+/// compares. Sent with the plan compiling off around it, in one text.
 Statement rightsCheck(const ProgramObjects &own);
+/// The names of the columns of the answer of rightsCheck(), in order.
+QStringList rightsCheckColumns();
 
-/// What one row of the answer of rightsCheck() says, for the log-in @p login; @p row holds the
-/// row's columns as text (a null QString for NULL).
+/// The statement that puts the answer of rightsCheck() in words, sent on the refused log-in's
+/// session: bound to the answer's rows as one value (db::jsonRows() of rightsCheckColumns()),
+/// it answers a row for each, which rightsRefusal() reads.
+const Statement &rightsDescription();
+
+/// What one row of the answer of rightsDescription() says, for the log-in @p login; @p row holds
+/// the row's columns as text (a null QString for NULL).
 RightsRefusal rightsRefusal(const QStringList &row, const QString &login);
 
 } // namespace qeb::db

@@ -1021,12 +1021,13 @@ TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
          true},
         {"the database's owner, denied creating in it",
          {},
-         QStringLiteral("ALTER DATABASE %2 OWNER TO %1; ALTER SCHEMA public OWNER TO postgres;"
-                        "REVOKE CREATE ON DATABASE %2 FROM %1"),
+         QStringLiteral("ALTER DATABASE {db} OWNER TO {other};"
+                        "ALTER SCHEMA public OWNER TO postgres;"
+                        "REVOKE CREATE ON DATABASE {db} FROM {other}"),
          true},
         {"a log-in owning a domain", {},
-         QStringLiteral("CREATE DOMAIN public.t_kept_%1 AS integer;"
-                        "ALTER DOMAIN public.t_kept_%1 OWNER TO %1"),
+         QStringLiteral("CREATE DOMAIN public.t_kept_{other} AS integer;"
+                        "ALTER DOMAIN public.t_kept_{other} OWNER TO {other}"),
          false},
     };
     for (const auto &c : cases) {
@@ -1039,7 +1040,9 @@ TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
             session.exec(c.inSession);
         }
         if (!c.byAdmin.isEmpty())
-            m_db.adminExec(c.byAdmin.arg(other, m_db.name()));
+            m_db.adminExec(QString(c.byAdmin)
+                               .replace(QStringLiteral("{other}"), other)
+                               .replace(QStringLiteral("{db}"), m_db.name()));
         Connection cnn(QStringLiteral("login_planter"));
         const OpenStatus status =
             cnn.open(m_db.params(), lister, password,
@@ -1174,15 +1177,28 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     EXPECT_FALSE(sent.last().failed);
     EXPECT_EQ(cnn.statementCount(), 2 + sent.size());
 
-    // A refused log-in sent the check, and nothing after it.
+    // A refused log-in sent the check and the statement that puts what decided in words, with
+    // the check's rows bound to it, and nothing after them; that one names only the catalogue's
+    // operators too.
     Connection stronger(QStringLiteral("login_logged_refused"));
     ASSERT_EQ(stronger.open(m_db.params(), refused, password, SearchPath::Server,
                             LogIn::Ordinary, program()),
               OpenStatus::Privileged);
     sent = log.take();
-    ASSERT_EQ(sent.size(), 1);
+    ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.at(0).sql, check);
     EXPECT_FALSE(sent.at(0).failed);
+    EXPECT_EQ(sent.at(1).sql, rightsDescription().sql());
+    EXPECT_FALSE(sent.at(1).failed);
+    ASSERT_EQ(sent.at(1).params.size(), 1);
+    EXPECT_TRUE(sent.at(1).params.at(0).toString().contains(QStringLiteral("\"rank\"")));
+    QString words = sent.at(1).sql;
+    words.remove(QRegularExpression(QStringLiteral("OPERATOR\\(pg_catalog\\.(=|<>)\\)")));
+    EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[=<>!~&|+-]"))))
+        << sent.at(1).sql.toStdString();
+    EXPECT_EQ(stronger.refusals().size(), 1);
+    EXPECT_EQ(stronger.refusals().value(0).change,
+              QStringLiteral("REVOKE pg_read_all_data FROM %1.").arg(refused));
     // Without the check nothing is sent before the caller's statements.
     Connection any(QStringLiteral("login_logged_any"));
     ASSERT_EQ(any.open(m_db.params(), role, password), OpenStatus::Opened);
