@@ -16,8 +16,7 @@ QString searchSql(AccessUserActivityGateway::Search kind)
 {
     // The purpose texts (a table without a key), one per code: a purpose held twice lists its
     // approval or fee once, under the first of its texts.
-    static const QString purposes = app::onePerCode(
-        QStringLiteral("transaction_mast"), {QStringLiteral("pur_cd")}, {QStringLiteral("a_desc")});
+    static const QString purposes = app::purposeDescriptions();
     switch (kind) {
     case AccessUserActivityGateway::Search::Approval:
         return QStringLiteral(

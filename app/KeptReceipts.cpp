@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,15 +62,22 @@ QString keptIndexComment(const KeptReceipts &kept)
     return QLatin1String(kKeptIndexCommentStart) + keptIndexColumns(kept);
 }
 
-/// What the indexes of @p kept that earlier programs made, without a comment, hold: a card or
-/// licence book's texts without blanks and in capitals, the arrear paper's mark kept. A
-/// registration book's texts were compared then as now.
+/// What the indexes of @p kept that earlier programs made hold, for one that has lost the
+/// comment it was made with: a card or licence book's texts without the server's blanks and in
+/// its capitals, the arrear paper's mark kept and then dropped; a registration book's trimmed
+/// of plain blanks.
 QStringList earlierKeptIndexColumns(const KeptReceipts &kept)
 {
-    if (kept.books == Books::Registration)
-        return {};
-    return {QStringLiteral("length(%1), (%1 COLLATE \"C\")")
-                .arg(QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column))};
+    const QString compact = QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column);
+    const QStringList texts =
+        kept.books == Books::Registration
+            ? QStringList{QStringLiteral("btrim(%1)").arg(kept.column)}
+            : QStringList{compact, QStringLiteral("regexp_replace(%1, '^%2(.)', '\\1')")
+                                       .arg(compact, QLatin1String(ReceiptText::kArrearMark))};
+    QStringList columns;
+    for (const QString &text : texts)
+        columns << QStringLiteral("length(%1), (%1 COLLATE \"C\")").arg(text);
+    return columns;
 }
 
 /// An index's method and columns read so that the server's own writing of them
@@ -113,7 +121,10 @@ QList<KeptReceipts> licenceBookReceipts(const QString &schema)
 QList<KeptReceipts> registrationBookReceipts()
 {
     // ACCOUNT_CANCEL also holds the numbers a reset recorded as skipped. A fee receipt
-    // without a fee line keeps its number only with its draft, remark or applicant.
+    // without a fee line keeps its number only with its draft, remark or applicant; another
+    // office's receipt, typed for a payment made there, may stand only in a new registration's
+    // owner row or choice-number booking, or in the other-office payment of a road-tax posting
+    // whose lines paid nothing.
     QList<KeptReceipts> kept{registrationSkippedNumbers()};
     kept += columns({}, Books::Registration,
                     {{"account", "recp_no"},
@@ -127,7 +138,10 @@ QList<KeptReceipts> registrationBookReceipts()
                      {"rd_tax", "recp_no"},
                      {"ard_tax", "recp_no"},
                      {"rd_tax_cancel", "recp_no"},
-                     {"tax_welfare", "rcpt_no"}});
+                     {"tax_welfare", "rcpt_no"},
+                     {"owner", "rcpt_no"},
+                     {"fancy_register", "recp_no"},
+                     {"oth_off_payment", "recp_no"}});
     return kept;
 }
 
@@ -137,7 +151,7 @@ KeptReceipts registrationSkippedNumbers()
 }
 
 std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceipts> &kept,
-                                     const ReceiptText::Range &range)
+                                     const ReceiptText::Range &range, const QList<ReceiptText::Range> &others)
 {
     if (range.spans().isEmpty())
         return std::nullopt;
@@ -165,8 +179,8 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
         if (!catalogues.value(k.schema).column(k.schema, k.table.toLower(), k.column.toLower()))
             continue;
         const QString text = keptText(k);
-        for (const ReceiptText::Range &form : range.kept(k.books)) {
-            const int numberFrom = int(form.bookPart.size()) + 1;
+        for (const ReceiptText::Range &form : range.kept(k.books, others)) {
+            const int numberFrom = int(ReceiptText::lengthInSql(form.bookPart)) + 1;
             for (const ReceiptText::Range::Span &span : form.spans()) {
                 selects << QStringLiteral("(SELECT %1 COLLATE \"C\" AS kept, %3 AS books FROM %2 WHERE length(%1) = ?"
                                           " AND %1 COLLATE \"C\" BETWEEN ? AND ?"
@@ -187,7 +201,7 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
     for (const db::Recordset::Row &row : rs.rows()) {
         // Read already as compared: only the forms are weighed again.
         const QString text = row.at(0).toString();
-        const QList<ReceiptText::Range> forms = range.kept(Books(row.at(1).toInt()));
+        const QList<ReceiptText::Range> forms = range.kept(Books(row.at(1).toInt()), others);
         if (std::any_of(forms.begin(), forms.end(), [&](const ReceiptText::Range &form) { return form.holds(text); }))
             return text;
     }
@@ -204,7 +218,7 @@ QString keptTextIsOneOf(const KeptReceipts &kept, const QStringList &texts, QVar
     QVariantList ones;
     for (const QString &given : texts) {
         const QString one = ReceiptText::compared(given, kept.books);
-        lengths << int(one.size());
+        lengths << int(ReceiptText::lengthInSql(one));
         ones << one;
     }
     QStringList marks(texts.size(), QStringLiteral("?"));
@@ -230,7 +244,7 @@ QStringList keptReceiptTables()
     QStringList tables;
     for (const KeptReceipts &k : allKept(QStringLiteral("-")))
         tables << k.table;
-    return tables;
+    return tables << QLatin1String(kKeptIndexNoticeTable);
 }
 
 QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString &dlSchema,
@@ -249,16 +263,24 @@ struct IndexDue
     std::optional<SchemaCatalogue::Index> standing;
 };
 
-/// Those of @p kept whose index the program's role may make and that have none known to be
-/// usable: no index of the name, or one that does not say it holds the texts as compared now.
-QList<IndexDue> keptWithoutIndex(const QList<KeptReceipts> &kept, const SchemaCatalogue &catalogue)
+/// Whose tables keptWithoutIndex() weighs.
+enum class Whose {
+    Own,      ///< the program's role's, which may make their indexes
+    Anothers, ///< another role's, whose owner alone may
+};
+
+/// Those of @p kept on tables of @p whose that have no index known to be usable: no index of
+/// the name, or one that does not say it holds the texts as compared now.
+QList<IndexDue> keptWithoutIndex(const QList<KeptReceipts> &kept, const SchemaCatalogue &catalogue,
+                                 Whose whose = Whose::Own)
 {
     QList<IndexDue> due;
     for (const KeptReceipts &k : kept) {
         const QString table = k.table.toLower();
         // The office's tables may belong to another role: the look-up is right without the
-        // index, only slower.
-        if (!catalogue.column(k.schema, table, k.column.toLower()) || !catalogue.owned(k.schema, table))
+        // index, only slower, and the owner is told what to make.
+        if (!catalogue.column(k.schema, table, k.column.toLower())
+            || catalogue.owned(k.schema, table) != (whose == Whose::Own))
             continue;
         const std::optional<SchemaCatalogue::Index> index = catalogue.index(k.schema, table, keptIndexName(k));
         if (!index || !index->valid || index->comment != keptIndexComment(k))
@@ -306,6 +328,33 @@ Standing standingOf(db::Connection &cnn, const IndexDue &due)
 QString sqlLiteral(QString text)
 {
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+/// What puts the index of @p kept in place from @p standing, in order, each run on its own
+/// outside a transaction; none for the office's own.
+QStringList keptIndexStatements(const KeptReceipts &kept, Standing standing)
+{
+    const QString name = db::qualifiedName(kept.schema, keptIndexName(kept));
+    QStringList statements;
+    if (standing == Standing::Office)
+        return statements;
+    // Look-ups go on without it meanwhile, only slower.
+    if (standing == Standing::Outdated)
+        statements << QStringLiteral("DROP INDEX CONCURRENTLY IF EXISTS %1").arg(name);
+    if (standing != Standing::Unnamed) {
+        statements << QStringLiteral("CREATE INDEX CONCURRENTLY %1 ON %2 (%3)")
+                          .arg(keptIndexName(kept), db::qualifiedName(kept.schema, kept.table), keptIndexColumns(kept));
+    }
+    return statements << QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(name, sqlLiteral(keptIndexComment(kept)));
+}
+
+/// Says on standard error that the index of the name on the table of @p kept is the office's.
+void sayTheOfficesOwn(const KeptReceipts &kept)
+{
+    std::fprintf(stderr, "QEB: the index %s of %s is not the program's: it stays as it is, and the"
+                         " receipts there are looked up without the program's index.\n",
+                 qUtf8Printable(db::qualifiedName(kept.schema, keptIndexName(kept))),
+                 qUtf8Printable(kept.table.toUpper()));
 }
 
 /// Bounds, while it lives, how long a statement of the session waits for a lock, and puts
@@ -381,28 +430,19 @@ QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCa
         due = keptWithoutIndex(kept, readCatalogue());
         for (const IndexDue &one : due) {
             const KeptReceipts &k = one.kept;
-            const QString name = db::qualifiedName(k.schema, keptIndexName(k));
             try {
                 const Standing standing = standingOf(cnn, one);
                 if (standing == Standing::Office) {
-                    std::fprintf(stderr, "QEB: the index %s of %s is not the program's: it stays as it is, and the"
-                                         " receipts there are looked up without the program's index.\n",
-                                 qUtf8Printable(name), qUtf8Printable(k.table.toUpper()));
+                    sayTheOfficesOwn(k);
                     continue;
                 }
-                if (standing != Standing::Unnamed) {
-                    if (tell) {
-                        tell(QStringLiteral("Preparing the look-up of the receipts of %1 (once, after an upgrade;"
-                                            " the desks go on working)...")
-                                 .arg(k.table.toUpper()));
-                    }
-                    // Look-ups go on without it meanwhile, only slower.
-                    if (standing == Standing::Outdated)
-                        cnn.exec(QStringLiteral("DROP INDEX CONCURRENTLY IF EXISTS %1").arg(name));
-                    cnn.exec(QStringLiteral("CREATE INDEX CONCURRENTLY %1 ON %2 (%3)")
-                                 .arg(keptIndexName(k), db::qualifiedName(k.schema, k.table), keptIndexColumns(k)));
+                if (standing != Standing::Unnamed && tell) {
+                    tell(QStringLiteral("Preparing the look-up of the receipts of %1 (once, after an upgrade;"
+                                        " the desks go on working)...")
+                             .arg(k.table.toUpper()));
                 }
-                cnn.exec(QStringLiteral("COMMENT ON INDEX %1 IS %2").arg(name, sqlLiteral(keptIndexComment(k))));
+                for (const QString &statement : keptIndexStatements(k, standing))
+                    cnn.exec(statement);
             } catch (const std::exception &e) {
                 // What stopped this build (another session's long transaction) would stop the
                 // next ones too: they wait for a later logon.
@@ -414,6 +454,136 @@ QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCa
         return {UpkeepResult{false, errorText(e), QStringLiteral("the receipts' indexes")}};
     }
     return {};
+}
+
+namespace {
+
+/// A table whose owner is told what to make, and the statements.
+struct ToTell
+{
+    KeptReceipts kept; ///< named with its schema
+    QStringList statements;
+};
+
+/// How the notices name the table of @p kept, with its schema.
+QString noticeKey(const KeptReceipts &kept)
+{
+    return db::qualifiedName(kept.schema.toLower(), kept.table.toLower());
+}
+
+/// @p names as a sentence lists them: "A", "A and B", "A, B and C".
+QString listed(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+void sayTheNoticeFailed(const std::exception &e)
+{
+    std::fprintf(stderr, "QEB: the indexes the owners of the receipts' tables should make could not be told: %s\n",
+                 qUtf8Printable(errorText(e)));
+}
+
+} // namespace
+
+KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const QString &dlSchema)
+{
+    try {
+        return tellKeptIndexesToMake(cnn, SchemaCatalogue::read(cnn, keptReceiptTables(), dlSchema.trimmed()),
+                                     dlSchema);
+    } catch (const std::exception &e) {
+        sayTheNoticeFailed(e);
+        return {};
+    }
+}
+
+KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const SchemaCatalogue &catalogue, const QString &dlSchema)
+{
+    try {
+        QList<ToTell> toTell;
+        for (IndexDue one : keptWithoutIndex(allKept(dlSchema), catalogue, Whose::Anothers)) {
+            // The owner's session may find another table of the name first.
+            if (one.kept.schema.isEmpty())
+                one.kept.schema = catalogue.currentSchema();
+            const Standing standing = standingOf(cnn, one);
+            if (standing == Standing::Office)
+                sayTheOfficesOwn(one.kept);
+            // One of the texts as compared now serves the look-ups, named or not.
+            if (standing == Standing::Missing || standing == Standing::Outdated)
+                toTell << ToTell{one.kept, keptIndexStatements(one.kept, standing)};
+        }
+        if (toTell.isEmpty())
+            return {};
+
+        if (!catalogue.hasTable({}, QLatin1String(kKeptIndexNoticeTable))) {
+            cnn.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (table_name varchar(130) NOT NULL,"
+                                    " index_columns varchar(2000) NOT NULL, statements varchar(4000) NOT NULL,"
+                                    " told_dt timestamp(0) NOT NULL DEFAULT localtimestamp, told_usr varchar(63),"
+                                    " told_ws varchar(255), PRIMARY KEY (table_name, index_columns))")
+                         .arg(QLatin1String(kKeptIndexNoticeTable)));
+        }
+        // Kept and told in one statement: of two logons at once, one tells each.
+        QStringList rows;
+        db::Params values;
+        for (const ToTell &one : toTell) {
+            rows << QStringLiteral("(?, ?, ?)");
+            values << noticeKey(one.kept) << keptIndexColumns(one.kept)
+                   << one.statements.join(QStringLiteral(";\n")) + QLatin1Char(';');
+        }
+        values << QSysInfo::machineHostName();
+        const db::Recordset told = cnn.query(
+            QStringLiteral("WITH due (table_name, index_columns, statements) AS (VALUES %1),"
+                           " told AS (INSERT INTO %2 (table_name, index_columns, statements, told_usr, told_ws)"
+                           "  SELECT table_name, index_columns, statements, session_user, ? FROM due"
+                           "  ON CONFLICT DO NOTHING RETURNING table_name)"
+                           " SELECT told.table_name, pg_catalog.pg_get_userbyid(c.relowner) FROM told"
+                           " LEFT JOIN pg_catalog.pg_class c ON c.oid = pg_catalog.to_regclass(told.table_name)")
+                .arg(rows.join(QStringLiteral(", ")), QLatin1String(kKeptIndexNoticeTable)),
+            values);
+        QHash<QString, QString> ownerOf;
+        for (const db::Recordset::Row &row : told.rows())
+            ownerOf.insert(row.at(0).toString(), row.at(1).toString());
+        if (ownerOf.isEmpty())
+            return {};
+
+        // By owner, in the lists' order.
+        QStringList owners;
+        QHash<QString, QStringList> tables;
+        QHash<QString, QStringList> statements;
+        for (const ToTell &one : toTell) {
+            const auto owner = ownerOf.constFind(noticeKey(one.kept));
+            if (owner == ownerOf.constEnd())
+                continue;
+            if (!owners.contains(*owner))
+                owners << *owner;
+            const KeptReceipts &k = one.kept;
+            tables[*owner] << (k.schema == catalogue.currentSchema() ? k.table : noticeKey(k)).toUpper();
+            statements[*owner] += one.statements;
+        }
+        QStringList byOwner;
+        QStringList toRun;
+        for (const QString &owner : owners) {
+            byOwner << QStringLiteral("%1 (of the role %2)").arg(listed(tables.value(owner)), owner);
+            toRun << QStringLiteral("-- As the role %1, each statement on its own, outside a transaction:\n%2;\n")
+                         .arg(owner, statements.value(owner).join(QStringLiteral(";\n")));
+        }
+        KeptIndexNotice notice;
+        notice.text =
+            QStringLiteral("The receipts kept in these tables are looked up without an index, as the tables belong"
+                           " to another database role, which alone may add one:\n%1\n"
+                           "Where they hold many receipts, allotting a receipt book then takes seconds, and other"
+                           " allotments wait for it.\n"
+                           "Please ask your database administrator to make the indexes: the statements to run as"
+                           " the tables' owner are under Show Details, and kept in the table %2."
+                           " This is said once.")
+                .arg(byOwner.join(QLatin1Char('\n')), QString::fromLatin1(kKeptIndexNoticeTable).toUpper());
+        notice.statements = toRun.join(QLatin1Char('\n'));
+        std::fprintf(stderr, "QEB: %s\n%s", qUtf8Printable(notice.text), qUtf8Printable(notice.statements));
+        return notice;
+    } catch (const std::exception &e) {
+        sayTheNoticeFailed(e);
+        return {};
+    }
 }
 
 } // namespace qeb::app

@@ -44,7 +44,8 @@ QList<KeptReceipts> licenceBookReceipts(const QString &schema);
 
 /// Where the receipts numbered from the registration counter's books (RCPTNO_MAST) are kept:
 /// fee, fitness, permit and tax receipts, cancelled ones, the drafts, remarks and applicants of
-/// fee receipts, and the numbers a reset skipped.
+/// fee receipts, the receipts of new registrations and choice-number bookings, the other-office
+/// payments of road tax, and the numbers a reset skipped.
 QList<KeptReceipts> registrationBookReceipts();
 
 /// Of those, where the registration books' master records the numbers a reset skipped
@@ -53,15 +54,17 @@ KeptReceipts registrationSkippedNumbers();
 
 /**
  * @brief The first text, in text order and as compared (ReceiptText::compared), that @p kept
- * holds and that names one of the receipts of @p range (ReceiptText::Range::names): a receipt
- * given (or a number skipped) under it before. Nothing when none is.
+ * holds and that names one of the receipts of @p range (ReceiptText::Range::names, beside the
+ * books @p others as stored, whose own texts are theirs): a receipt given (or a number
+ * skipped) under it before. Nothing when none is.
  *
  * What decides whether a book's numbers were given is what the receipts show, not only what
  * the book rows still say: a row can be deleted or moved on. A table or column that is not
  * there keeps no receipt. Throws db::DbError when the receipts cannot be read.
  */
 std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceipts> &kept,
-                                     const ReceiptText::Range &range);
+                                     const ReceiptText::Range &range,
+                                     const QList<ReceiptText::Range> &others = {});
 
 /**
  * @brief The condition that a text kept in @p kept is the same as one of @p texts
@@ -70,9 +73,14 @@ std::optional<QString> keptReceiptIn(db::Connection &cnn, const QList<KeptReceip
  */
 QString keptTextIsOneOf(const KeptReceipts &kept, const QStringList &texts, QVariantList &values);
 
-/// The tables of every list above (the licence ones by name alone), for a catalogue that
-/// createKeptReceiptIndexes() reads.
+/// The tables of every list above (the licence ones by name alone) and the one where the
+/// notices of tellKeptIndexesToMake() are kept, for a catalogue that createKeptReceiptIndexes()
+/// and tellKeptIndexesToMake() read.
 QStringList keptReceiptTables();
+
+/// The program's table of what tellKeptIndexesToMake() told: one row for each table and what
+/// its index holds.
+inline constexpr char kKeptIndexNoticeTable[] = "tpx_kept_index_notice";
 
 /// What the upkeep says it is doing while it takes a while, for the logon to show.
 using UpkeepProgress = std::function<void(const QString &)>;
@@ -95,7 +103,7 @@ inline constexpr std::chrono::milliseconds kKeptIndexWait{10000};
  * office's own, and stays as it is.
  *
  * An index is made only on a table the program's role owns (the office's tables may belong to
- * the vehicle system's), concurrently, outside a transaction, so no desk writing to the table
+ * the vehicle system's: tellKeptIndexesToMake() tells their owner what to make), concurrently, outside a transaction, so no desk writing to the table
  * waits for it; one logon at a time builds, under a lock of its session, and another logon
  * meanwhile goes on without building. A build waits for another session's transaction at the
  * most @p wait at a time; a build that fails, waiting or otherwise, leaves it and the
@@ -111,5 +119,36 @@ QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const QString 
 QList<UpkeepResult> createKeptReceiptIndexes(db::Connection &cnn, const SchemaCatalogue &catalogue,
                                              const QString &dlSchema, const UpkeepProgress &tell = {},
                                              std::chrono::milliseconds wait = kKeptIndexWait);
+
+/// What a logon tells of the receipts' indexes that the tables' owners should make.
+struct KeptIndexNotice
+{
+    /// For the operator: which tables' receipts are looked up without an index, whose the
+    /// tables are, and where the statements are. Empty when there is nothing new to tell.
+    QString text;
+    /// For the administrator: what each owner runs, as its role, one statement a line.
+    QString statements;
+};
+
+/**
+ * @brief Tells, once, which indexes of the lists above (of the licence lists only when
+ * @p dlSchema is set) the owners of the tables should make, where the program's role owns a
+ * table whose receipts have no index it can use and so may not make one itself
+ * (createKeptReceiptIndexes() leaves such a table alone, and a master reads its receipts
+ * whole).
+ *
+ * The statements are those createKeptReceiptIndexes() runs on a table of its own, the
+ * table named with its schema; run by the owner they make the index that the program counts
+ * as its own. What was told is kept in kKeptIndexNoticeTable (made here the first time), by
+ * the table and what its index holds, so a later logon tells nothing of it again, and an
+ * index the program compares otherwise after an upgrade is told anew. A logon that may not
+ * keep what it tells (a log-in without rights on that table) tells nothing. Told on standard
+ * error too. Never throws: a failure goes to standard error.
+ * @param catalogue covers keptReceiptTables() of the current schema and @p dlSchema
+ */
+KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const SchemaCatalogue &catalogue,
+                                      const QString &dlSchema);
+/// The same, reading the catalogue.
+KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const QString &dlSchema);
 
 } // namespace qeb::app

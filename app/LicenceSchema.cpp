@@ -2,6 +2,7 @@
 #include "app/LicenceSchema.h"
 
 #include "app/Globals.h"
+#include "app/LookedUpText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaName.h"
 
@@ -45,6 +46,20 @@ QString licenceTable(const QString &schema, const QString &table)
     if (!isUsableSchema(schema))
         throw db::DbError(kNoLicenceSchemaUser);
     return db::qualifiedName(schema.trimmed(), table);
+}
+
+QString licencePayments(const QString &schema)
+{
+    // Rows without a number are told apart by where they lie; each of them is kept.
+    const QString payments =
+        QStringLiteral("(SELECT scrutinyno, CASE WHEN scrutinyno IS NULL THEN ctid END"
+                       " AS unnumbered, padate, pauserid, patype, pamode, pacashamt, paddamt"
+                       " FROM %1) p")
+            .arg(licenceTable(schema, QStringLiteral("paymast")));
+    return onePerCode(payments, {QStringLiteral("scrutinyno"), QStringLiteral("unnumbered")},
+                      {QStringLiteral("padate"), QStringLiteral("pauserid"),
+                       QStringLiteral("patype"), QStringLiteral("pamode"),
+                       QStringLiteral("pacashamt"), QStringLiteral("paddamt")});
 }
 
 void requireLicenceSchema(const QString &schema)

@@ -32,6 +32,16 @@ QString licenceSchemaRefusal();
  */
 QString licenceTable(const QString &schema, const QString &table);
 
+/**
+ * @brief The licence system's payments (its `paymast`, which keeps no key) as a table to join,
+ * one row per scrutiny number: a payment the table holds twice counts once, on its first row
+ * by date, then by cashier, type, mode and amounts (app::onePerCode), so every report that
+ * reads a payment reads the same row of it. A row without a scrutiny number is a payment of
+ * its own. Columns: scrutinyno, padate, pauserid, patype, pamode, pacashamt, paddamt (and
+ * `unnumbered`, which tells such rows apart). Throws as licenceTable() does.
+ */
+QString licencePayments(const QString &schema);
+
 /// Throws db::DbError unless @p schema can name licence tables; a licence gateway calls it
 /// before its first statement.
 void requireLicenceSchema(const QString &schema);

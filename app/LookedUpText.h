@@ -51,6 +51,14 @@ inline QString onePerCode(const QString &table, const QStringList &codeColumns,
              order.join(QStringLiteral(", ")));
 }
 
+/// The vehicle system's purposes (`transaction_mast`, which keeps no key) as a table to join,
+/// one row per purpose code under the first of its descriptions (onePerCode): pur_cd, a_desc.
+inline QString purposeDescriptions()
+{
+    return onePerCode(QStringLiteral("transaction_mast"), {QStringLiteral("pur_cd")},
+                      {QStringLiteral("a_desc")});
+}
+
 /// " LEFT JOIN <onePerCode(@p table, {@p code}, {@p text})> @p alias ON alias.code = @p value":
 /// a code table joined to a row's code, one row per code, the row kept where the table lacks
 /// its code.

@@ -101,17 +101,21 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         ReceiptText::Range::ofCardBook(bookNo, from, to, int(storedEnd.size()));
     const ReceiptText::Range compared = range.given(texts);
     QList<std::pair<ReceiptBook, QList<ReceiptText::Range>>> others;
+    QList<ReceiptText::Range> storedRanges;
     for (const ReceiptBook &other : stored()) {
         QList<ReceiptText::Range> given;
-        for (const ReceiptText::Range &one : other.textRanges())
+        for (const ReceiptText::Range &one : other.textRanges()) {
             given << one.given(texts);
+            storedRanges << one;
+        }
         others.append({other, given});
     }
     for (const auto &[other, given] : others) {
         if (given.first().bookPart != compared.bookPart)
             continue;
+        // A closed book's range ends where it stopped giving: its rest may be allotted again.
         const qint64 otherStart = other.startNo.trimmed().toLongLong();
-        const qint64 otherEnd = other.endNo.trimmed().toLongLong();
+        const qint64 otherEnd = std::min(other.endNo.trimmed().toLongLong(), other.lastHeld());
         if (from >= otherStart && from <= otherEnd)
             return Result::StartIssued;
         if (to >= otherStart && to <= otherEnd)
@@ -136,8 +140,9 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
         }
     }
     // What the rows say is not all: a receipt kept with one of the book's texts was given,
-    // whatever became of the book that gave it.
-    if (next <= to && keptReceiptIn(m_cnn, m_rules.keptReceipts, range))
+    // whatever became of the book that gave it. A text a stored book writes in its own width
+    // is that book's receipt.
+    if (next <= to && keptReceiptIn(m_cnn, m_rules.keptReceipts, range, storedRanges))
         return Result::RangeIssued;
 
     const QVariant maxSlno = m_cnn.scalar(QStringLiteral("SELECT max(slno) FROM %1").arg(books));
@@ -155,35 +160,40 @@ ReceiptBookAllotmentService::allot(const Allotment &allotment, const QString &ad
 
 QVector<ReceiptBook> ReceiptBookAllotmentService::stored()
 {
-    const db::Recordset rs = m_cnn.query(
-        QStringLiteral("SELECT slno, usr, book_no, start_no, end_no, current_no, status"
-                       " FROM %1 ORDER BY slno")
-            .arg(table(m_rules.book.table)));
-    QVector<ReceiptBook> books;
-    for (const db::Recordset::Row &row : rs.rows()) {
-        ReceiptBook book;
-        book.slno = row.at(0).toLongLong();
-        book.user = row.at(1).toString();
-        book.bookNo = row.at(2).toString();
-        book.startNo = row.at(3).toString();
-        book.endNo = row.at(4).toString();
-        book.currentNo = row.at(5).toString();
-        book.status = row.at(6).toString();
-        books.append(book);
-    }
-    return books;
+    return ReceiptBookService(m_cnn, m_rules.book).storedBooks();
 }
 
 bool ReceiptBookAllotmentService::surrender(qint64 slno)
 {
-    const QString sql =
-        m_rules.surrender == ReceiptBookMasterRules::Surrender::CloseAtCurrentNumber
-            ? QStringLiteral("UPDATE %1 SET status = 'C', end_no = current_no WHERE slno = ?")
-            : QStringLiteral("UPDATE %1 SET status = 'C' WHERE slno = ?");
+    const QString books = table(m_rules.book.table);
     db::Transaction tx(m_cnn);
-    const int touched = m_cnn.exec(sql.arg(table(m_rules.book.table)), {slno});
+    if (m_rules.surrender == ReceiptBookMasterRules::Surrender::StatusOnly) {
+        const int touched = m_cnn.exec(QStringLiteral("UPDATE %1 SET status = 'C' WHERE slno = ?").arg(books), {slno});
+        tx.commit();
+        return touched > 0;
+    }
+    // The rows are locked before their numbers are read: a desk drawing from the book is
+    // waited for, and the number it takes counts.
+    const db::Recordset rows = m_cnn.query(QStringLiteral("SELECT ctid::text AS row_id, end_no, current_no FROM %1"
+                                                          " WHERE slno = ? FOR UPDATE")
+                                               .arg(books),
+                                           {slno});
+    for (const db::Recordset::Row &row : rows.rows()) {
+        // END_NO takes the current number in the width of the book's texts, which END_NO
+        // alone keeps: one kept without zeros (the master's first, an older desk's) would
+        // narrow it, and the texts the book gave would be weighed as another book's.
+        ReceiptBook book;
+        book.endNo = row.at(1).toString().trimmed();
+        book.currentNo = row.at(2).toString().trimmed();
+        bool read = false;
+        book.currentNo.toLongLong(&read);
+        const bool numbers = read && isAsciiDigits(book.currentNo) && isAsciiDigits(book.endNo);
+        m_cnn.exec(QStringLiteral("UPDATE %1 SET status = 'C', end_no = %2 WHERE ctid = ?::tid")
+                       .arg(books, numbers ? QStringLiteral("?") : QStringLiteral("current_no")),
+                   numbers ? db::Params{book.currentNumber(), row.at(0)} : db::Params{row.at(0)});
+    }
     tx.commit();
-    return touched > 0;
+    return !rows.isEmpty();
 }
 
 } // namespace qeb::app

@@ -22,7 +22,7 @@ struct ReceiptBookMasterRules
         AllAsValues,   ///< start, end and current number as their decimal value
     };
     enum class Surrender {
-        CloseAtCurrentNumber, ///< STATUS 'C' and END_NO becomes CURRENT_NO
+        CloseAtCurrentNumber, ///< STATUS 'C' and END_NO becomes CURRENT_NO, in the width of END_NO
         StatusOnly,           ///< STATUS 'C' only
     };
 
@@ -96,7 +96,9 @@ public:
     /// Every book of the table, of any cashier and status, in SLNO order, as stored.
     QVector<ReceiptBook> stored();
 
-    /// Closes the book of serial @p slno; false when there is none.
+    /// Closes the book of serial @p slno; false when there is none. A close at the current
+    /// number writes it in the width of the book's texts (END_NO 100 and CURRENT_NO 42 give
+    /// END_NO 042), so they are weighed as they were given.
     bool surrender(qint64 slno);
 
 private:

@@ -13,6 +13,20 @@
 
 namespace qeb::app {
 
+qint64 ReceiptBook::lastHeld() const
+{
+    const qint64 end = endNo.trimmed().toLongLong();
+    bool hasCurrent = false;
+    const qint64 current = currentNo.trimmed().toLongLong(&hasCurrent);
+    if (!hasCurrent)
+        return end;
+    // No desk draws from a closed book, and nothing opens it again: a desk gives the current
+    // number and then moves it on, so what the book gave lies below it.
+    if (status.trimmed() == QLatin1String("C"))
+        return current - 1;
+    return std::max(end, current - 1);
+}
+
 QList<ReceiptText::Range> ReceiptBook::textRanges() const
 {
     const qint64 end = endNo.trimmed().toLongLong();
@@ -21,9 +35,8 @@ QList<ReceiptText::Range> ReceiptBook::textRanges() const
     // A desk numbers from the current number up and never goes back, but the number a book
     // started at is not kept, and a book may have been allotted with its current number below
     // its start: it may have given any number below its current one, from 0.
-    const qint64 last = hasCurrent ? std::max(end, current - 1) : end;
     const int digits = width();
-    QList<ReceiptText::Range> ranges{ReceiptText::Range::ofCardBook(bookNo, 0, last, digits)};
+    QList<ReceiptText::Range> ranges{ReceiptText::Range::ofCardBook(bookNo, 0, lastHeld(), digits)};
     const bool surrenderedAtEnd = status.trimmed() == QLatin1String("C") && hasCurrent
                                   && current == end && digits > 1
                                   && endNo.trimmed()
@@ -130,6 +143,39 @@ void ReceiptBookService::lockAllotments()
     db::lockKey(m_connection, QStringLiteral("receipt-books:") + tableName().toLower());
 }
 
+QVector<ReceiptBook> ReceiptBookService::storedBooks(bool runningHeld)
+{
+    QString sql = QStringLiteral("SELECT slno, usr, book_no, start_no, end_no, current_no, status FROM %1")
+                      .arg(tableName());
+    if (runningHeld)
+        sql += QStringLiteral(" WHERE status = 'R'");
+    sql += QStringLiteral(" ORDER BY slno");
+    if (runningHeld)
+        sql += QStringLiteral(" FOR SHARE");
+    const db::Recordset rs = m_connection.query(sql);
+    QVector<ReceiptBook> books;
+    for (const db::Recordset::Row &row : rs.rows()) {
+        ReceiptBook book;
+        book.slno = row.at(0).toLongLong();
+        book.user = row.at(1).toString();
+        book.bookNo = row.at(2).toString();
+        book.startNo = row.at(3).toString();
+        book.endNo = row.at(4).toString();
+        book.currentNo = row.at(5).toString();
+        book.status = row.at(6).toString();
+        books.append(book);
+    }
+    return books;
+}
+
+QList<ReceiptText::Range> ReceiptBookService::storedTextRanges()
+{
+    QList<ReceiptText::Range> ranges;
+    for (const ReceiptBook &book : storedBooks())
+        ranges += book.textRanges();
+    return ranges;
+}
+
 std::optional<ReceiptBook> ReceiptBookService::bookStillGiving(const QString &text)
 {
     if (!m_connection.inTransaction())
@@ -140,29 +186,27 @@ std::optional<ReceiptBook> ReceiptBookService::bookStillGiving(const QString &te
     if (ReceiptText::compared(text, ReceiptText::Books::Program).isEmpty())
         return std::nullopt;
     lockAllotments();
-    const db::Recordset rs = m_connection.query(
-        QStringLiteral("SELECT slno, usr, book_no, start_no, end_no, current_no, status FROM %1"
-                       " WHERE status = 'R' ORDER BY slno FOR SHARE")
-            .arg(tableName()));
-    for (const db::Recordset::Row &row : rs.rows()) {
-        ReceiptBook book;
-        book.slno = row.at(0).toLongLong();
-        book.user = row.at(1).toString().trimmed();
-        book.bookNo = row.at(2).toString().trimmed();
-        book.startNo = row.at(3).toString().trimmed();
-        book.endNo = row.at(4).toString().trimmed();
-        book.currentNo = row.at(5).toString().trimmed();
-        book.status = row.at(6).toString().trimmed();
+    const QVector<ReceiptBook> running = storedBooks(true);
+    // A text another book writes in its own width is that book's, whatever state it is in.
+    const QList<ReceiptText::Range> others = storedTextRanges();
+    for (ReceiptBook book : running) {
+        for (QString *value : {&book.user, &book.bookNo, &book.startNo, &book.endNo, &book.currentNo, &book.status})
+            *value = value->trimmed();
         // A book past its end, or whose numbers are not digits, gives nothing more.
         if (!isAsciiDigits(book.currentNo) || !isAsciiDigits(book.endNo)
             || book.currentValue() > book.endValue())
             continue;
         const ReceiptText::Range stillToGive = ReceiptText::Range::ofCardBook(
             book.bookNo, book.currentValue(), book.endValue(), book.width());
-        if (stillToGive.names(text, ReceiptText::Books::Program))
+        if (stillToGive.names(text, ReceiptText::Books::Program, others))
             return book;
     }
     return std::nullopt;
+}
+
+void lockRegistrationBooks(db::Connection &connection)
+{
+    db::lockKey(connection, QStringLiteral("receipt-books:rcptno_mast"));
 }
 
 QString ReceiptBookService::nextNumber(const QString &current, int width)

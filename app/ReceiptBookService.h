@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <optional>
@@ -34,14 +35,25 @@ struct ReceiptBook
     /// The digit width of every number of the book: that of its trimmed END_NO.
     int width() const { return int(endNo.trimmed().size()); }
     /**
+     * @brief The last number the book holds: it may have given, or may still give, every number
+     * up to it.
+     *
+     * A running book holds its numbers up to END_NO, or up to the one before CURRENT_NO where
+     * an older desk went past the end. A closed one (STATUS "C") gives no number again, so it
+     * holds only those below its CURRENT_NO, whatever its surrender left in END_NO (the
+     * licence-only master keeps the end, the other masters make it the CURRENT_NO, the first
+     * number the book did not give): the rest of a surrendered book can be allotted again.
+     */
+    qint64 lastHeld() const;
+    /**
      * @brief Every number whose receipt text the book gave or may give, in the widths of those
      * texts, for the checks that keep two books' texts apart; the first range is the book's
      * whole range of numbers.
      *
-     * The numbers run from 0 to END_NO, or to the number before CURRENT_NO where that is
-     * further: the row does not keep the number its book started at, which an older master let
-     * lie below the start, so every number below the current one may have been given. A
-     * surrender stores END_NO = CURRENT_NO, so a book surrendered
+     * The numbers run from 0 to lastHeld(): the row does not keep the number its book started
+     * at, which an older master let lie below the start, so every number below the current one
+     * may have been given. A surrender at the card desks' and the licence desk's masters stores
+     * END_NO = CURRENT_NO in the width of END_NO (042 of 100), so a book surrendered
      * used up at 9, 99, ... has an END_NO one digit longer ("100") than the texts it gave
      * (A101..A199); the row does not tell such a book from one that ended further on and gave
      * A1001..A1099, so a closed book whose END_NO is a 1 and zeros equal to its CURRENT_NO is
@@ -123,7 +135,8 @@ public:
      * end; nothing when no book will give it. @p text is weighed as every check weighs a
      * receipt text (ReceiptText::Range::names): blanks, the case of letters and the arrear
      * receipt's mark make no other text, and a number without the zeros the book's width puts
-     * in front is the book's number all the same.
+     * in front is the book's number all the same, unless another stored book writes that text
+     * in its own width.
      *
      * For a receipt number typed by hand for a payment: one a book has still to give would
      * be given again to a desk's receipt. Needs an open transaction: the running books are
@@ -135,6 +148,13 @@ public:
     /// Holds the allotment of new books of these rules' table until the caller's transaction
     /// ends: a master weighs a new book against the receipts kept by then.
     void lockAllotments();
+
+    /// Every book of these rules' table, of any cashier and status, in SLNO order, as stored;
+    /// with @p runningHeld only the running ones, held against a desk taking a number until
+    /// the caller's transaction ends.
+    QVector<ReceiptBook> storedBooks(bool runningHeld = false);
+    /// ReceiptBook::textRanges() of every stored book.
+    QList<ReceiptText::Range> storedTextRanges();
 
     /// The number after @p current (compared as a number), "0"-padded on the
     /// left to @p width; a longer number is not shortened (999 -> 1000).
@@ -154,5 +174,10 @@ private:
     db::Connection &m_connection;
     ReceiptBookRules m_rules;
 };
+
+/// Holds the issue and the maintenance of the registration counter's receipt books
+/// (RCPTNO_MAST) until the caller's transaction ends: what a master then weighs a book against,
+/// or what a book then has still to give, stays as it was read.
+void lockRegistrationBooks(db::Connection &connection);
 
 } // namespace qeb::app

@@ -2,10 +2,14 @@
 #include "app/ReceiptText.h"
 
 #include "app/NumberText.h"
+#include "platform/ui/Refusals.h"
 
 #include <QList>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 namespace qeb::app {
 
@@ -22,14 +26,65 @@ qint64 powerOfTen(int digits)
     return p;
 }
 
+/// The blanks of a receipt text, Unicode's white space written out: the program and the server
+/// (comparedInSql) drop and trim these characters and no other, whatever the server's locale.
+struct BlankRun
+{
+    char16_t first;
+    char16_t last;
+};
+constexpr BlankRun kBlanks[] = {
+    {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0}, {0x1680, 0x1680},
+    {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+};
+
+bool isBlank(QChar c)
+{
+    return std::any_of(std::begin(kBlanks), std::end(kBlanks),
+                       [&](const BlankRun &run) { return c.unicode() >= run.first && c.unicode() <= run.last; });
+}
+
+/// The blanks as a bracket expression of the server's regular expressions, each character by
+/// its code, so the statement holds no character beyond ASCII.
+QString blanksInSql()
+{
+    QString runs;
+    const auto code = [](char16_t c) { return QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')); };
+    for (const BlankRun &run : kBlanks)
+        runs += run.first == run.last ? code(run.first) : code(run.first) + QLatin1Char('-') + code(run.last);
+    return QLatin1Char('[') + runs + QLatin1Char(']');
+}
+
 QString withoutBlanks(const QString &text)
 {
     QString kept;
     for (const QChar c : text) {
-        if (!c.isSpace())
+        if (!isBlank(c))
             kept += c;
     }
     return kept;
+}
+
+QString trimmedOfBlanks(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text.at(from)))
+        ++from;
+    while (to > from && isBlank(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+
+/// The small letters a to z as capitals; no other character changes, as on the server
+/// (comparedInSql), whose upper() of other letters follows its locale.
+QString inCapitals(QString text)
+{
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - ('a' - 'A'));
+    }
+    return text;
 }
 
 /// @p digits in at least @p width digits, "0" in front; a longer number is not shortened.
@@ -48,7 +103,7 @@ void addOnce(QStringList &texts, const QString &text)
 /// program's book's text is compared as. @p partOfMore: the text goes on after it (a book part).
 QString programCompared(const QString &text, bool partOfMore)
 {
-    QString compact = withoutBlanks(text).toUpper();
+    QString compact = inCapitals(withoutBlanks(text));
     const QLatin1String mark(ReceiptText::kArrearMark);
     if (compact.startsWith(mark) && (partOfMore || compact.size() > mark.size()))
         compact.remove(0, mark.size());
@@ -89,25 +144,63 @@ QList<ReceiptText::Range> partsOfOneWidth(const ReceiptText::Range &range)
     return parts;
 }
 
-bool partsMeet(const ReceiptText::Range &a, const ReceiptText::Range &b)
+/// The numbers of @p a, a part of one width, whose texts are texts of @p b, another: one run of
+/// them, or none.
+std::optional<std::pair<qint64, qint64>> numbersMeeting(const ReceiptText::Range &a, const ReceiptText::Range &b)
 {
     // Equal texts have equal lengths, and the shorter book part must be the start of the
     // longer one, followed by digits only: "A" + "1042" = "A1" + "042".
     if (a.bookPart.size() + a.width != b.bookPart.size() + b.width)
-        return false;
+        return std::nullopt;
     const bool aShorter = a.bookPart.size() <= b.bookPart.size();
     const ReceiptText::Range &shortBook = aShorter ? a : b;
     const ReceiptText::Range &longBook = aShorter ? b : a;
     if (!longBook.bookPart.startsWith(shortBook.bookPart) || shortBook.width > kMaxReceiptDigits)
-        return false;
+        return std::nullopt;
     const QString extra = longBook.bookPart.mid(shortBook.bookPart.size());
     if (!extra.isEmpty() && !isAsciiDigits(extra))
-        return false;
+        return std::nullopt;
 
     // The long book's number n reads as the short book's number extra * 10^width + n.
     const qint64 base = extra.isEmpty() ? 0 : extra.toLongLong() * powerOfTen(longBook.width);
-    return std::max(base + longBook.start, shortBook.start)
-           <= std::min(base + longBook.end, shortBook.end);
+    const qint64 from = std::max(base + longBook.start, shortBook.start);
+    const qint64 to = std::min(base + longBook.end, shortBook.end);
+    if (from > to)
+        return std::nullopt;
+    // In the short book's numbers; the long book's are those less the base.
+    return aShorter ? std::pair{from, to} : std::pair{from - base, to - base};
+}
+
+bool partsMeet(const ReceiptText::Range &a, const ReceiptText::Range &b)
+{
+    return numbersMeeting(a, b).has_value();
+}
+
+/// @p parts (each of one width) without the numbers whose texts are texts of @p taken.
+QList<ReceiptText::Range> without(const QList<ReceiptText::Range> &parts, const ReceiptText::Range &taken)
+{
+    const QList<ReceiptText::Range> takenParts = partsOfOneWidth(taken);
+    QList<ReceiptText::Range> left;
+    for (const ReceiptText::Range &part : parts) {
+        QList<ReceiptText::Range> pieces{part};
+        for (const ReceiptText::Range &other : takenParts) {
+            QList<ReceiptText::Range> cut;
+            for (const ReceiptText::Range &piece : pieces) {
+                const std::optional<std::pair<qint64, qint64>> met = numbersMeeting(piece, other);
+                if (!met) {
+                    cut << piece;
+                    continue;
+                }
+                if (piece.start < met->first)
+                    cut.append({piece.bookPart, piece.start, met->first - 1, piece.width});
+                if (met->second < piece.end)
+                    cut.append({piece.bookPart, met->second + 1, piece.end, piece.width});
+            }
+            pieces = cut;
+        }
+        left += pieces;
+    }
+    return left;
 }
 
 } // namespace
@@ -126,17 +219,22 @@ ReceiptText ReceiptText::ofCardBook(const QString &bookNo, qint64 number, int wi
 
 ReceiptText ReceiptText::ofRegistrationBook(const QString &prefix, qint64 number)
 {
-    return {prefix.trimmed(), QString::number(number)};
+    return {registrationPrefix(prefix), QString::number(number)};
+}
+
+QString ReceiptText::registrationPrefix(const QString &prefix)
+{
+    return trimmedOfBlanks(prefix);
 }
 
 ReceiptText ReceiptText::ofStored(const QString &stored)
 {
-    return {QString(), stored.trimmed(), false};
+    return {QString(), trimmedOfBlanks(stored), false};
 }
 
 ReceiptText ReceiptText::ofRegistrationStored(const QString &stored)
 {
-    const QString trimmed = stored.trimmed();
+    const QString trimmed = trimmedOfBlanks(stored);
     qsizetype firstDigit = 0;
     while (firstDigit < trimmed.size() && !isAsciiDigits(trimmed.mid(firstDigit, 1)))
         ++firstDigit;
@@ -178,22 +276,57 @@ QString ReceiptText::sortableInSql(const QString &column)
 
 QString ReceiptText::compared(const QString &text, Books books)
 {
-    return books == Books::Program ? programCompared(text, false) : text.trimmed();
+    return books == Books::Program ? programCompared(text, false) : trimmedOfBlanks(text);
 }
 
 QString ReceiptText::comparedInSql(const QString &column, Books books)
 {
+    // Neither the server's upper() nor its \s nor btrim(): each follows the server's locale or
+    // reads other characters than compared() does.
+    const QString blanks = blanksInSql();
     if (books == Books::Registration)
-        return QStringLiteral("btrim(%1)").arg(column);
+        return QStringLiteral("regexp_replace(%1, '^%2+|%2+$', '', 'g')").arg(column, blanks);
     // As programCompared(): blanks out, capitals, the mark off the front where more follows.
-    return QStringLiteral("regexp_replace(upper(regexp_replace(%1, '\\s', '', 'g')), '^%2(.)', '\\1')")
-        .arg(column, QLatin1String(kArrearMark));
+    return QStringLiteral("regexp_replace(translate(regexp_replace(%1, '%2+', '', 'g'), '%3', '%4'),"
+                          " '^%5(.)', '\\1')")
+        .arg(column, blanks, QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QLatin1String(kArrearMark));
+}
+
+QString ReceiptText::withPlainBlanks(const QString &typed)
+{
+    QString plain = typed;
+    for (QChar &c : plain) {
+        if (isBlank(c))
+            c = QLatin1Char(' ');
+    }
+    return plain;
+}
+
+std::optional<char32_t> ReceiptText::refusedCharacter(const QString &text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (!holds(c))
+            return c;
+    }
+    return std::nullopt;
+}
+
+QString ReceiptText::whatItHolds()
+{
+    return QStringLiteral("A receipt number holds only the letters A to Z, digits, blanks and the"
+                          " marks of a keyboard (such as / or -).");
+}
+
+QString ReceiptText::refusal(char32_t refused)
+{
+    return ui::refusalText(whatItHolds(), QString(), refused);
 }
 
 QStringList ReceiptText::readBack(const QString &typed, Form kept)
 {
-    const QString trimmed = typed.trimmed();
-    const QString compact = withoutBlanks(trimmed).toUpper();
+    const QString trimmed = trimmedOfBlanks(typed);
+    const QString compact = inCapitals(withoutBlanks(trimmed));
     // As typed, then as every check compares it: the text as typed first, since a book may
     // itself begin with the mark's letters.
     QStringList stored;
@@ -228,14 +361,14 @@ ReceiptText::Range ReceiptText::Range::ofCardBook(const QString &bookNo, qint64 
 ReceiptText::Range ReceiptText::Range::ofRegistrationBook(const QString &prefix, qint64 start,
                                                           qint64 end)
 {
-    return {prefix.trimmed(), start, end, 0};
+    return {registrationPrefix(prefix), start, end, 0};
 }
 
 bool ReceiptText::Range::holds(const QString &text) const
 {
     // The text is read as the range of its last digit alone after the rest of it: the two
     // meet only where the range writes that very text.
-    const QString kept = text.trimmed();
+    const QString kept = trimmedOfBlanks(text);
     if (kept.isEmpty() || !isAsciiDigits(kept.right(1)))
         return false;
     const qint64 last = kept.right(1).toLongLong();
@@ -245,24 +378,33 @@ bool ReceiptText::Range::holds(const QString &text) const
 ReceiptText::Range ReceiptText::Range::given(Books books) const
 {
     Range compared = *this;
-    compared.bookPart = books == Books::Program ? programCompared(bookPart, true) : bookPart.trimmed();
+    compared.bookPart = books == Books::Program ? programCompared(bookPart, true) : trimmedOfBlanks(bookPart);
     return compared;
 }
 
-QList<ReceiptText::Range> ReceiptText::Range::kept(Books books) const
+QList<ReceiptText::Range> ReceiptText::Range::kept(Books books, const QList<Range> &others) const
 {
     const Range inWidth = given(books);
     if (books == Books::Registration || inWidth.width <= 1)
         return {inWidth};
     Range plain = inWidth;
     plain.width = 0;
-    return {inWidth, plain};
+    // A text another book writes in its own width is that book's receipt: "1242" is number 242
+    // of the book 1, not 42 of the book 12 in plain digits. A book of this book number writes
+    // this book's numbers.
+    QList<Range> plainParts = partsOfOneWidth(plain);
+    for (const Range &other : others) {
+        const Range otherGiven = other.given(books);
+        if (otherGiven.bookPart != inWidth.bookPart && otherGiven.start <= otherGiven.end)
+            plainParts = without(plainParts, otherGiven);
+    }
+    return QList<Range>{inWidth} + plainParts;
 }
 
-bool ReceiptText::Range::names(const QString &text, Books books) const
+bool ReceiptText::Range::names(const QString &text, Books books, const QList<Range> &others) const
 {
     const QString read = compared(text, books);
-    const QList<Range> forms = kept(books);
+    const QList<Range> forms = kept(books, others);
     return std::any_of(forms.begin(), forms.end(), [&](const Range &form) { return form.holds(read); });
 }
 
@@ -275,7 +417,7 @@ QList<ReceiptText::Range::Span> ReceiptText::Range::spans() const
     // their order is that of the numbers.
     for (const Range &part : partsOfOneWidth(*this)) {
         const QString first = bookPart + digitsInWidth(QString::number(part.start), part.width);
-        spans.append({first.size(), first,
+        spans.append({lengthInSql(first), first,
                       bookPart + digitsInWidth(QString::number(part.end), part.width)});
     }
     return spans;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qeb::app {
 
 /**
@@ -50,24 +52,30 @@ public:
      * book, every look-up by a typed number and the index made for them at connect read texts
      * this way, and no other.
      *
+     * A blank is a character of Unicode's white space (a tab, a line break, a no-break space
+     * and the other spaces), and only those; a letter is read in capitals only from a to z.
+     * comparedInSql() reads the same characters the same way, whatever the server's locale.
+     *
      * The program's books: a look-up finds the stored receipt by what a paper, a list or the
      * menu shows of it and by what a clerk types, so the text is trimmed, its blanks are dropped
-     * ("CB02 0042", as the skip row and the licence menu write it), its letters are read in
-     * capitals ("cb020042", and a book row an older client kept in small letters), and the
-     * arrear paper's "GA" in front is dropped where more follows it ("GACB020042"). A book
-     * whose number begins with those letters is read the same way, so its receipts and the
-     * arrear papers of another book's are one text, which the masters never let two books give.
+     * ("CB02 0042", as the skip row and the licence menu write it), its letters a to z are read
+     * in capitals ("cb020042", and a book row an older client kept in small letters; "ß" stays
+     * as it is), and the arrear paper's "GA" in front is dropped where more follows it
+     * ("GACB020042"). A book whose number begins with those letters is read the same way, so
+     * its receipts and the arrear papers of another book's are one text, which the masters
+     * never let two books give.
      *
      * The registration books: the vehicle system keeps and finds its texts as they stand, so
-     * a text is only trimmed; a blank inside a prefix and the case of its letters count, and
-     * no paper of theirs carries the mark.
+     * a text is only trimmed of its blanks; a blank inside a prefix and the case of its letters
+     * count, and no paper of theirs carries the mark.
      *
      * The leading zeros a desk drops make no other text, but name the same number of one book:
      * Range::kept() reads a book's numbers in both forms.
      */
     static QString compared(const QString &text, Books books);
     /// compared() of @p column as an SQL expression, for a statement that compares many rows
-    /// and for the index that serves it.
+    /// and for the index that serves it: the same characters dropped, trimmed and read in
+    /// capitals, each named by its code, never by the server's locale.
     static QString comparedInSql(const QString &column, Books books);
     /// Whether @p a and @p b are one receipt's text: compared() gives one text of both.
     static bool same(const QString &a, const QString &b, Books books)
@@ -75,12 +83,42 @@ public:
         return compared(a, books) == compared(b, books);
     }
 
+    /// The characters the server counts in @p text (length()), which compares them: a
+    /// character beyond the first plane is one.
+    static qsizetype lengthInSql(const QString &text) { return text.toUcs4().size(); }
+
+    /**
+     * @brief A receipt number typed or pasted as a box takes it: each blank (a tab, a no-break
+     * space pasted from a spreadsheet or a web page ...) a plain blank, nothing else changed.
+     * A receipt text holds printable ASCII alone (refusedCharacter()).
+     */
+    static QString withPlainBlanks(const QString &typed);
+    /// The first character of @p text that no receipt number holds: one beyond printable ASCII,
+    /// the plain blank to "~" (a letter beyond A to Z, a tab or another blank, a control
+    /// character, a mark of another script); nothing when there is none. The numbers of other
+    /// offices may hold any printable mark ("OB/77", "KA-5"). A box makes its blanks plain first
+    /// (withPlainBlanks()).
+    static std::optional<char32_t> refusedCharacter(const QString &text);
+    /// Whether a receipt number holds @p c: printable ASCII, the plain blank to "~".
+    static bool holds(char32_t c) { return c >= 0x20 && c <= 0x7E; }
+    /// The sentence saying what a receipt number holds, as a box or a save says it.
+    static QString whatItHolds();
+    /// What a save says of a receipt number holding @p refused.
+    static QString refusal(char32_t refused);
+
     ReceiptText() = default;
 
     /// Number @p number of the program's book @p bookNo whose numbers have @p width digits.
     static ReceiptText ofCardBook(const QString &bookNo, qint64 number, int width);
     /// Number @p number of the registration book with the prefix @p prefix (empty: none).
     static ReceiptText ofRegistrationBook(const QString &prefix, qint64 number);
+    /**
+     * @brief The name of the registration book whose row keeps @p prefix: the prefix as its
+     * receipts carry it, without the blanks at either end (an older master stored " AB"), a
+     * blank inside kept ("A B"); empty for a book without one. Every master's look-up of a
+     * book and every draw names a book so, and the master stores it so.
+     */
+    static QString registrationPrefix(const QString &prefix);
     /// A text as a row keeps it (Form::Stored). Its book and number parts are not known, so
     /// the forms with a blank between the two, and Form::Sortable, give it as it stands.
     static ReceiptText ofStored(const QString &stored);
@@ -134,18 +172,25 @@ public:
         /// The forms in which the receipts of the range may be kept, each as compared() reads
         /// it: given(), and for the program's books the numbers in plain digits as well, as
         /// the older desks wrote them (BOOK_NO then the value of CURRENT_NO: "CB0242" is
-        /// number 42 of the book CB02 of four digits, as CB020042 is). The registration
-        /// books write plain digits only. A text kept in any of them is one of the range's.
-        QList<Range> kept(Books books) const;
+        /// number 42 of the book CB02 of four digits, as CB020042 is). Those desks wrote a
+        /// book's number so once its current number was kept without zeros: its first, which
+        /// the masters stored as a value, and every number after a desk that wrote the value
+        /// back (the tax, miscellaneous, enforcement, form and licence card desks), so any
+        /// number. Only not a text that another of @p others (books as stored, each read
+        /// through given()) writes in its own width: that one is the other book's receipt
+        /// ("1242" is number 242 of the book 1 of three digits, not 42 of the book 12). The
+        /// registration books write plain digits only. A text kept in any of them is one of
+        /// the range's.
+        QList<Range> kept(Books books, const QList<Range> &others = {}) const;
         /// Whether @p text names one of the range's receipts: compared(), in a form of kept().
-        bool names(const QString &text, Books books) const;
+        bool names(const QString &text, Books books, const QList<Range> &others = {}) const;
 
         /// The range's texts of one length, from the first to the last: every text of that
         /// length that starts with the book part and goes on in digits alone, and lies between
         /// the two in the order of the characters' codes, is one of the range's.
         struct Span
         {
-            qsizetype length = 0;
+            qsizetype length = 0; ///< in characters, as the server counts them (lengthInSql())
             QString first;
             QString last;
         };

@@ -56,7 +56,7 @@ std::optional<QString> findReceiptText(db::Connection &cnn, const QString &table
         found += QStringLiteral(" UNION ALL SELECT %1 FROM %2 WHERE NOT EXISTS (SELECT FROM typed)"
                                 " AND length(%3) = ? AND %3 COLLATE \"C\" = ?")
                      .arg(value, table, same);
-        values << int(typedSame.size()) << typedSame;
+        values << int(ReceiptText::lengthInSql(typedSame)) << typedSame;
     }
     const db::Recordset rs = cnn.query(
         QStringLiteral("WITH typed AS MATERIALIZED (SELECT %1 AS receipt_text FROM %2 WHERE %1 = ANY (?::text[]))"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "app/ReportWindow.h"
+#include "app/ReceiptBox.h"
 
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
@@ -422,7 +423,9 @@ QWidget *ReportForm::makeCriterion(const ReportCriterion &criterion, QWidget *pa
         auto *box = new QLineEdit(parent);
         if (criterion.maxLength > 0)
             box->setMaxLength(criterion.maxLength);
-        if (criterion.upperCase)
+        if (criterion.receiptNumber)
+            makeReceiptBox(box, criterion.upperCase ? ReceiptLetters::Capitals : ReceiptLetters::AsTyped);
+        else if (criterion.upperCase)
             ui::makeUpperCase(box);
         if (criterion.digitsOnly)
             ui::makeDigitsOnly(box, criterion.maxLength);

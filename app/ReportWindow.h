@@ -110,6 +110,8 @@ struct ReportCriterion
     int maxLength = 0;
     bool upperCase = false;
     bool digitsOnly = false;
+    /// A text box that takes a receipt number (app::makeReceiptBox).
+    bool receiptNumber = false;
     /// Stands beside the previous criterion instead of on a line of its own; one that opens a
     /// frame puts that frame beside the previous frame.
     bool besidePrevious = false;
@@ -217,6 +219,11 @@ struct ReportCriterion
     ReportCriterion &capitals()
     {
         upperCase = true;
+        return *this;
+    }
+    ReportCriterion &takingAReceiptNumber()
+    {
+        receiptNumber = true;
         return *this;
     }
     ReportCriterion &digits()

@@ -41,6 +41,8 @@ public:
     static SchemaCatalogue read(db::Connection &cnn, const QStringList &tables,
                                 const QString &otherSchema = {});
 
+    /// The connection's current schema; empty when the catalogue found no table.
+    QString currentSchema() const { return m_current; }
     /// @p schema empty means the connection's current schema.
     bool hasTable(const QString &schema, const QString &table) const;
     std::optional<ColumnType> column(const QString &schema, const QString &table,

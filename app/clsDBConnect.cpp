@@ -114,6 +114,7 @@ void clsDBConnect::CONNECT()
     // Each step catches its own failures: the upkeep never stops a logon, but what failed
     // is kept for the operator and the server's words go to standard error.
     m_upkeepFailures.clear();
+    m_notice = {};
     QList<UpkeepResult> results;
     std::optional<SchemaCatalogue> catalogue;
     try {
@@ -129,10 +130,12 @@ void clsDBConnect::CONNECT()
         // Apart from the numbered steps, which end at their first failure.
         results << createScratchTables(cnn, *catalogue);
         results << createKeptReceiptIndexes(cnn, *catalogue, schema, m_progress);
+        m_notice = tellKeptIndexesToMake(cnn, *catalogue, schema);
     } else {
         results << updateMasterData(cnn) << checkDbObjects(cnn, schema);
         results << createScratchTables(cnn);
         results << createKeptReceiptIndexes(cnn, schema, m_progress);
+        m_notice = tellKeptIndexesToMake(cnn, schema);
     }
     for (const UpkeepResult &result : results) {
         if (result.ok)

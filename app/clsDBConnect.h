@@ -91,6 +91,9 @@ public:
     /// After a connect: the one message for the operator naming the upkeep steps that failed,
     /// empty when the upkeep brought everything up to date.
     QString upkeepMessage() const;
+    /// After a connect: what the owners of the receipts' tables should make, where it was told
+    /// at this connect (once for a database: tellKeptIndexesToMake()); empty otherwise.
+    const KeptIndexNotice &upkeepNotice() const { return m_notice; }
     /// True when a connection with these values opens and its log-in may do no more than the
     /// program's own (the logon's check, for the licence schema @p licenceSchema); the test
     /// connection stays open.
@@ -108,6 +111,7 @@ private:
     QStringList m_upkeepFailures;
     UpkeepProgress m_progress;
     db::OpenStatus m_testStatus = db::OpenStatus::Refused;
+    KeptIndexNotice m_notice;
 };
 
 /// The recordset the classes share (getServerDate leaves its result there).

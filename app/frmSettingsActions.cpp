@@ -56,7 +56,7 @@ void notifyFailedTest(const clsDBConnect &connection, const QString &text, QLine
 {
     if (connection.lastTestStatus() == db::OpenStatus::Privileged) {
         logFailure("the connection test", db::DbError(db::cnnTest().openError()));
-        Messages::critical(privilegedLogInMessage(), ui::kApplicationTitle,
+        Messages::detailed(ui::MessageKind::Critical, privilegedLogInMessage(),
                            refusalDetails(db::cnnTest().refusals()));
     } else {
         Messages::information(text);

@@ -6,8 +6,11 @@
 // it), the last number of a registration book raised (the book's row stays locked meanwhile,
 // so a desk drawing from that book waits as long), and an RC card and a licence book allotted.
 // A fee receipt drawn and posted shows what the receipts' indexes add to every posting.
-// Each round's statements are sent again by a raw client, so the program's cost reads as a
-// ratio (see bench/Paired.h). Run by hand, e.g.
+// The registration and licence books are weighed again ("OnAnothersTables") where the vehicle
+// and licence systems own the tables that keep those receipts, as in an office's database:
+// the program makes no index there (it tells the owner, once, what to make), so each receipt
+// there is read. Each round's statements are sent again by a raw client, so the program's cost
+// reads as a ratio (see bench/Paired.h). Run by hand, e.g.
 //   QEB_BENCH_VEHICLES=1000000 build/bench/bench_receipt_books
 #include "app/KeptReceipts.h"
 #include "app/OwnTablesUpkeep.h"
@@ -16,6 +19,7 @@
 #include "desks/dlcard/DlReceiptBookGateway.h"
 #include "desks/rccard/RcReceiptBookGateway.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SchemaName.h"
 #include "vehiclerecord/RegistrationBookGateway.h"
 #include "vehiclerecord/RegistrationFeeGateway.h"
 
@@ -34,11 +38,78 @@ bench::BenchServer *g_server = nullptr;
 
 const QString kUser = QStringLiteral("BENCHBOOKS");
 
-void issueRegistrationBook(benchmark::State &state, const QString &prefix, double first)
+/// Whose the tables are that keep the registration and licence books' receipts.
+enum class Tables {
+    Own,      ///< the program's role's, with the indexes its logon makes
+    Anothers, ///< the central systems', without them
+};
+
+/// The role of the central systems that owns those tables where they are another's.
+const QString kCentralOwner = QStringLiteral("bench_central_owner");
+
+/// Those tables, named with their schema.
+QStringList centralTables()
+{
+    QStringList tables;
+    for (const app::KeptReceipts &k : app::registrationBookReceipts() + app::licenceBookReceipts(QStringLiteral("pelorin")))
+        tables << db::qualifiedName(k.schema.isEmpty() ? QStringLiteral("public") : k.schema, k.table);
+    return tables;
+}
+
+/// Gives the tables of centralTables() to @p owner, the program's role keeping what it reads and
+/// writes there.
+bool giveCentralTables(const QString &owner)
+{
+    QStringList statements;
+    for (const QString &table : centralTables()) {
+        statements << QStringLiteral("ALTER TABLE %1 OWNER TO %2").arg(table, owner)
+                   << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1 TO %2").arg(table, bench::BenchServer::user());
+    }
+    return g_server->admin(statements.join(QStringLiteral("; ")));
+}
+
+/// Puts the database in the shape of @p tables, as a logon leaves it: the program's logon on
+/// @p cnn makes the indexes of its own tables, and none on another's. Sent after @p paired was
+/// made, what the program sends reaches the raw client's twin before its first round, so the
+/// twin takes the same shape. False, the benchmark skipped, when it could not.
+bool shape(Tables tables, db::Connection &cnn, benchmark::State &state)
+{
+    const auto fail = [&](const char *why) {
+        state.SkipWithError(why);
+        return false;
+    };
+    if (tables == Tables::Own) {
+        if (!giveCentralTables(bench::BenchServer::user()))
+            return fail("the tables could not be given back to the program's role");
+        if (!app::createKeptReceiptIndexes(cnn, QStringLiteral("pelorin")).isEmpty())
+            return fail("the receipts' indexes could not be made");
+        return true;
+    }
+    for (const QString &table : centralTables())
+        cnn.exec(QStringLiteral("DROP INDEX IF EXISTS %1_kept_receipt_idx").arg(table));
+    if (!g_server->admin(QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = '%1')"
+                                        " THEN CREATE ROLE %1 NOLOGIN; END IF; END $$")
+                             .arg(kCentralOwner))
+        || !giveCentralTables(kCentralOwner))
+        return fail("the tables could not be given to another role");
+    // What the program's logon makes of such a database: no index there.
+    if (!app::createKeptReceiptIndexes(cnn, QStringLiteral("pelorin")).isEmpty())
+        return fail("the logon failed to keep the receipts' indexes");
+    for (const QString &table : centralTables()) {
+        if (!cnn.scalar(QStringLiteral("SELECT pg_catalog.to_regclass(? || '_kept_receipt_idx')"), {table}).isNull())
+            return fail("the program made an index on another role's table");
+    }
+    app::tellKeptIndexesToMake(cnn, QStringLiteral("pelorin"));
+    return true;
+}
+
+void issueRegistrationBook(benchmark::State &state, Tables tables, const QString &prefix, double first)
 {
     db::Connection cnn(QStringLiteral("bench_books_issue"));
     g_server->connect(cnn);
     bench::Paired paired(state, *g_server);
+    if (!shape(tables, cnn, state))
+        return;
     for (auto _ : state) {
         const bool ok = paired.round([&] {
             const vehiclerecord::Outcome issued = vehiclerecord::RegistrationBookGateway(cnn).updateReceiptMaster(
@@ -54,24 +125,26 @@ void issueRegistrationBook(benchmark::State &state, const QString &prefix, doubl
 
 void BM_IssueRegistrationBookOfANewPrefix(benchmark::State &state)
 {
-    issueRegistrationBook(state, QStringLiteral("ZQ"), 1);
+    issueRegistrationBook(state, Tables::Own, QStringLiteral("ZQ"), 1);
 }
 
 void BM_IssueRegistrationBookOfTheReceiptsPrefix(benchmark::State &state)
 {
     // Past every receipt of the data: each of them is read as a number of the prefix.
-    issueRegistrationBook(state, QStringLiteral("S"), 900000001);
+    issueRegistrationBook(state, Tables::Own, QStringLiteral("S"), 900000001);
 }
 
-void BM_RaiseRegistrationBookLast(benchmark::State &state)
+void raiseRegistrationBookLast(benchmark::State &state, Tables tables)
 {
     db::Connection cnn(QStringLiteral("bench_books_raise"));
     g_server->connect(cnn);
+    bench::Paired paired(state, *g_server);
+    if (!shape(tables, cnn, state))
+        return;
     cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE user_id = ?"), {kUser});
     cnn.exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
                             " VALUES ('ZQ', 1, 1, 100, ?, current_date)"),
              {kUser});
-    bench::Paired paired(state, *g_server);
     using vehiclerecord::BookAction;
     for (auto _ : state) {
         const bool ok = paired.round([&] {
@@ -84,6 +157,11 @@ void BM_RaiseRegistrationBookLast(benchmark::State &state)
             }))
             break;
     }
+}
+
+void BM_RaiseRegistrationBookLast(benchmark::State &state)
+{
+    raiseRegistrationBookLast(state, Tables::Own);
 }
 
 void BM_PostFeeReceipt(benchmark::State &state)
@@ -134,11 +212,13 @@ void BM_AllotRcCardBook(benchmark::State &state)
     }
 }
 
-void BM_AllotLicenceBook(benchmark::State &state)
+void allotLicenceBook(benchmark::State &state, Tables tables)
 {
     db::Connection cnn(QStringLiteral("bench_books_licence"));
     g_server->connect(cnn);
     bench::Paired paired(state, *g_server);
+    if (!shape(tables, cnn, state))
+        return;
     const QString schema = QStringLiteral("pelorin");
     for (auto _ : state) {
         const bool ok = paired.round([&] {
@@ -157,12 +237,43 @@ void BM_AllotLicenceBook(benchmark::State &state)
     }
 }
 
+void BM_AllotLicenceBook(benchmark::State &state)
+{
+    allotLicenceBook(state, Tables::Own);
+}
+
+// The same where the central systems own the tables (the RC card books weigh only the
+// program's own).
+void BM_IssueRegistrationBookOfANewPrefixOnAnothersTables(benchmark::State &state)
+{
+    issueRegistrationBook(state, Tables::Anothers, QStringLiteral("ZQ"), 1);
+}
+
+void BM_IssueRegistrationBookOfTheReceiptsPrefixOnAnothersTables(benchmark::State &state)
+{
+    issueRegistrationBook(state, Tables::Anothers, QStringLiteral("S"), 900000001);
+}
+
+void BM_RaiseRegistrationBookLastOnAnothersTables(benchmark::State &state)
+{
+    raiseRegistrationBookLast(state, Tables::Anothers);
+}
+
+void BM_AllotLicenceBookOnAnothersTables(benchmark::State &state)
+{
+    allotLicenceBook(state, Tables::Anothers);
+}
+
 QEB_PAIRED_BENCHMARK(BM_IssueRegistrationBookOfANewPrefix, 5, 3);
 QEB_PAIRED_BENCHMARK(BM_IssueRegistrationBookOfTheReceiptsPrefix, 5, 3);
 QEB_PAIRED_BENCHMARK(BM_RaiseRegistrationBookLast, 5, 3);
 QEB_PAIRED_BENCHMARK(BM_PostFeeReceipt, 20, 3);
 QEB_PAIRED_BENCHMARK(BM_AllotRcCardBook, 5, 3);
 QEB_PAIRED_BENCHMARK(BM_AllotLicenceBook, 5, 3);
+QEB_PAIRED_BENCHMARK(BM_IssueRegistrationBookOfANewPrefixOnAnothersTables, 5, 3);
+QEB_PAIRED_BENCHMARK(BM_IssueRegistrationBookOfTheReceiptsPrefixOnAnothersTables, 5, 3);
+QEB_PAIRED_BENCHMARK(BM_RaiseRegistrationBookLastOnAnothersTables, 5, 3);
+QEB_PAIRED_BENCHMARK(BM_AllotLicenceBookOnAnothersTables, 5, 3);
 
 } // namespace
 

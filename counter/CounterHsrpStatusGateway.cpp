@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "counter/CounterHsrpStatusGateway.h"
 
+#include "app/LookedUpText.h"
 #include "platform/db/Connection.h"
 
 namespace qeb::counter {
@@ -85,7 +86,9 @@ QVector<CounterHsrpStatusGateway::Line> CounterHsrpStatusGateway::search(const Q
         "   AND e.verified_flag IN ('H', 'Y')"
         "   UNION SELECT r.rcpt_no, date_trunc('day', r.op_dt), 9 FROM re_assign r"
         "   WHERE a.pur_cd = 9 AND r.rcpt_no = a.recp_no) b"
-        "  JOIN transaction_mast c ON a.pur_cd = c.pur_cd"
+        // A purpose the purposes' table holds twice lists its receipt once; one it lacks, not
+        // at all.
+        "  JOIN %2 c ON a.pur_cd = c.pur_cd"
         "  WHERE a.pur_cd IN (9, 19)%1)"
         " SELECT row_number() OVER (ORDER BY a.recp_dt, a.recp_no) AS sl_no, a.a_reg_no,"
         "  a.recp_no, to_char(a.recp_dt, 'DD-MON-YYYY') AS recp_date, a.a_desc,"
@@ -119,7 +122,7 @@ QVector<CounterHsrpStatusGateway::Line> CounterHsrpStatusGateway::search(const Q
         "  SELECT t.regn_no FROM tax_clear t WHERE t.regn_no = a.a_reg_no"
         "  GROUP BY t.regn_no HAVING max(t.clear_to) >= current_date) d ON true"
         " WHERE a.recp_dt >= (SELECT verified_on FROM app_from)"
-        " ORDER BY sl_no").arg(condition);
+        " ORDER BY sl_no").arg(condition, app::purposeDescriptions());
     const db::Recordset rows = m_cnn.query(sql, params);
     QVector<Line> lines;
     lines.reserve(rows.recordCount());

@@ -6,6 +6,7 @@
 #include "app/RegnNoKey.h"
 #include "app/ReportWindow.h"
 #include "app/Today.h"
+#include "app/ReceiptBox.h"
 #include "counter/CounterClearanceGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -58,8 +59,8 @@ frmAudioVideoClearance::frmAudioVideoClearance(QWidget *parent)
     m_txtReceiptNo =
         ui::addRowBox(grid, 4, QStringLiteral("txtReceiptNo"), QStringLiteral("Receipt No."));
     m_txtReceiptNo->setMaxLength(11);
-    for (QLineEdit *box : {m_txtRegNo, m_txtReceiptNo})
-        ui::makeUpperCase(box);
+    ui::makeUpperCase(m_txtRegNo);
+    app::makeReceiptBox(m_txtReceiptNo, app::ReceiptLetters::Capitals);
 
     m_cmdSave = ui::addButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));

@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/ReportWindow.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "counter/DuplicateTaxPrinter.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -30,7 +31,7 @@ frmDuplicateTax::frmDuplicateTax(QWidget *parent)
                             QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
     m_txtReceiptNo = ui::addRowBox(grid, 0, QStringLiteral("txtReceiptNo"), QStringLiteral("Receipt Number:"));
-    ui::makeUpperCase(m_txtReceiptNo);
+    app::makeReceiptBox(m_txtReceiptNo, app::ReceiptLetters::Capitals);
     const auto result = [grid](int row, const char *name, const char *caption) {
         QLineEdit *box = ui::addRowBox(grid, row, QString::fromLatin1(name), QString::fromLatin1(caption));
         ui::makeReadOnly(box);

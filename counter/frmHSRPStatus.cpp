@@ -6,6 +6,7 @@
 #include "app/ReportRefusal.h"
 #include "app/ReportWindow.h"
 #include "app/TextHelpers.h"
+#include "app/ReceiptBox.h"
 #include "counter/CounterHsrpStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/BusyCursor.h"
@@ -56,7 +57,7 @@ frmHSRPStatus::frmHSRPStatus(QWidget *parent)
     m_frameRecptNo = ui::named(new QGroupBox(QStringLiteral("Recpt. No."), frame), QStringLiteral("frameRecptNo"));
     auto *recLayout = new QHBoxLayout(m_frameRecptNo);
     m_txtRecptNo = ui::named(new QLineEdit(m_frameRecptNo), QStringLiteral("txtRecptNo"));
-    ui::makeUpperCase(m_txtRecptNo);
+    app::makeReceiptBox(m_txtRecptNo, app::ReceiptLetters::Capitals);
     recLayout->addWidget(m_txtRecptNo);
 
     m_frameDateRange = ui::named(new QGroupBox(QStringLiteral("Date Range (Recpt Date)"), frame),

@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/MainStatus.h"
 #include "app/ReportWindow.h"
+#include "app/ReceiptBox.h"
 #include "counter/CounterMviGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -43,7 +44,8 @@ frmMviCheckform::frmMviCheckform(QWidget *parent)
     grid->addWidget(ui::addCaption(frame1, QStringLiteral("Chasis Number :"), QStringLiteral("Label3")),
                     1, 0);
     grid->addWidget(m_txtChasisNo, 1, 1);
-    for (QLineEdit *box : {m_txtRecptno, m_txtName, m_txtChasisNo})
+    app::makeReceiptBox(m_txtRecptno, app::ReceiptLetters::Capitals);
+    for (QLineEdit *box : {m_txtName, m_txtChasisNo})
         ui::makeUpperCase(box);
 
     m_cmdsave = ui::addButton(this, QStringLiteral("cmdsave"), QStringLiteral("&Save"));

@@ -6,6 +6,7 @@
 #include "app/MainStatus.h"
 #include "app/ReportWindow.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "counter/CounterReceiptStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -54,7 +55,7 @@ frmRecpStatus::frmRecpStatus(QWidget *parent)
                                    QStringLiteral("Frame1"));
     auto *top = new QHBoxLayout(receiptFrame);
     m_txtRcptno = ui::named(new QLineEdit(receiptFrame), QStringLiteral("txtRcptno"));
-    ui::makeUpperCase(m_txtRcptno);
+    app::makeReceiptBox(m_txtRcptno, app::ReceiptLetters::Capitals);
     top->addWidget(m_txtRcptno);
     m_txtFeedt = displayBox(receiptFrame, QStringLiteral("txtFeedt"), QStringLiteral("Fees Taken On :"), top);
     m_txtvehReno = displayBox(receiptFrame, QStringLiteral("txtvehReno"),

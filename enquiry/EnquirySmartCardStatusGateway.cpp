@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "enquiry/EnquirySmartCardStatusGateway.h"
 
+#include "app/LookedUpText.h"
 #include "app/ValueText.h"
 #include "platform/db/Connection.h"
 
@@ -14,15 +15,20 @@ EnquirySmartCardStatusGateway::Status EnquirySmartCardStatusGateway::status(cons
 {
     const db::Params key{regnNo};
     Status s;
+    // A purpose the transaction master holds twice shows its lines once, under the first of
+    // its texts; one it lacks is left out, as the lists always did.
+    static const QString purposes = app::purposeDescriptions();
     s.fees = textRows(m_cnn.query(
         QStringLiteral("SELECT a.recp_no, a.fees, a.recp_dt, b.a_desc"
-                       " FROM account a JOIN transaction_mast b ON a.pur_cd = b.pur_cd"
-                       " WHERE a.a_reg_no = ? ORDER BY a.recp_dt"),
+                       " FROM account a JOIN %1 b ON a.pur_cd = b.pur_cd"
+                       " WHERE a.a_reg_no = ? ORDER BY a.recp_dt")
+            .arg(purposes),
         key));
     s.approvals = textRows(m_cnn.query(
         QStringLiteral("SELECT a.rcpt_no, b.a_desc, a.verified_flag, a.verified_on"
-                       " FROM verify_dtls a JOIN transaction_mast b ON b.pur_cd = a.pur_cd"
-                       " WHERE a.regn_no = ? ORDER BY a.verified_on"),
+                       " FROM verify_dtls a JOIN %1 b ON b.pur_cd = a.pur_cd"
+                       " WHERE a.regn_no = ? ORDER BY a.verified_on")
+            .arg(purposes),
         key));
     s.beToBo = textRows(m_cnn.query(
         QStringLiteral("SELECT vehregno, rcpt_no, op_dt, status, pur_cd FROM rc_be_to_bo"

@@ -2,6 +2,7 @@
 #include "enquiry/frmDorumService.h"
 
 #include "app/Guarded.h"
+#include "app/ReceiptBox.h"
 #include "enquiry/EnquiryDorumServiceGateway.h"
 #include "enquiry/EnquiryLists.h"
 #include "platform/db/Connections.h"
@@ -59,6 +60,7 @@ frmDorumService::frmDorumService(QWidget *parent)
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));
     setEnterMovesOnWhen(m_txtReceiptNo, [] { return false; });
+    app::makeReceiptBox(m_txtReceiptNo);
     ui::makeTypedLettersCapital(m_txtReceiptNo);
     m_lblTax = ui::addCaption(this, QString(), QStringLiteral("lblTax"));
     auto *top = new QHBoxLayout;

@@ -2,6 +2,7 @@
 #include "enquiry/frmFitChkByWhom.h"
 
 #include "app/Guarded.h"
+#include "app/ReceiptBox.h"
 #include "enquiry/EnquiryFitCheckGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -27,7 +28,7 @@ frmFitChkByWhom::frmFitChkByWhom(QWidget *parent)
     setFocusSelectsText(false);
 
     m_txtRcptNo = ui::named(new QLineEdit(this), QStringLiteral("txtRcptNo"));
-    ui::makeUpperCase(m_txtRcptNo);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     const auto answer = [this](const QString &name) {
         auto *label = ui::named(new QLabel(this), name);
         label->setFrameShape(QFrame::Panel);

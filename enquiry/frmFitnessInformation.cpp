@@ -3,6 +3,7 @@
 
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
+#include "app/ReceiptBox.h"
 #include "enquiry/EnquiryFitnessStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -30,7 +31,7 @@ frmFitnessInformation::frmFitnessInformation(QWidget *parent)
     setEscapeCloses(false);
 
     m_txtReceiptNo = ui::named(new QLineEdit(this), QStringLiteral("txtReceiptNo"));
-    ui::makeUpperCase(m_txtReceiptNo);
+    app::makeReceiptBox(m_txtReceiptNo, app::ReceiptLetters::Capitals);
     // The receipt box moves on by its own handler, as Tab does.
     setEnterMovesOnWhen(m_txtReceiptNo, [] { return false; });
     connect(this, &ui::Form::enterPressed, this, [this](QWidget *control) {

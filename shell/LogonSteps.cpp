@@ -62,6 +62,11 @@ bool connectWithSettings(const app::RcSettings &settings)
         const QString upkeep = connection.upkeepMessage();
         if (!upkeep.isEmpty())
             ui::Messages::exclamation(upkeep);
+        // Once for the database: whoever logs on first passes it to the administrator, who
+        // finds it again where the notice is kept.
+        const app::KeptIndexNotice &notice = connection.upkeepNotice();
+        if (!notice.text.isEmpty())
+            ui::Messages::detailed(ui::MessageKind::Information, notice.text, notice.statements);
         return true;
     }
     // The operator's message names no reason; whoever sets the workstation up (TLS, a
@@ -73,7 +78,7 @@ bool connectWithSettings(const app::RcSettings &settings)
         ui::Messages::critical(QStringLiteral("Please Check Whether Database Server is on?"));
     } else if (result == app::clsDBConnect::Privileged) {
         // The details name what decided, for whoever looks after the database.
-        ui::Messages::critical(app::privilegedLogInMessage(), ui::kApplicationTitle,
+        ui::Messages::detailed(ui::MessageKind::Critical, app::privilegedLogInMessage(),
                                app::refusalDetails(db::cnnMain().refusals()));
         app::deleteRcSettings();
     } else {

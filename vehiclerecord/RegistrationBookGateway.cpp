@@ -4,10 +4,10 @@
 
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "app/KeptReceipts.h"
+#include "app/ReceiptBookService.h"
 #include "app/Today.h"
 #include "app/ReceiptText.h"
 #include "platform/db/Connection.h"
-#include "platform/db/KeyLock.h"
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
@@ -21,24 +21,43 @@ using namespace regsql;
 
 namespace {
 
-/// The condition naming a book by prefix (blanks removed; empty for a book without one),
-/// and, when @p numbers, its first and last numbers and user.
-QString bookCondition(const QString &prefix, bool numbers)
+/// Whether the row keeping @p stored is a book of the prefix @p given: the two name one book
+/// (app::ReceiptText::registrationPrefix), whatever blanks either has at its ends.
+bool namesBook(const QString &stored, const QString &given)
 {
-    QString condition = prefix.trimmed().isEmpty() ? QStringLiteral("(prefix IS NULL OR rtrim(prefix) = '')")
-                                                   : QStringLiteral("rtrim(prefix) = ?");
-    if (numbers)
-        condition += QStringLiteral(" AND number_no = ? AND u_no = ? AND user_id = ?");
-    return condition;
+    return app::ReceiptText::registrationPrefix(stored) == app::ReceiptText::registrationPrefix(given);
 }
 
-db::Params bookValues(const QString &prefix, double fromBook, double toBook, const QString &user)
+/// The rows of one book, locked until the transaction ends, and its current number (the
+/// highest of them).
+struct BookRows
 {
-    db::Params values;
-    if (!prefix.trimmed().isEmpty())
-        values << prefix.trimmed();
-    values << fromBook << toBook << user;
-    return values;
+    QStringList ids; ///< physical ids
+    qint64 current = 0;
+};
+
+/// Locks and returns the rows of the book of @p prefix, first and last numbers and user.
+BookRows lockBook(db::Connection &cnn, const QString &prefix, double fromBook, double toBook, const QString &user)
+{
+    const db::Recordset rs = cnn.query(QStringLiteral("SELECT ctid::text AS row_id, prefix, current_no FROM rcptno_mast"
+                                                      " WHERE number_no = ? AND u_no = ? AND user_id = ? FOR UPDATE"),
+                                       {fromBook, toBook, user});
+    BookRows book;
+    for (const db::Recordset::Row &row : rs.rows()) {
+        if (!namesBook(row.at(1).toString(), prefix))
+            continue;
+        const qint64 current = row.at(2).toLongLong();
+        book.current = book.ids.isEmpty() ? current : std::max(book.current, current);
+        book.ids << row.at(0).toString();
+    }
+    return book;
+}
+
+/// Runs @p statement, whose last value is a row's physical id, on every row of @p ids.
+void onRows(db::Connection &cnn, const QString &statement, const db::Params &values, const QStringList &ids)
+{
+    for (const QString &id : ids)
+        cnn.exec(statement, db::Params(values) << id);
 }
 
 /// Whether two registration books write their receipts with one book part, so that a number
@@ -51,8 +70,8 @@ bool onePart(const app::ReceiptText::Range &a, const app::ReceiptText::Range &b)
 /// The book as a message names it: "book AB", or "the book without prefix".
 QString bookName(const QString &prefix)
 {
-    const QString trimmed = prefix.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("the book without prefix") : QStringLiteral("book %1").arg(trimmed);
+    const QString name = app::ReceiptText::registrationPrefix(prefix);
+    return name.isEmpty() ? QStringLiteral("the book without prefix") : QStringLiteral("book %1").arg(name);
 }
 
 } // namespace
@@ -80,7 +99,7 @@ RegistrationBookGateway::RegistrationBookGateway(db::Connection &connection)
 
 void RegistrationBookGateway::lockBooks(db::Connection &connection)
 {
-    db::lockKey(connection, QStringLiteral("receipt-books:rcptno_mast"));
+    app::lockRegistrationBooks(connection);
 }
 
 Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from, qint64 to)
@@ -92,8 +111,8 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
     // last.
     const app::ReceiptText::Range range = app::ReceiptText::Range::ofRegistrationBook(prefix, from, to);
     const db::Recordset books =
-        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix,"
-                                   " greatest(u_no, current_no - 1) AS given_to, current_no, u_no FROM rcptno_mast"
+        m_cnn.query(QStringLiteral("SELECT prefix, greatest(u_no, current_no - 1) AS given_to, current_no, u_no"
+                                   " FROM rcptno_mast"
                                    " ORDER BY issue_dt, prefix, number_no"));
     for (const db::Recordset::Row &row : books.rows()) {
         const qint64 givenTo = row.at(1).toLongLong();
@@ -131,8 +150,14 @@ Outcome RegistrationBookGateway::rangeRefusal(const QString &prefix, qint64 from
                                         .arg(range.bookPart, other));
         }
     }
+    return keptRefusal(prefix, from, to);
+}
+
+Outcome RegistrationBookGateway::keptRefusal(const QString &prefix, qint64 from, qint64 to)
+{
     // A receipt kept with one of the numbers was given, whatever became of the book row that
     // gave it.
+    const app::ReceiptText::Range range = app::ReceiptText::Range::ofRegistrationBook(prefix, from, to);
     if (const std::optional<QString> kept = app::keptReceiptIn(m_cnn, app::registrationBookReceipts(), range))
         return Outcome::refused(Refusal::RangeIssued,
                                 QStringLiteral("The receipt numbers %1 to %2 of %3 could repeat numbers given before:"
@@ -170,8 +195,7 @@ std::optional<QString> RegistrationBookGateway::resetRecorded(const QString &pre
     // beside A B, whose skip an older master wrote as AB100 too) keeps none of them.
     const app::ReceiptText::Range own = app::ReceiptText::Range::ofRegistrationBook(prefix, skipped, skipped);
     const db::Recordset passed =
-        m_cnn.query(QStringLiteral("SELECT coalesce(rtrim(prefix), '') AS prefix FROM rcptno_mast"
-                                   " WHERE user_id = ? AND number_no <= ? AND current_no > ?"),
+        m_cnn.query(QStringLiteral("SELECT prefix FROM rcptno_mast WHERE user_id = ? AND number_no <= ? AND current_no > ?"),
                     {user, skipped, skipped});
     const qsizetype accounted =
         std::count_if(passed.rows().begin(), passed.rows().end(), [&](const db::Recordset::Row &row) {
@@ -193,20 +217,22 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
             for (qsizetype i = 0; i < booksExp.size(); ++i) {
                 if (i >= usersExp.size())
                     throw std::runtime_error("Subscript out of range");
-                // A book without a prefix is named by an empty one, as in the maintenance of
-                // one book; a prefix given is compared as it stands.
-                const QString &prefix = booksExp.at(i);
-                const bool noPrefix = prefix.trimmed().isEmpty();
-                const QString where = noPrefix ? bookCondition(prefix, false) : QStringLiteral("prefix = ?");
-                db::Params values;
-                if (!noPrefix)
-                    values << prefix;
-                values << usersExp.at(i);
-                if (m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE %1 AND user_id = ?").arg(where),
-                               values)
-                    == 0)
+                // Each book of the user that the prefix names (empty for a book without one),
+                // as in the maintenance of one book.
+                const db::Recordset rows =
+                    m_cnn.query(QStringLiteral("SELECT ctid::text AS row_id, prefix FROM rcptno_mast WHERE user_id = ?"
+                                               " FOR UPDATE"),
+                                {usersExp.at(i)});
+                QStringList ids;
+                for (const db::Recordset::Row &row : rows.rows()) {
+                    if (namesBook(row.at(1).toString(), booksExp.at(i)))
+                        ids << row.at(0).toString();
+                }
+                if (ids.isEmpty())
                     return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no receipt book %1 of %2.")
-                                                                   .arg(booksExp.at(i).trimmed(), usersExp.at(i)));
+                                                                   .arg(app::ReceiptText::registrationPrefix(booksExp.at(i)),
+                                                                        usersExp.at(i)));
+                onRows(m_cnn, QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE ctid = ?::tid"), {}, ids);
             }
         } else {
             // A book hands out its numbers from the current one up to its last one: from below
@@ -227,10 +253,11 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
             // A common book replaces every book in use, the users' own ones included.
             if (user == QLatin1String("-All-"))
                 m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
-            // Issued on the workstation's day.
+            // Issued on the workstation's day, under the prefix that names it.
             m_cnn.exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?)"),
-                       {bookNo, number, currNo, endNo, user, app::workstationToday()});
+                       {app::ReceiptText::registrationPrefix(bookNo), number, currNo, endNo, user,
+                        app::workstationToday()});
         }
         tx.commit();
         return Outcome::doneWith();
@@ -243,28 +270,22 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
                                             double toBook, const QString &user, double newToBook)
 {
     try {
-        const QString where = bookCondition(bookNo, true);
-        const db::Params book = bookValues(bookNo, fromBook, toBook, user);
         db::Transaction tx(m_cnn);
         lockBooks(m_cnn);
         // The book's rows are locked before their current number is read: a desk drawing from
         // the book meanwhile is waited for, so a reset never lands on a number it has given.
-        const db::Recordset stored = m_cnn.query(
-            QStringLiteral("SELECT count(*) AS books, max(current_no) AS current_no FROM"
-                           " (SELECT current_no FROM rcptno_mast WHERE ")
-                + where + QStringLiteral(" FOR UPDATE) AS book"),
-            book);
-        const bool found = stored.integer(QStringLiteral("books")) > 0;
+        const BookRows book = lockBook(m_cnn, bookNo, fromBook, toBook, user);
+        const bool found = !book.ids.isEmpty();
         // A book that is not there is changed by no action, and the operator is told so.
         if (action != BookAction::None && !found)
             return Outcome::refused(Refusal::NotFound, QStringLiteral("There is no receipt book %1 from %2 to %3 of %4.")
-                                                           .arg(bookNo.trimmed())
+                                                           .arg(app::ReceiptText::registrationPrefix(bookNo))
                                                            .arg(qint64(fromBook))
                                                            .arg(qint64(toBook))
                                                            .arg(user));
         // The book's numbers below its current one may have been given (drawn, passed over by
         // a reset, or below a current number the book was issued with).
-        const qint64 current = found ? stored.integer(QStringLiteral("current_no")) : 0;
+        const qint64 current = book.current;
         switch (action) {
         case BookAction::Delete:
             // The row is what keeps the numbers it may have given from being given again by a
@@ -297,13 +318,20 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
                                             .arg(bookName(bookNo))
                                             .arg(current)
                                             .arg(*skipped));
-            m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE ") + where, book);
+            onRows(m_cnn, QStringLiteral("DELETE FROM rcptno_mast WHERE ctid = ?::tid"), {}, book.ids);
             break;
         case BookAction::Expire:
-            m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE ") + where, book);
+            onRows(m_cnn, QStringLiteral("UPDATE rcptno_mast SET expired = 'Y' WHERE ctid = ?::tid"), {}, book.ids);
             break;
         case BookAction::Restore:
-            m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = NULL WHERE ") + where, book);
+            // Restored, the book gives its numbers from its current one to its last again: not
+            // one kept meanwhile (a receipt of another office typed while it was expired).
+            if (current <= qint64(toBook)) {
+                const Outcome refusal = keptRefusal(bookNo, current, qint64(toBook));
+                if (!refusal.done())
+                    return refusal;
+            }
+            onRows(m_cnn, QStringLiteral("UPDATE rcptno_mast SET expired = NULL WHERE ctid = ?::tid"), {}, book.ids);
             break;
         case BookAction::Update:
             if (newToBook < fromBook)
@@ -316,7 +344,7 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
                 if (!refusal.done())
                     return refusal;
             }
-            m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET u_no = ? WHERE ") + where, db::Params{newToBook} + book);
+            onRows(m_cnn, QStringLiteral("UPDATE rcptno_mast SET u_no = ? WHERE ctid = ?::tid"), {newToBook}, book.ids);
             break;
         case BookAction::Reset: {
             // Only forwards, and at most to one past the last number: a number below the
@@ -340,8 +368,8 @@ Outcome RegistrationBookGateway::updateBook(BookAction action, const QString &bo
             // Reset to where it stands, the book skips nothing.
             if (to == current)
                 break;
-            m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET current_no = ? WHERE ") + where,
-                       db::Params{newToBook} + book);
+            onRows(m_cnn, QStringLiteral("UPDATE rcptno_mast SET current_no = ? WHERE ctid = ?::tid"), {newToBook},
+                   book.ids);
             // The number just before the new current one is recorded as skipped, on the
             // workstation's day.
             const QDate today = app::workstationToday();
@@ -374,15 +402,11 @@ db::Recordset RegistrationBookGateway::getBookNo(bool expired)
 
 bool RegistrationBookGateway::getDuplicateBookNo(const QString &bookNo, double fromBook, double toBook)
 {
-    // Any overlap of the two ranges, an enclosing one too.
-    db::Params values;
-    if (!bookNo.trimmed().isEmpty())
-        values << bookNo.trimmed();
-    values << std::max(fromBook, toBook) << std::min(fromBook, toBook);
-    return !m_cnn.query(QStringLiteral("SELECT 1 FROM rcptno_mast WHERE %1 AND number_no <= ? AND u_no >= ? LIMIT 1")
-                            .arg(bookCondition(bookNo, false)),
-                        values)
-                .eof();
+    // Any overlap of the two ranges, an enclosing one too, with a book the prefix names.
+    const db::Recordset rs = m_cnn.query(QStringLiteral("SELECT prefix FROM rcptno_mast WHERE number_no <= ? AND u_no >= ?"),
+                                         {std::max(fromBook, toBook), std::min(fromBook, toBook)});
+    return std::any_of(rs.rows().begin(), rs.rows().end(),
+                       [&](const db::Recordset::Row &row) { return namesBook(row.at(0).toString(), bookNo); });
 }
 
 } // namespace qeb::vehiclerecord

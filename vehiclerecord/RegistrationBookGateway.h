@@ -40,7 +40,9 @@ BookAction bookActionOf(const QString &transType);
  * current one, whichever is higher, from 0: the number it started at is not kept), when a kept
  * receipt already carries one of its texts (app::keptReceiptIn: the receipts tell what books
  * gave after their rows were deleted or moved on), or when its texts can equal another book's
- * ("A1" + "42" and "A" + "142").
+ * ("A1" + "42" and "A" + "142"). A book is named by its prefix without the blanks at its ends
+ * (app::ReceiptText::registrationPrefix), as its receipts carry it, whatever blanks the row
+ * keeps there (an older master stored " AB"); an issue stores it so.
  */
 class RegistrationBookGateway : private SqlGateway
 {
@@ -61,7 +63,9 @@ public:
     /// the last number), and a reset to the current number changes nothing. A book that may
     /// have given numbers (its current number past or below its first, or moved to its first by
     /// a reset, which recorded the number before it as skipped, where no other book of the user
-    /// and prefix passed that number) is not deleted (RangeIssued).
+    /// and prefix passed that number) is not deleted (RangeIssued). A restore is refused
+    /// (RangeIssued) when a receipt kept meanwhile carries one of the numbers the book would
+    /// give again, from its current one to its last.
     Outcome updateBook(BookAction action, const QString &bookNo, double fromBook, double toBook,
                        const QString &user, double newToBook = 0);
     /// Finished and expired books (@p expired), or the running ones, by user, prefix, number.
@@ -75,6 +79,9 @@ public:
 private:
     /// Why numbers @p from to @p to cannot be given under @p prefix; done when they can.
     Outcome rangeRefusal(const QString &prefix, qint64 from, qint64 to);
+    /// RangeIssued when a receipt the desks kept carries one of the numbers @p from to @p to of
+    /// @p prefix (app::keptReceiptIn); done when none does.
+    Outcome keptRefusal(const QString &prefix, qint64 from, qint64 to);
     /// The number before @p first that a reset of @p user's book of @p prefix recorded as
     /// skipped (as this master writes it, or with the prefix's blanks removed) when a skip of it
     /// is left over once every other book of the user and prefix that passed that number has

@@ -10,6 +10,7 @@
 #include "app/AmountColumn.h"
 #include "app/Today.h"
 #include "app/SequenceCounter.h"
+#include "app/TypedReceipt.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -297,12 +298,30 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
     const QString &office = m.otherOffDtls.at(0);
     const QString &paidThere = m.otherOffDtls.at(1);
 
+    // The locks in the one order of every path that posts road tax or draws a registration
+    // receipt (MloReceiptBookService): the registration books, where another office's receipt
+    // is weighed; then the vehicle, where its road tax is paid; then a book's row, when a
+    // number is drawn. A road-tax posting of the vehicle at another desk waits here, before
+    // this registration holds a book's row that posting would wait for.
+    const bool paidElsewhere = !paidThere.isEmpty() || !office.isEmpty() || m.veryOldVeh;
+    const bool roadTax = m.roadTaxVals.at(4) > 0;
+
     // The receipt: another office's, or one of ours when a fee of a receipt head is paid.
-    if (!paidThere.isEmpty() || !office.isEmpty() || m.veryOldVeh) {
+    if (paidElsewhere) {
         if (m.otherOffDtls.size() < 4)
             subscriptOutOfRange();
         out.rcptNo = m.otherOffDtls.at(3);
-    } else {
+        // Kept with this office's receipts: never one of its books has still to give.
+        if (const auto refused =
+                app::refusalOfTypedReceipt(m_cnn, out.rcptNo, app::TypedReceiptBooks::Registration)) {
+            out.refusal = Refusal::TypedReceiptRefused;
+            out.detail = typedReceiptRefusal(*refused);
+            return out;
+        }
+    }
+    if (roadTax)
+        TaxSlabReceiptGateway::lockVehicles(m_cnn, {m.vehNo});
+    if (!paidElsewhere) {
         const qsizetype lines = m.feeCodes.size();
         if (m.fees.size() < lines)
             subscriptOutOfRange();
@@ -342,10 +361,9 @@ NewVehicleReceipt RegistrationFeeGateway::postNewVehicleCharges(const NewVehicle
 
     // Road tax paid with the registration, under the registration's receipt or one of its own;
     // its period is paid once, whichever desk comes first.
-    if (m.roadTaxVals.at(4) > 0) {
+    if (roadTax) {
         if (m.roadTaxVals.size() < 11)
             subscriptOutOfRange();
-        TaxSlabReceiptGateway::lockVehicles(m_cnn, {m.vehNo});
         if (const auto paid =
                 TaxSlabReceiptGateway::periodPaid(m_cnn, m.vehNo, 58, m.rdTaxFrom, m.rdTaxUpto)) {
             out.refusal = Refusal::PeriodPaid;

@@ -6,6 +6,7 @@
 #include "vehiclerecord/common/MloReceiptBookService.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "app/Today.h"
+#include "app/TypedReceipt.h"
 #include "vehiclerecord/tax/ClsTaxSlab.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -221,6 +222,10 @@ Outcome RegistrationNumberGateway::UpdateAdvNoFee(const QString &regNo, const QS
             }
             receipt = *drawn;
             receiptDt = opDt;
+        } else if (const auto refused =
+                       app::refusalOfTypedReceipt(m_cnn, receipt, app::TypedReceiptBooks::Registration)) {
+            // Kept with this office's receipts: never one of its books has still to give.
+            return Outcome::refused(Refusal::TypedReceiptRefused, typedReceiptRefusal(*refused));
         }
         m_cnn.exec(QStringLiteral("INSERT INTO fancy_register (regn_no, app_auth, dt_of_app, file_no, recp_no,"
                                   " recp_dt, name, amount, deal_cd, op_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -47,8 +47,9 @@ public:
     /// The booked choice number as stored; nothing when the number is not booked.
     std::optional<QString> chkFancy(const QString &regnNo);
     /// Books a choice number; with an empty @p recpNo draws a receipt and writes its fee line,
-    /// handing the number and date back. Done with the receipt number, NoReceiptNumber, or
-    /// Failed.
+    /// handing the number and date back. A receipt number passed in is weighed as every one
+    /// typed for a payment made elsewhere (app::refusalOfTypedReceipt). Done with the receipt
+    /// number, NoReceiptNumber, TypedReceiptRefused, or Failed.
     Outcome UpdateAdvNoFee(const QString &regNo, const QString &appAuth, const QString &dtOfApp,
                            const QString &fileNo, QString &recpNo, QString &recpDt,
                            const QString &name, double amount, const QString &userName,

@@ -134,9 +134,11 @@ db::Recordset RegistrationTotalsGateway::getTotalComp(const QString &opt, int pu
     if (byDay && !d.isValid())
         return db::Recordset::closed(QStringLiteral("%1 is not a date.").arg(dt));
     const db::Params range{d, d.addDays(1)};
-    // The filters of one head: its cashier column and receipt day, joined to the statement.
+    // The filters of one head: its cashier column and receipt day, joined to the statement
+    // (and followed by @p close where they stand in a subquery).
     const auto filtered = [&](const QString &select, const QString &cashier, const QString &glue,
-                              const QString &dayColumn = QStringLiteral("recp_dt")) {
+                              const QString &dayColumn = QStringLiteral("recp_dt"),
+                              const QString &close = QString()) {
         QStringList conditions;
         db::Params params;
         if (byUser) {
@@ -149,7 +151,7 @@ db::Recordset RegistrationTotalsGateway::getTotalComp(const QString &opt, int pu
         }
         if (conditions.isEmpty())
             return read(select);
-        return read(select + glue + conditions.join(QStringLiteral(" AND ")), params);
+        return read(select + glue + conditions.join(QStringLiteral(" AND ")) + close, params);
     };
     if (opt == QLatin1String("R")) {
         if (purCd == 69 || purCd == 70) {
@@ -184,14 +186,19 @@ db::Recordset RegistrationTotalsGateway::getTotalComp(const QString &opt, int pu
     }
     if (!byUser && !byDay)
         return noRows(); // the tax and licence heads are summed only for a cashier or a day
+    // A receipt's payment counts once however many tax lines its receipt has: the tax lines
+    // (of the cashier and the day) only have to be there.
+    const QString taxReceipt =
+        QStringLiteral(" WHERE EXISTS (SELECT 1 FROM rd_tax t WHERE t.recp_no = p.recp_no AND ");
     if (opt == QLatin1String("T"))
         return filtered(QStringLiteral("SELECT sum(p.tax_total) - sum(p.fine) - sum(p.surcharge) AS tatot,"
-                                       " sum(p.fine) AS tftot FROM rd_tax t JOIN rd_taxpaid p ON t.recp_no = p.recp_no"),
-                        QStringLiteral("t.deal_cd"), QStringLiteral(" WHERE "), QStringLiteral("t.recp_dt"));
+                                       " sum(p.fine) AS tftot FROM rd_taxpaid p"),
+                        QStringLiteral("t.deal_cd"), taxReceipt, QStringLiteral("t.recp_dt"),
+                        QStringLiteral(")"));
     if (opt == QLatin1String("CS"))
-        return filtered(QStringLiteral("SELECT sum(p.surcharge) AS csatot FROM rd_tax t"
-                                       " JOIN rd_taxpaid p ON t.recp_no = p.recp_no"),
-                        QStringLiteral("t.deal_cd"), QStringLiteral(" WHERE "), QStringLiteral("t.recp_dt"));
+        return filtered(QStringLiteral("SELECT sum(p.surcharge) AS csatot FROM rd_taxpaid p"),
+                        QStringLiteral("t.deal_cd"), taxReceipt, QStringLiteral("t.recp_dt"),
+                        QStringLiteral(")"));
     if (opt == QLatin1String("DL"))
         return filtered(QStringLiteral("SELECT sum(amount) AS dlatot, sum(fine) AS dlftot FROM dl_fee_data"),
                         QStringLiteral("deal_cd"), QStringLiteral(" WHERE "));

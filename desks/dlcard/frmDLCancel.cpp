@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
+#include "app/ReceiptBox.h"
 #include "desks/dlcard/DlCancelGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -27,7 +28,7 @@ frmDLCancel::frmDLCancel(QWidget *parent)
     auto *frame = ui::named(new QGroupBox(QStringLiteral("Enter The Receipt No :"), this),
                         QStringLiteral("Frame1"));
     m_txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
-    ui::makeUpperCase(m_txtRcptNo);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     m_txtDLNo = ui::named(new QLineEdit(frame), QStringLiteral("txtDLNo"));
     ui::makeReadOnly(m_txtDLNo);
     m_txtRemark = ui::named(new QLineEdit(frame), QStringLiteral("txtRemark"));

@@ -4,6 +4,7 @@
 #include "app/Guarded.h"
 #include "app/ReportRefusal.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "desks/enforcement/EnfAdminGateway.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connection.h"
@@ -69,7 +70,7 @@ frmDiffRTO::frmDiffRTO(QWidget *parent)
     m_cboRtoName = ui::typedComboBox(this, QStringLiteral("cboRtoName"));
     m_txtRecptNo = ui::named(new QLineEdit(this), QStringLiteral("txtRecptNo"));
     m_txtRecptNo->setMaxLength(11);
-    ui::makeUpperCase(m_txtRecptNo);
+    app::makeReceiptBox(m_txtRecptNo, app::ReceiptLetters::Capitals);
     m_mkdRcptDt = ui::dateBox(this, QStringLiteral("mkdRcptDt"));
     m_mkdTaxFr = ui::dateBox(this, QStringLiteral("mkdTaxFr"));
     m_mkdTaxTo = ui::dateBox(this, QStringLiteral("mkdTaxTo"));

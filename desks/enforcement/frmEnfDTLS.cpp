@@ -6,6 +6,7 @@
 #include "app/RegnNoKey.h"
 #include "app/Today.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "desks/enforcement/EnfDetailsGateway.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -71,13 +72,15 @@ frmEnfDTLS::frmEnfDTLS(QWidget *parent)
                                 QString::fromLatin1(frameName));
         auto *row = new QHBoxLayout(frame);
         *box = ui::named(new QLineEdit(frame), QString::fromLatin1(boxName));
-        ui::makeUpperCase(*box);
         row->addWidget(*box);
         return frame;
     };
     m_FrameSEZ = textFrame("Enter   SEIZURE_LIST   No    ::", "FrameSEZ", "txtSez", &m_txtSez);
     m_FrameREG = textFrame("Enter   REGN_NO    ::", "FrameREG", "txtReg", &m_txtReg);
     m_frameRcptNo = textFrame("Enter   RECEIPT No    ::", "frameRcptNo", "txtRcptNo", &m_txtRcptNo);
+    for (QLineEdit *box : {m_txtSez, m_txtReg})
+        ui::makeUpperCase(box);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     m_FrameDT = ui::named(
         new QGroupBox(QStringLiteral("    From  Date  ::                                       To "
                                      " Date  ::"),

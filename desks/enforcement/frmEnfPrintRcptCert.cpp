@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace qeb::enforcement {
@@ -44,9 +43,7 @@ frmEnfPrintRcptCert::frmEnfPrintRcptCert(QWidget *parent)
     m_txtRegSr->setMaxLength(6);
     ui::makeUpperCase(m_txtRegSr);
     m_txtRegNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRegNo"));
-    m_txtRegNo->setMaxLength(4);
-    m_txtRegNo->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*")), m_txtRegNo));
+    ui::makeDigitsOnly(m_txtRegNo, 4);
     auto *cmdSearch = ui::addButton(frame, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
     grid->addWidget(m_txtRegSr, 0, 1);
     grid->addWidget(m_txtRegNo, 0, 2);

@@ -7,6 +7,7 @@
 #include "app/ReceiptTextLookup.h"
 #include "app/ReportRefusal.h"
 #include "app/Today.h"
+#include "app/ReceiptBox.h"
 #include "desks/enforcement/EnfCaseGateway.h"
 #include "desks/enforcement/EnfValues.h"
 #include "platform/db/Connections.h"
@@ -42,7 +43,7 @@ frmEnfRcptCancel::frmEnfRcptCancel(QWidget *parent)
                              QStringLiteral("Frame1"));
     auto *row = new QHBoxLayout(frame1);
     m_txtRcptNo = ui::named(new QLineEdit(frame1), QStringLiteral("txtRcptNo"));
-    ui::makeUpperCase(m_txtRcptNo);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     row->addWidget(m_txtRcptNo);
     layout->addWidget(frame1);
 

@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Globals.h"
 #include "app/Guarded.h"
+#include "app/ReceiptBox.h"
 #include "desks/enforcement/EnfActionGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -85,7 +86,8 @@ frmEnfTyStructure::frmEnfTyStructure(QWidget *parent)
     ui::chainTabOrder({m_txtRcptNo, m_txtregs, m_txtno, m_List1, m_List2, m_cmbMVIName,
                        m_txtRemarks, m_CMDSUBMISSION, m_Command1});
 
-    for (QLineEdit *box : {m_txtRcptNo, m_txtregs, m_txtRemarks})
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
+    for (QLineEdit *box : {m_txtregs, m_txtRemarks})
         ui::makeUpperCase(box);
     for (QListWidget *list : {m_List1, m_List2}) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this] {

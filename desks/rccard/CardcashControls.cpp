@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/ReceiptBooks.h"
+#include "app/ReceiptBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormControls.h"
@@ -46,7 +47,7 @@ CardcashControls CardcashControls::build(ui::Form *window, const Names &names)
                             1, caption(4));
     c.lblFncrNm = ui::addBox(grid, 3, 1, QStringLiteral("lblFncrNm"), QStringLiteral("Financer"),
                              true, 2, caption(5));
-    ui::makeUpperCase(c.txtRecptNo);
+    app::makeReceiptBox(c.txtRecptNo, app::ReceiptLetters::Capitals);
     ui::fitCapitals(c.txtVehClass, valueChars);
     ui::fitCapitals(c.lblMaker, valueChars);
 

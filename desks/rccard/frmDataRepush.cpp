@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/Today.h"
+#include "app/ReceiptBox.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -29,7 +30,7 @@ frmDataRepush::frmDataRepush(QWidget *parent)
     m_txtreceiptno = ui::addRowBox(grid, 0, QStringLiteral("txtreceiptno"),
                                QStringLiteral("Enter The Receipt No :"));
     m_txtreceiptno->setMaxLength(50);
-    ui::makeUpperCase(m_txtreceiptno);
+    app::makeReceiptBox(m_txtreceiptno, app::ReceiptLetters::Capitals);
     m_txtcode = ui::named(new QLineEdit(this), QStringLiteral("txtcode"));
     m_txtcode->setReadOnly(true);
     grid->addWidget(m_txtcode, 0, 2);

@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/ReceiptTextLookup.h"
+#include "app/ReceiptBox.h"
 #include "desks/rccard/RcCancelGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -34,7 +35,7 @@ frmRCCancel::frmRCCancel(QWidget *parent)
                                QStringLiteral("Registration. No. :"), true);
     m_txtRemark = ui::addRowBox(grid, 2, QStringLiteral("txtRemark"), QStringLiteral("Remarks :"));
     m_txtRemark->setMaxLength(100);
-    ui::makeUpperCase(m_txtRcptNo);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     ui::makeUpperCase(m_txtRemark);
 
     m_cmdCancel = ui::addButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel..."));

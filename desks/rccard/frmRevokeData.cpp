@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/ReportWindow.h"
+#include "app/ReceiptBox.h"
 #include "desks/rccard/RcRevokeForReprintGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -29,7 +30,7 @@ frmRevokeData::frmRevokeData(QWidget *parent)
     auto *frame = new QGroupBox(QStringLiteral("Enter The Card Receipt No.:"), this);
     m_txtAppno = ui::named(new QLineEdit(frame), QStringLiteral("txtAppno"));
     m_txtAppno->setMaxLength(8);
-    ui::makeUpperCase(m_txtAppno);
+    app::makeReceiptBox(m_txtAppno, app::ReceiptLetters::Capitals);
     (new QVBoxLayout(frame))->addWidget(m_txtAppno);
     m_cmdGen = ui::addButton(this, QStringLiteral("cmdGen"), QStringLiteral("&Generate..."));
     m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));

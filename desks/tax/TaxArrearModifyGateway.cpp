@@ -2,7 +2,7 @@
 #include "desks/tax/TaxArrearModifyGateway.h"
 
 #include "app/DayText.h"
-#include "app/ReceiptBookService.h"
+#include "app/TypedReceipt.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/TaxComplaintGateway.h"
 #include "platform/db/Connection.h"
@@ -37,8 +37,9 @@ QString TaxArrearModifyGateway::message(Refusal refusal)
     case Refusal::AlreadyPaid:
         return QStringLiteral("Tax Already Paid!!!");
     case Refusal::BookStillGives:
-        return QStringLiteral("This receipt number is still to be given from a receipt book of"
-                              " this office: type the number of the receipt that was paid.");
+        return app::stillToBeGivenMessage();
+    case Refusal::ReceiptNotPlain:
+        return m_receiptRefusal;
     }
     return {};
 }
@@ -116,8 +117,13 @@ TaxArrearModifyGateway::Refusal TaxArrearModifyGateway::save(const Correction &c
         return Refusal::AlreadyPaid;
     // A number a cashier's book has still to give is no receipt paid, and a desk would give
     // it again: two receipts would carry one text.
-    if (payment && app::ReceiptBookService(m_cnn).bookStillGiving(c.receiptNo))
-        return Refusal::BookStillGives;
+    if (payment) {
+        if (const auto refused = app::refusalOfTypedReceipt(m_cnn, c.receiptNo, app::TypedReceiptBooks::Card)) {
+            m_receiptRefusal = refused->message;
+            return refused->reason == app::TypedReceiptRefusal::Reason::StillToBeGiven ? Refusal::BookStillGives
+                                                                                      : Refusal::ReceiptNotPlain;
+        }
+    }
 
     if (payment) {
         const QString day = app::toDottedDayText(c.workstationDay);

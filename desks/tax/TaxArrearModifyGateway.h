@@ -30,9 +30,11 @@ public:
         NoRecord,
         AlreadyPaid,
         BookStillGives, ///< a receipt number a running receipt book has still to give
+        ReceiptNotPlain, ///< a receipt number holding a character no receipt number holds
     };
 
-    /// The text of @p refusal; the amount's names the limits of its column.
+    /// The text of @p refusal; the amount's names the limits of its column, a receipt number's
+    /// the character the last save refused.
     QString message(Refusal refusal);
 
     /// What the operator saves.
@@ -70,6 +72,7 @@ private:
     app::AmountColumn amountColumn();
 
     db::Connection &m_cnn;
+    QString m_receiptRefusal; ///< what the last save said of the receipt number
 };
 
 } // namespace qeb::tax

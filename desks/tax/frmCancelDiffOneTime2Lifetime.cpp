@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -32,7 +33,7 @@ frmCancelDiffOneTime2Lifetime::frmCancelDiffOneTime2Lifetime(QWidget *parent)
             {&m_txtServiceFee, "txtServiceFee", "Service Fee"},
             {&m_txtUser, "txtUser", "User"}},
            3, nullptr, {m_command1});
-    ui::makeUpperCase(m_txtno);
+    app::makeReceiptBox(m_txtno, app::ReceiptLetters::Capitals);
     ui::makeUpperCase(m_txtregs);
     ui::chainTabOrder({m_txtno, m_txtRegDt, m_txtName, m_txtRegto, m_txtregs, m_txtRcptdt,
                        m_txtAmount, m_txtPenalty, m_txtServiceFee, m_txtUser, m_command1,

@@ -5,6 +5,7 @@
 #include "app/RegnNoKey.h"
 #include "app/ReportWindow.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "desks/tax/TaxMiscDayGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -48,7 +49,7 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent)
     m_frameRcpt = ui::named(new QGroupBox(QStringLiteral("Enter Receipt No."), this), QStringLiteral("frameRcpt"));
     auto *rcpt = new QHBoxLayout(m_frameRcpt);
     m_txtRecptNo = ui::named(new QLineEdit(m_frameRcpt), QStringLiteral("txtRecptNo"));
-    ui::makeUpperCase(m_txtRecptNo);
+    app::makeReceiptBox(m_txtRecptNo, app::ReceiptLetters::Capitals);
     rcpt->addWidget(m_txtRecptNo);
     m_cmdShow = ui::addButton(this, QStringLiteral("cmdShow"), QStringLiteral("&SHOW"));
     m_cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));

@@ -4,6 +4,7 @@
 #include "app/FormHelpers.h"
 #include "app/Guarded.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "desks/tax/TaxMiscCancelGateway.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
@@ -29,7 +30,7 @@ frmTAXARREARCancel::frmTAXARREARCancel(QWidget *parent)
                             QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
     m_txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
-    ui::makeUpperCase(m_txtRcptNo);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     grid->addWidget(m_txtRcptNo, 0, 0, 1, 2);
     m_txtRegNo = ui::addRowBox(grid, 1, QStringLiteral("txtRegNo"), QStringLiteral("Total Amount. :"),
                                true, 0, QStringLiteral("Label1"));

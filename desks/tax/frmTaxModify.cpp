@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/NumberText.h"
+#include "app/ReceiptBox.h"
 #include "app/RegnNoKey.h"
 #include "app/Today.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/FormControls.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,10 +56,12 @@ frmTaxModify::frmTaxModify(QWidget *parent)
     m_txtto = ui::named(new ui::MaskedDateBox(panel), QStringLiteral("txtto"));
     grid->addWidget(m_txtto, 1, 1);
     m_txtrecno = ui::addRowBox(grid, 2, QStringLiteral("txtrecno"), QStringLiteral("Receipt No :"));
+    app::makeReceiptBox(m_txtrecno);
     grid->addWidget(ui::addCaption(panel, QStringLiteral("Receipt Date :")), 3, 0);
     m_txtrecdate = ui::named(new ui::MaskedDateBox(panel), QStringLiteral("txtrecdate"));
     grid->addWidget(m_txtrecdate, 3, 1);
     m_txtAmount = ui::addRowBox(grid, 4, QStringLiteral("txtAmount"), QStringLiteral("Amount :"));
+    ui::makeAmountBox(m_txtAmount);
     // No longer than the amount the table can hold.
     app::guarded(
         [this] { m_txtAmount->setMaxLength(TaxArrearModifyGateway(db::cnnMain()).amountLength()); },
@@ -223,6 +227,7 @@ void frmTaxModify::save()
         return;
     case ModRefusal::ReceiptIncomplete:
     case ModRefusal::BookStillGives:
+    case ModRefusal::ReceiptNotPlain:
         m_txtrecno->setFocus();
         return;
     case ModRefusal::BadAmount:

@@ -20,6 +20,26 @@ const Paginator::Split *lastSplitWithin(const Paginator::Band &band, int from, i
     return found;
 }
 
+/// The cut of @p band after @p from at or above @p cut that keeps the band's closing lines
+/// together: never the cut before its last row alone (a signature under its date) where the
+/// row above it can go on with it, the two within @p room (what the next page holds of the
+/// band's @p printed height); where they cannot, moving the cut up would only add a page.
+const Paginator::Split *keepingItsClose(const Paginator::Band &band, int from,
+                                        const Paginator::Split *cut, int printed, int room)
+{
+    if (cut == &band.splits.back() && cut != &band.splits.front() && (cut - 1)->at > from
+        && printed - (cut - 1)->at <= room)
+        return cut - 1;
+    return cut;
+}
+
+/// How far what a page holds may reach past a body @p body high where the page may print at
+/// @p leastScale, shrunk into its body.
+int shrinkRoom(int body, double leastScale)
+{
+    return leastScale < 1.0 && leastScale > 0.0 ? int(body * (1.0 / leastScale - 1.0)) : 0;
+}
+
 const Paginator::Split *firstSplitAfter(const Paginator::Band &band, int from)
 {
     for (const Paginator::Split &split : band.splits) {
@@ -112,10 +132,28 @@ std::vector<Paginator::Page> Paginator::paginate(const std::vector<Band> &bands,
         // A band taller than the page's body holds goes on as many pages as it needs, cut
         // between its rows: what does not fit one page's body starts the next.
         const int printed = std::min(band.height, band.printedHeight);
+        const int body = m_bodyBottom - m_bodyTop;
+        // What a fresh page holds of the band, shrunk as far as the band allows.
+        const int freshRoom = body - m_pageHeaderHeight + shrinkRoom(body, band.leastScale);
         int from = 0;
         while (cursor + printed - from > m_bodyBottom) {
+            const int over = cursor + printed - from - m_bodyBottom;
+            // A page shrinks only as far as every band on it allows (its texts stay readable).
+            double least = band.leastScale;
+            for (const Placement &placed : pages.back().bands) {
+                const Band &other = bands[size_t(placed.band)];
+                if (!other.printsNothing)
+                    least = std::max(least, other.leastScale);
+            }
+            if (!band.splits.empty() && over <= shrinkRoom(body, least)) {
+                // Overflowing by little, the rest stays on this page, which prints shrunk.
+                pages.back().overflow = over;
+                break;
+            }
             const Split *cut = lastSplitWithin(band, from, m_bodyBottom - cursor);
-            if (!cut)
+            if (cut)
+                cut = keepingItsClose(band, from, cut, printed, freshRoom);
+            else
                 cut = firstSplitAfter(band, from); // a row taller than a page: it prints shrunk
             if (!cut)
                 break;

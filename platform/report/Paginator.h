@@ -9,11 +9,13 @@ namespace qeb::report {
 /// Places a report's bands, in order, onto pages: a band that does not fit
 /// in what is left of the page starts the next one, and one taller than a
 /// page's body is cut between its rows, what does not fit going on the next
-/// page; page breaks before and after a band; a band kept with its follower
-/// moves with it. A band that prints nothing never starts a page: where it
-/// does not fit it is left out. The page header sits at the top of every
-/// page's body, after the report header on the first page. Pure arithmetic
-/// in twips, tested without a painter.
+/// page, never its last row alone where the row above fits the next page with
+/// it; what overflows a page by little stays on it, the page printing shrunk
+/// as far as every band on it allows. Page breaks before and after a band; a band
+/// kept with its follower moves with it. A band that prints nothing never
+/// starts a page: where it does not fit it is left out. The page header sits
+/// at the top of every page's body, after the report header on the first
+/// page. Pure arithmetic in twips, tested without a painter.
 class Paginator
 {
 public:
@@ -42,6 +44,11 @@ public:
         /// How far down what the band prints reaches, where it may be cut: the blank under it
         /// is no reason to cut the band, and may fall past the page's foot.
         int printedHeight = std::numeric_limits<int>::max();
+        /// The least scale a page holding the band may print at (its texts readable): a band
+        /// taller than a page whose rest overflows a page's body by little prints there, the
+        /// page shrunk, as far as it and every band on the page allow, rather than be cut. 1:
+        /// never shrunk.
+        double leastScale = 1.0;
     };
 
     struct Placement
@@ -60,6 +67,10 @@ public:
         /// Top of the page header (present on every page).
         int pageHeaderTop = 0;
         std::vector<Placement> bands;
+        /// How far what the page holds reaches past the body's foot, where the rest of a band
+        /// overflowed it by little: the page footer stands that much lower, and the page prints
+        /// shrunk into its body.
+        int overflow = 0;
     };
 
     /// bodyTop and bodyBottom bound the printable area between the top

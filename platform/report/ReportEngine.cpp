@@ -424,6 +424,20 @@ double ReportEngine::acrossFit(const std::vector<const Band *> &bands) const
     return double(bodyWidth) / right;
 }
 
+int ReportEngine::leastTextSize(const std::vector<const Band *> &bands) const
+{
+    int least = 0;
+    for (const Band *band : bands) {
+        for (const PlacedItem &item : band->items) {
+            if (item.prints() && item.font >= 0 && !item.text.isEmpty()) {
+                const int size = m_doc.fonts[item.font].pixelSize();
+                least = least == 0 ? size : std::min(least, size);
+            }
+        }
+    }
+    return least;
+}
+
 std::vector<ReportEngine::Band> ReportEngine::buildFlow()
 {
     std::vector<Band> flow;
@@ -567,9 +581,24 @@ RenderedDocument ReportEngine::render()
     // between its rows where it does not fit.
     const int room = footerTop - m_setup.margins.top() - pageHeader.height
                      - (firstIsReportHeader ? flow.front().height : 0);
+    // Such a band that overflows the body by little prints whole on a page shrunk into the
+    // body, as far as every text on the page, its headings and the other bands there too,
+    // stays readable. A form whose texts keep their places (pre-printed stationery) never
+    // shrinks: its values would leave their printed spaces.
+    const int headings = leastTextSize({&pageHeader, &pageFooter});
     for (size_t b = 0; b < flow.size(); ++b) {
-        if (!flow[b].printsNothing && flow[b].height > room)
+        if (flow[b].printsNothing)
+            continue;
+        if (flow[b].height > room)
             findCuts(flow[b], specs[b]);
+        if (m_layout.fixedPlaces)
+            continue;
+        int least = leastTextSize({&flow[b]});
+        if (headings > 0)
+            least = least > 0 ? std::min(least, headings) : headings;
+        specs[b].leastScale = least > 0 ? std::max(kLeastShrink, kLeastReadableSize
+                                                                     / (least * m_doc.scale))
+                                        : kLeastShrink;
     }
     const Paginator paginator(m_setup.margins.top(), footerTop, pageHeader.height);
     const std::vector<Paginator::Page> pages = paginator.paginate(specs, firstIsReportHeader);
@@ -586,7 +615,7 @@ RenderedDocument ReportEngine::render()
         for (const Paginator::Placement &placement : pages[p].bands)
             place(flow[size_t(placement.band)], page, placement.top, true, placement.from,
                   placement.to);
-        place(pageFooter, page, footerTop, false);
+        place(pageFooter, page, footerTop + pages[p].overflow, false);
     }
     return std::move(m_doc);
 }

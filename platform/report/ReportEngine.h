@@ -36,6 +36,12 @@ public:
     /// its place: smaller print is hard to read on paper.
     static constexpr int kLeastReadableSize = 100;
 
+    /// The least scale a page prints at to hold whole the rest of a band taller than a page
+    /// that overflows its body by little, rather than cut the band and carry its last rows
+    /// onto a sheet of their own: shrunk further, print reads as set smaller, and the band is
+    /// cut. No text is shrunk below kLeastReadableSize that way.
+    static constexpr double kLeastShrink = 0.8;
+
 private:
     struct Accumulator
     {
@@ -89,6 +95,8 @@ private:
     /// 1, or below 1 when what @p bands print is wider than the page's body: the scale that
     /// brings it into the body across.
     double acrossFit(const std::vector<const Band *> &bands) const;
+    /// The least size, in twips, a printing text of @p bands is set in; 0 without any.
+    int leastTextSize(const std::vector<const Band *> &bands) const;
     /// Puts what of @p band lies from @p from up to @p to onto @p page, @p from at @p top.
     void place(Band &band, int page, int top, bool consume, int from = 0,
                int to = std::numeric_limits<int>::max());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/DatePicker.h"
 
+#include "platform/ui/Refusals.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -55,8 +57,33 @@ bool DatePicker::typeMonthDigit(QChar digit)
     return true;
 }
 
+bool DatePicker::takes(char32_t c) const
+{
+    if (c >= U'0' && c <= U'9')
+        return true;
+    const bool byName = displayFormat().contains(QLatin1String("MMM"));
+    // The letters of the months' English names, either case.
+    if (byName && c < 0x80 && QStringLiteral("abcdefgjlmnoprstuvy").contains(QChar(char16_t(c)).toLower()))
+        return true;
+    // The separators of its format move on to the next part.
+    return c < 0x80 && !QChar(char16_t(c)).isLetterOrNumber()
+           && displayFormat().contains(QChar(char16_t(c)));
+}
+
+QString DatePicker::takesText() const
+{
+    return displayFormat().contains(QLatin1String("MMM"))
+               ? QStringLiteral("Only a date such as 05-Mar-2024 is taken here.")
+               : QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here.");
+}
+
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly()
+        && refusesKey(lineEdit(), event, [this](char32_t c) { return takes(c); }, takesText())) {
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     if (typed.size() != 1 || !typed.at(0).isDigit())
         m_monthDigits.clear();

@@ -6,7 +6,8 @@
 namespace qeb::ui {
 
 /// A date chosen from a calendar or typed, shown dd/MM/yyyy. It starts at the workstation's
-/// date; a window sets it from the server with app::startAtServerToday() when it loads.
+/// date; a window sets it from the server with app::startAtServerToday() when it loads. A key
+/// or a paste holding a character no date is made of is refused and said (ui::tellRefused).
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -30,6 +31,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    /// Whether the picker takes @p c typed or pasted: a digit, a separator of its format, and
+    /// a letter where the month shows by name. Any other is refused and said at the picker.
+    bool takes(char32_t c) const;
+    /// What the picker takes, as its refusal says it.
+    QString takesText() const;
     /// Takes @p digit as part of the month's number; false when the month is not shown by name
     /// or the cursor is not in it.
     bool typeMonthDigit(QChar digit);

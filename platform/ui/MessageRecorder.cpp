@@ -17,6 +17,7 @@ MessageRecorder::~MessageRecorder()
 
 QList<MessageRecorder::Message> MessageRecorder::take()
 {
+    m_details.clear();
     return std::exchange(m_messages, {});
 }
 
@@ -28,7 +29,8 @@ bool MessageRecorder::show(MessageKind kind, const QString &title, const QString
 bool MessageRecorder::showDetailed(MessageKind kind, const QString &title, const QString &text,
                                    const QString &details)
 {
-    m_messages.append({kind, title, text, details});
+    m_messages.append({kind, title, text});
+    m_details.append(details);
     if (!isYesNo(kind))
         return false;
     if (m_answers.isEmpty())

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageSink.h"
 
 #include <QList>
+#include <QStringList>
 #include <QQueue>
 
 namespace qeb::ui {
@@ -11,7 +12,7 @@ namespace qeb::ui {
 /**
  * @brief Takes the place of the message boxes while it lives (for tests).
  *
- * Records each box as (kind, title, text) and answers questions from a queue filled with
+ * Records each box as (kind, title, text), and what it keeps apart from its text, and answers questions from a queue filled with
  * answer(). A question with no answer queued aborts the run with the question's text, so a
  * test never guesses an answer by accident. The boxes shown before it was made come back
  * when it is destroyed.
@@ -24,7 +25,6 @@ public:
         MessageKind kind;
         QString title;
         QString text;
-        QString details = {}; ///< what shows on request (Messages' details)
 
         bool operator==(const Message &) const = default;
     };
@@ -47,9 +47,16 @@ public:
     /// The last box; the recorder must not be empty.
     const Message &last() const & { return m_messages.constLast(); }
     Message last() const && { return m_messages.constLast(); }
+    /// What the last box kept apart from its text (MessageSink::showDetailed()); empty for
+    /// none. The recorder must not be empty.
+    QString lastDetails() const { return m_details.constLast(); }
     /// Returns the recorded boxes and forgets them.
     QList<Message> take();
-    void clear() { m_messages.clear(); }
+    void clear()
+    {
+        m_messages.clear();
+        m_details.clear();
+    }
 
     bool show(MessageKind kind, const QString &title, const QString &text) override;
     bool showDetailed(MessageKind kind, const QString &title, const QString &text,
@@ -58,6 +65,7 @@ public:
 private:
     MessageSink *m_previous = nullptr;
     QList<Message> m_messages;
+    QStringList m_details; ///< of each box of m_messages
     QQueue<bool> m_answers;
 };
 

@@ -32,13 +32,13 @@ public:
 
     /// Shows one box; returns true when a question was answered Yes (false otherwise).
     virtual bool show(MessageKind kind, const QString &title, const QString &text) = 0;
-    /// Shows one box whose @p details (what the reader may need beyond the text) show on
-    /// request; a sink that keeps no details shows them below the text.
+    /// Shows one box with @p details kept apart from its text, to be opened, read and copied
+    /// at leisure (statements for an administrator). Where a sink keeps no details, they
+    /// follow the text.
     virtual bool showDetailed(MessageKind kind, const QString &title, const QString &text,
                               const QString &details)
     {
-        return show(kind, title,
-                    details.isEmpty() ? text : text + QStringLiteral("\n\n") + details);
+        return show(kind, title, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details);
     }
 };
 

@@ -39,7 +39,7 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
-bool showBox(MessageKind kind, const QString &title, const QString &text, const QString &details)
+bool showBox(MessageKind kind, const QString &title, const QString &text, const QString &details = {})
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         // A test would wait for ever on this box.
@@ -49,7 +49,10 @@ bool showBox(MessageKind kind, const QString &title, const QString &text, const 
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    return Messages::makeBox(kind, text, title, parent, details)->exec() == QMessageBox::Yes;
+    const std::unique_ptr<QMessageBox> box = Messages::makeBox(kind, text, title, parent);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
+    return box->exec() == QMessageBox::Yes;
 }
 
 /// A message box at least as wide as a window manager needs to show its title whole: the box
@@ -77,8 +80,7 @@ protected:
 } // namespace
 
 std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &text,
-                                               const QString &title, QWidget *parent,
-                                               const QString &details)
+                                               const QString &title, QWidget *parent)
 {
     const bool isQuestion = isYesNo(kind);
     auto box = std::make_unique<TitledBox>(
@@ -86,18 +88,19 @@ std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &
         isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(isQuestion ? QMessageBox::Yes : QMessageBox::Ok);
-    if (!details.isEmpty())
-        box->setDetailedText(details);
     return box;
 }
 
 bool Messages::show(MessageKind kind, const QString &text, const QString &title)
 {
-    return show(kind, text, title, QString());
+    ++s_shown;
+    if (s_sink)
+        return s_sink->show(kind, title, text);
+    return showBox(kind, title, text);
 }
 
-bool Messages::show(MessageKind kind, const QString &text, const QString &title,
-                    const QString &details)
+bool Messages::detailed(MessageKind kind, const QString &text, const QString &details,
+                        const QString &title)
 {
     ++s_shown;
     if (s_sink)
@@ -123,11 +126,6 @@ void Messages::exclamation(const QString &text, const QString &title)
 void Messages::critical(const QString &text, const QString &title)
 {
     show(MessageKind::Critical, text, title);
-}
-
-void Messages::critical(const QString &text, const QString &title, const QString &details)
-{
-    show(MessageKind::Critical, text, title, details);
 }
 
 bool Messages::question(const QString &text, const QString &title)

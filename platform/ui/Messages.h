@@ -35,17 +35,15 @@ public:
     static void information(const QString &text, const QString &title = kApplicationTitle);
     static void exclamation(const QString &text, const QString &title = kApplicationTitle);
     static void critical(const QString &text, const QString &title = kApplicationTitle);
-    /// A critical box whose @p details show on request (the box's "Show Details...").
-    static void critical(const QString &text, const QString &title, const QString &details);
     /// A Yes/No question; true when answered Yes.
     static bool question(const QString &text, const QString &title = kApplicationTitle);
 
     /// Shows a box of any kind; see MessageSink::show().
     static bool show(MessageKind kind, const QString &text,
                      const QString &title = kApplicationTitle);
-    /// The same with @p details that show on request; see MessageSink::showDetailed().
-    static bool show(MessageKind kind, const QString &text, const QString &title,
-                     const QString &details);
+    /// Shows a box with @p details under its button for them; see MessageSink::showDetailed().
+    static bool detailed(MessageKind kind, const QString &text, const QString &details,
+                         const QString &title = kApplicationTitle);
 
     /**
      * @brief Sends every later box to @p sink (nullptr: the real message boxes).
@@ -64,8 +62,7 @@ public:
      */
     static std::unique_ptr<QMessageBox> makeBox(MessageKind kind, const QString &text,
                                                 const QString &title,
-                                                QWidget *parent = nullptr,
-                                                const QString &details = {});
+                                                QWidget *parent = nullptr);
 };
 
 } // namespace qeb::ui

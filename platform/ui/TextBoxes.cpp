@@ -1,62 +1,66 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "platform/ui/TextBoxes.h"
 
+#include "platform/ui/Refusals.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QValidator>
 
 namespace qeb::ui {
 
 namespace {
 
-// A validator may rewrite the text it is given; the box then shows the rewritten text.
-class UpperCaseValidator : public QValidator
+/// Letters shown and read as capitals; with Blanks::Refused a blank is not taken.
+class UpperCaseValidator : public RefusingValidator
 {
 public:
-    UpperCaseValidator(Blanks blanks, QObject *parent)
-        : QValidator(parent)
+    UpperCaseValidator(QLineEdit *box, Blanks blanks)
+        : RefusingValidator(box, QStringLiteral("No blank is taken here."))
         , m_blanks(blanks)
     {
     }
 
-    State validate(QString &input, int &) const override
+protected:
+    bool takes(char32_t c) const override
     {
-        if (m_blanks == Blanks::Refused && input.contains(QLatin1Char(' ')))
-            return Invalid;
-        // Character by character, so the text keeps its length and the cursor its place.
+        // A tab or a no-break space pasted is a blank too.
+        return m_blanks == Blanks::Taken || !QChar::isSpace(c);
+    }
+    void adjust(QString &input) const override
+    {
         for (QChar &c : input)
             c = c.toUpper();
-        return Acceptable;
     }
 
 private:
     Blanks m_blanks;
 };
 
-class DigitsValidator : public QValidator
+class DigitsValidator : public RefusingValidator
 {
 public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &) const override
+    explicit DigitsValidator(QLineEdit *box)
+        : RefusingValidator(box, QStringLiteral("Only the digits 0 to 9 are taken here."))
     {
-        for (const QChar c : input) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return Invalid;
-        }
-        return Acceptable;
     }
+
+protected:
+    bool takes(char32_t c) const override { return c >= U'0' && c <= U'9'; }
 };
 
-void replaceValidator(QLineEdit *box, QValidator *validator)
+class AmountValidator : public RefusingValidator
 {
-    const QValidator *old = box->validator();
-    box->setValidator(validator);
-    if (dynamic_cast<const UpperCaseValidator *>(old) || dynamic_cast<const DigitsValidator *>(old))
-        delete old;
-}
+public:
+    explicit AmountValidator(QLineEdit *box)
+        : RefusingValidator(box, QStringLiteral("Only the digits 0 to 9 and the decimal point are taken here."))
+    {
+    }
+
+protected:
+    bool takes(char32_t c) const override { return (c >= U'0' && c <= U'9') || c == U'.'; }
+};
 
 class TypedCapitals : public QObject
 {
@@ -72,8 +76,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_box && event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent *>(event)->text();
-            if (text.size() == 1 && text.at(0) >= QLatin1Char('a') && text.at(0) <= QLatin1Char('z')
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const QString text = key->text();
+            // Ctrl+V and its kind are the box's own keys, whatever text they carry.
+            const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (!command && text.size() == 1 && text.at(0) >= QLatin1Char('a') && text.at(0) <= QLatin1Char('z')
                 && !m_box->isReadOnly()) {
                 m_box->insert(text.toUpper());
                 return true;
@@ -95,7 +102,7 @@ void makeTypedLettersCapital(QLineEdit *box)
 
 void makeUpperCase(QLineEdit *box, Blanks blanks)
 {
-    replaceValidator(box, new UpperCaseValidator(blanks, box));
+    replaceValidator(box, new UpperCaseValidator(box, blanks));
     box->setText(box->text());
 }
 
@@ -104,6 +111,11 @@ void makeDigitsOnly(QLineEdit *box, int maxLength)
     replaceValidator(box, new DigitsValidator(box));
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+}
+
+void makeAmountBox(QLineEdit *box)
+{
+    replaceValidator(box, new AmountValidator(box));
 }
 
 void keepWideEnoughFor(QLineEdit *box, const QString &widest)

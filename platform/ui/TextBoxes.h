@@ -12,8 +12,9 @@ enum class Blanks { Taken, Refused };
 
 /**
  * @brief Every letter typed or pasted into @p box shows and reads as a capital.
- * Text set by code is turned to capitals too. With Blanks::Refused a text holding a blank is
- * not taken (a typed blank does nothing). Replaces any validator of the box.
+ * Text set by code is turned to capitals too. With Blanks::Refused a text holding a blank (a
+ * tab, a no-break space too) is not taken, and the box says so (ui::tellRefused). Replaces any
+ * validator of the box.
  */
 void makeUpperCase(QLineEdit *box, Blanks blanks = Blanks::Taken);
 
@@ -24,11 +25,19 @@ void makeUpperCase(QLineEdit *box, Blanks blanks = Blanks::Taken);
 void makeTypedLettersCapital(QLineEdit *box);
 
 /**
- * @brief @p box takes only the digits 0 to 9 (editing keys such as Backspace still work).
+ * @brief @p box takes only the digits 0 to 9 (editing keys such as Backspace still work), and
+ * says what it refused (ui::tellRefused).
  * @param maxLength the most digits it takes; 0 leaves the box's own limit.
  * Replaces any validator of the box.
  */
 void makeDigitsOnly(QLineEdit *box, int maxLength = 0);
+
+/**
+ * @brief @p box takes an amount: the digits 0 to 9 and the decimal point, and says what it
+ * refused (ui::tellRefused). Whether the text is one amount its column stores (one point, the
+ * column's decimals) is judged where it is saved (app::AmountColumn). Replaces any validator.
+ */
+void makeAmountBox(QLineEdit *box);
 
 /**
  * @brief @p box is never laid out narrower than @p widest needs to show whole: a value a

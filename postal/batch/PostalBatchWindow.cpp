@@ -11,6 +11,7 @@
 #include "platform/ui/DateChecks.h"
 #include "platform/ui/MaskedDateBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextBoxes.h"
 #include "postal/common/ManualLicenceSchema.h"
 #include "postal/common/PostalKeys.h"
 
@@ -23,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace qeb::postal {
@@ -97,9 +97,7 @@ PostalBatchWindow::PostalBatchWindow(const BatchWindowSpec &spec, QWidget *paren
     m_tbPfrom = ui::named(new QLineEdit(m_frame2), QStringLiteral("tbPfrom"));
     m_tbPto = ui::named(new QLineEdit(m_frame2), QStringLiteral("tbPto"));
     for (QLineEdit *box : {m_tbPfrom, m_tbPto}) {
-        // Only digits reach the page boxes.
-        box->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]*")), box));
+        ui::makeDigitsOnly(box);
         box->setEnabled(false);
     }
     m_printBar = ui::named(new QProgressBar(m_frame2), QStringLiteral("PBar1"));

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/Guarded.h"
 #include "app/PrintOutcome.h"
+#include "app/ReceiptBox.h"
 #include "platform/db/Connections.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
@@ -46,7 +47,7 @@ DlForwardingLetterWindow::DlForwardingLetterWindow(PostalDlLetterGateway::Mode m
         grid->addWidget(m_optInwardno, 0, 0);
         m_txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
         grid->addWidget(m_txtRcptNo, 0, 1);
-        ui::makeUpperCase(m_txtRcptNo);
+        app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     } else {
         m_txtRcptNo = addNumberBox(frame, QStringLiteral("txtRcptNo"),
                                    QStringLiteral("Inward Number :"));

@@ -2,6 +2,7 @@
 #include "postal/letters/ForwardingLetterWindow.h"
 
 #include "app/Guarded.h"
+#include "app/ReceiptBox.h"
 #include "app/MainStatus.h"
 #include "platform/ui/Controls.h"
 #include "postal/common/PostalKeys.h"
@@ -36,11 +37,14 @@ QGroupBox *ForwardingLetterWindow::addNumberFrame(const QString &caption)
 }
 
 QLineEdit *ForwardingLetterWindow::addNumberBox(QGroupBox *frame, const QString &name,
-                                                const QString &caption)
+                                                const QString &caption, Number number)
 {
     QLineEdit *box = ui::addRowBox(static_cast<QGridLayout *>(frame->layout()), 0, name, caption,
                                    false, 0, QStringLiteral("Label1"));
-    ui::makeUpperCase(box);
+    if (number == Number::Receipt)
+        app::makeReceiptBox(box, app::ReceiptLetters::Capitals);
+    else
+        ui::makeUpperCase(box);
     return box;
 }
 

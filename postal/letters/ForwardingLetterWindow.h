@@ -38,9 +38,13 @@ protected:
 
     /// The frame Frame1 under @p caption, first in the window's column.
     QGroupBox *addNumberFrame(const QString &caption);
+    /// What a number box takes.
+    enum class Number { Other, Receipt };
     /// The number box @p name after its caption Label1 (@p caption) in the first row of
-    /// @p frame; typed letters become capitals.
-    QLineEdit *addNumberBox(QGroupBox *frame, const QString &name, const QString &caption);
+    /// @p frame; typed letters become capitals. A receipt number's box takes what a receipt
+    /// box takes (app::makeReceiptBox).
+    QLineEdit *addNumberBox(QGroupBox *frame, const QString &name, const QString &caption,
+                            Number number = Number::Other);
     /// Print (@p printName, "&Print..."), whose click runs printLetter(), and Exit ("&Exit"),
     /// which closes the window; where @p reprintCaption is given also cmdReprint, whose click
     /// runs allowReprint(). The window lays them out.

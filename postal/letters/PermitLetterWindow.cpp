@@ -56,7 +56,7 @@ PermitLetterWindow::PermitLetterWindow(Mode mode, QWidget *parent)
         setDescribedSize(6720, 2385);
     QGroupBox *frame = addNumberFrame(QStringLiteral("Enter ReceiptNo And Take Print "));
     m_txtReceiptNo =
-        addNumberBox(frame, QStringLiteral("txtReceiptNo"), QStringLiteral("Receipt Number :"));
+        addNumberBox(frame, QStringLiteral("txtReceiptNo"), QStringLiteral("Receipt Number :"), Number::Receipt);
     moveOnFromOnly(m_txtReceiptNo);
 
     // The window's colours and fonts: the letter window and its frame on the one back colour,

@@ -32,7 +32,8 @@ RcForwardingLetterWindow::RcForwardingLetterWindow(PostalRcLetterGateway::Mode m
     selectTrimmedTextOnFocus();
 
     m_txtRcptNo = addNumberBox(addNumberFrame(QStringLiteral("Enter Receipt Number :")),
-                               QStringLiteral("txtRcptNo"), QStringLiteral("Receipt Number :"));
+                               QStringLiteral("txtRcptNo"), QStringLiteral("Receipt Number :"),
+                               Number::Receipt);
     m_txtRcptNo->setMaxLength(10);
     moveOnFromOnly(m_txtRcptNo);
 

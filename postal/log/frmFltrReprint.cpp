@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "postal/log/frmFltrReprint.h"
+#include "app/ReceiptBox.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/TextBoxes.h"
@@ -38,7 +39,7 @@ frmFltrReprint::frmFltrReprint(QWidget *parent)
     m_label1->hide();
     m_txtRcptNo = ui::named(new QLineEdit(frame), QStringLiteral("txtRcptNo"));
     m_txtRcptNo->setMaxLength(10);
-    ui::makeUpperCase(m_txtRcptNo);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     grid->addWidget(m_label1, 1, 0);
     grid->addWidget(m_txtRcptNo, 1, 1, 1, 2);
     layout->addWidget(frame);

@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/LicenceSchema.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -57,7 +58,7 @@ frmRcptChk::frmRcptChk(QWidget *parent) : ui::Form(parent)
     m_frameRcpt = ui::named(new QGroupBox(QStringLiteral("Enter Receipt No."), this),
                             QStringLiteral("frameRcpt"));
     m_txtRecptNo = ui::named(new QLineEdit(m_frameRcpt), QStringLiteral("txtRecptNo"));
-    ui::makeUpperCase(m_txtRecptNo);
+    app::makeReceiptBox(m_txtRecptNo, app::ReceiptLetters::Capitals);
     (new QHBoxLayout(m_frameRcpt))->addWidget(m_txtRecptNo);
     m_cmdShow = ui::addButton(this, QStringLiteral("cmdShow"), QStringLiteral("&SHOW"));
     auto *cmdExit = ui::addButton(this, QStringLiteral("cmdExit"), QStringLiteral("E&XIT"));

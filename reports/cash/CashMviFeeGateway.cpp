@@ -32,8 +32,7 @@ db::Recordset CashMviFeeGateway::lines(const QDate &from, const QDate &to)
             " trim_scale(f.fee + sum(l.tt) OVER ())::text AS total_fee,"
             " trim_scale(f.fine + sum(l.tt1) OVER ())::text AS total_fine"
             " FROM line l CROSS JOIN fit f ORDER BY l.dd")
-            .arg(purpose, app::onePerCode(QStringLiteral("transaction_mast"),
-                                          {QStringLiteral("pur_cd")}, {QStringLiteral("a_desc")})),
+            .arg(purpose, app::purposeDescriptions()),
         {from, to.addDays(1), from, to.addDays(1)});
 }
 

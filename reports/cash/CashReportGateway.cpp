@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/CashReportGateway.h"
 
+#include "app/LicenceSchema.h"
 #include "app/LookedUpText.h"
 
 #include "platform/db/Connection.h"
@@ -53,10 +54,10 @@ struct Source
 
 // The fee lines of a licence payment with a payment row, each counted once: the payment
 // rows (a table without a key) only have to be there, a transaction code the transaction
-// table lacks keeps its money (the table names nothing here), and the user table is joined
-// one row per user ({U}).
+// table lacks keeps its money (the table names nothing here), and the payments ({M}) and
+// the user table ({U}) are joined one row per payment and per user.
 #define LICENCE_FEES(condition)                                                               \
-    " FROM {L}.payfees f JOIN {L}.paymast m ON f.scrutinyno = m.scrutinyno"                   \
+    " FROM {L}.payfees f JOIN {M} m ON f.scrutinyno = m.scrutinyno"                           \
     " LEFT JOIN {U} u ON u.usid = m.pauserid"                                                 \
     " WHERE {P:m.padate} AND " condition                                                      \
     " AND EXISTS (SELECT 1 FROM {L}.paych c WHERE c.scrutinyno = f.scrutinyno"                \
@@ -216,6 +217,8 @@ QString insertOf(const Source &source, const QString &dlSchema, int *periods)
     select.replace(QStringLiteral("{U}"),
                    app::onePerCode(dlSchema + QStringLiteral(".usr"), {QStringLiteral("usid")},
                                    {QStringLiteral("usname")}));
+    if (select.contains(QStringLiteral("{M}")))
+        select.replace(QStringLiteral("{M}"), app::licencePayments(dlSchema));
     select.replace(QStringLiteral("{L}"), dlSchema);
     static const QString licenceUser = app::lookedUpTextOr(
         QStringLiteral("u.usid"), QStringLiteral("btrim(u.usname)"), QStringLiteral("m.pauserid"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "reports/cash/HeadWiseStatements.h"
 
+#include "app/LicenceSchema.h"
 #include "app/LookedUpText.h"
 
 #include "platform/db/DbError.h"
@@ -42,7 +43,8 @@ const Block kDorum[] = {
      "b.fee_pur::text"},
 };
 
-const char kLicenceJoin[] = "%1payfees f, %1paymast m";
+// %2 is the payments, one row per payment however many the table holds.
+const char kLicenceJoin[] = "%1payfees f, %2 m";
 // A fee line counts once: its payment rows (a table without a key) only have to be there. Its
 // head comes from its transaction code, so a code the transaction table lacks keeps its money.
 const char kLicenceCondition[] =
@@ -162,7 +164,9 @@ QString HeadWiseStatements::blocks(bool headFilter, db::Params &params) const
     }
     QStringList parts;
     for (const Block *b = first; b != first + count; ++b) {
-        const QString table = QString::fromLatin1(b->table).replace(QStringLiteral("%1"), schema);
+        QString table = QString::fromLatin1(b->table).replace(QStringLiteral("%1"), schema);
+        if (m_source == Source::Pelorin)
+            table.replace(QStringLiteral("%2"), app::licencePayments(m_dlSchema));
         QString inner = QStringLiteral("SELECT %1, %2 AS afees, %3 AS afine FROM %4 WHERE ")
                             .arg(QLatin1String(b->key), QLatin1String(b->fees),
                                  QLatin1String(b->fine), table);

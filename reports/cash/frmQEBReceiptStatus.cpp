@@ -47,7 +47,8 @@ app::ReportDeclaration frmQEBReceiptStatus::declaration()
     d.criteria = {ReportCriterion::text(kReceipt, QStringLiteral("Enter Receipt No:"))
                       .labelled(QStringLiteral("Label1"))
                       .limitedTo(20)
-                      .capitals()};
+                      .capitals()
+                      .takingAReceiptNumber()};
     d.displays = {
         ReportDisplay::label(QStringLiteral("lblRegnNo"), QStringLiteral("Registration No:"))
             .captionNamed(QStringLiteral("Label3")),

@@ -71,14 +71,14 @@ std::vector<Head> heads(const QString &licenceSchema)
     if (!licenceSchema.trimmed().isEmpty()) {
         // The user's name where the licence system knows the user (the first of his names,
         // however many rows it holds for the id), else the id: a payment counts once whatever
-        // the user table holds.
+        // the user table holds, and once however many rows the payments table holds for it.
         const QString licensee =
             QStringLiteral("coalesce(substr(b.usaname, 1, 10), substr(a.pauserid::text, 1, 10))");
         out.push_back(
             {6, "6. LICENSE", "L", Columns::FeeFineZero,
              sums(licensee, "a.pacashamt", "a.paddamt", nullptr)
                  + QStringLiteral(" FROM %1 a LEFT JOIN %2 b ON b.usid::text = a.pauserid::text")
-                       .arg(app::licenceTable(licenceSchema.trimmed(), QStringLiteral("paymast")),
+                       .arg(app::licencePayments(licenceSchema.trimmed()),
                             app::onePerCode(app::licenceTable(licenceSchema.trimmed(),
                                                               QStringLiteral("usr")),
                                             {QStringLiteral("usid")}, {QStringLiteral("usaname")}))

@@ -18,7 +18,8 @@ db::Recordset LicFeesGateway::consolidated(const QDate &from, const QDate &to)
 {
     // Each fee line counts once: under the first abbreviation of its transaction, whatever
     // the transaction table holds twice, under its transaction code where the table lacks
-    // it, and once whatever payment rows it has.
+    // it, once whatever payment rows it has, and once on its payment's first row however many
+    // the payments table holds.
     static const QString account = app::lookedUpTextOr(
         QStringLiteral("t.trcd"), QStringLiteral("t.trabbrv"), QStringLiteral("f.fetrcd::text"));
     return m_cnn.query(
@@ -40,7 +41,7 @@ db::Recordset LicFeesGateway::consolidated(const QDate &from, const QDate &to)
             "  AND c.scrutinyslno = f.scrutinyslno)) x"
             " GROUP BY GROUPING SETS ((x.patype, x.pamode, x.trabbrv), (x.pamode), ())"
             " ORDER BY grouping(x.pamode), x.pamode, grouping(x.trabbrv), x.patype, x.trabbrv")
-            .arg(app::licenceTable(m_schema, QStringLiteral("paymast")),
+            .arg(app::licencePayments(m_schema),
                  app::licenceTable(m_schema, QStringLiteral("payfees")),
                  app::licenceTable(m_schema, QStringLiteral("paych")),
                  app::onePerCode(app::licenceTable(m_schema, QStringLiteral("trans")),

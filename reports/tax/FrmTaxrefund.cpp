@@ -74,6 +74,7 @@ FrmTaxrefund::FrmTaxrefund(QWidget *parent)
     m_txtOrderBy = ui::addRowBox(order, 2, QStringLiteral("txtOrderBy"), QStringLiteral("ORDER BY :"));
     ui::makeUpperCase(m_txtOrderBy);
     m_txtAmt = ui::addRowBox(order, 3, QStringLiteral("txtAmt"), QStringLiteral("REFUND AMOUNT :"));
+    ui::makeAmountBox(m_txtAmt);
     // An amount no longer than its column stores.
     app::guarded([this] {
         m_txtAmt->setMaxLength(RoadTaxRefundGateway(db::cnnMain()).amountLength());

@@ -5,6 +5,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
@@ -54,7 +55,7 @@ ReceiptCheckWindow::ReceiptCheckWindow(const QString &name, Desk desk, QWidget *
     // own); the lifetime and additional-tax receipts print it as stored, the arrear receipt
     // behind a two-letter mark, and what the paper shows must fit the box.
     m_txtRcptNo->setMaxLength(desk == Desk::ArrearTax ? 17 : 15);
-    ui::makeUpperCase(m_txtRcptNo);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     for (QWidget *w : {static_cast<QWidget *>(m_byReceipt), static_cast<QWidget *>(m_byRegn),
                        static_cast<QWidget *>(m_txtRegSrs), static_cast<QWidget *>(m_txtRegNum),
                        static_cast<QWidget *>(m_txtRcptNo)})

@@ -4,6 +4,7 @@
 #include "app/Guarded.h"
 #include "app/RegnNoKey.h"
 #include "app/ValueText.h"
+#include "app/ReceiptBox.h"
 #include "platform/db/Connections.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormControls.h"
@@ -50,7 +51,7 @@ frmQryOnLTT::frmQryOnLTT(QWidget *parent)
     auto *recpt = new QHBoxLayout(m_frameRecpt);
     recpt->addWidget(ui::addCaption(m_frameRecpt, QStringLiteral("Receipt. No.")));
     m_txtRcptNo = ui::named(new QLineEdit(m_frameRecpt), QStringLiteral("txtRcptNo"));
-    ui::makeUpperCase(m_txtRcptNo);
+    app::makeReceiptBox(m_txtRcptNo, app::ReceiptLetters::Capitals);
     recpt->addWidget(m_txtRcptNo);
     m_frameRegn = ui::named(new QGroupBox(this), QStringLiteral("frameRegn"));
     auto *regn = new QHBoxLayout(m_frameRegn);

@@ -25,8 +25,14 @@ QString classes()
 
 QString purposes()
 {
-    return app::onePerCode(QStringLiteral("transaction_mast"), {QStringLiteral("pur_cd")},
-                           {QStringLiteral("a_desc")});
+    return app::purposeDescriptions();
+}
+
+/// A temporary-registration code table, one row per code.
+QString tempRegCodes(const char *table, const char *code, const char *text)
+{
+    return app::onePerCode(QStringLiteral("rto.") + QLatin1String(table), {QLatin1String(code)},
+                           {QLatin1String(text)});
 }
 
 } // namespace
@@ -214,7 +220,10 @@ db::Recordset VehicleStatisticsGateway::feesPerUser(const QDate &from, const QDa
 
 db::Recordset VehicleStatisticsGateway::tempCertificates(const QDate &day)
 {
-    // A missing amount counts 0.
+    // A missing amount counts 0. One certificate per registration and fee receipt: a code table
+    // holding a code twice names it once (its first text), and the dealer tax realised is all
+    // of the registration's dealer-tax rows. A registration that lacks a code, a dealer-tax row
+    // or a fee receipt has no certificate.
     return m_cnn.query(
         QStringLiteral(
             "SELECT a.reg_no AS a1, a.reg_dt AS a2, a.reg_to_dt AS a3, a.owner_nm AS a4,"
@@ -228,13 +237,18 @@ db::Recordset VehicleStatisticsGateway::tempCertificates(const QDate &day)
             " + coalesce(a.service_fee, 0))::text AS d1,"
             " trim_scale(coalesce(e.amnt, 0) + coalesce(e.service_fee, 0))::text AS e1,"
             " e.receipt_no AS e2, e.log_dt AS e3, f.descr AS f1, g.descr AS g1"
-            " FROM rto.temp_registration a JOIN rto.v_class_cd b ON a.veh_class = b.veh_class"
-            " JOIN rto.maker_cd f ON a.maker_cd = f.maker_cd"
-            " JOIN rto.body_cd g ON a.body_cd = g.body_cd"
-            " JOIN rto.color_cd c ON a.col_cd = c.col_cd"
-            " JOIN rto.dealer_tax d ON a.reg_no = d.reg_no"
+            " FROM rto.temp_registration a JOIN %1 b ON a.veh_class = b.veh_class"
+            " JOIN %2 f ON a.maker_cd = f.maker_cd"
+            " JOIN %3 g ON a.body_cd = g.body_cd"
+            " JOIN %4 c ON a.col_cd = c.col_cd"
+            " JOIN (SELECT reg_no, sum(dealer_tax) AS dealer_tax FROM rto.dealer_tax"
+            " GROUP BY reg_no) d ON a.reg_no = d.reg_no"
             " JOIN rto.reg_account e ON a.reg_no = e.reg_no"
-            " WHERE a.reg_dt >= ? AND a.reg_dt < ?"),
+            " WHERE a.reg_dt >= ? AND a.reg_dt < ?")
+            .arg(tempRegCodes("v_class_cd", "veh_class", "descr"),
+                 tempRegCodes("maker_cd", "maker_cd", "descr"),
+                 tempRegCodes("body_cd", "body_cd", "descr"),
+                 tempRegCodes("color_cd", "col_cd", "color")),
         {day, day.addDays(1)});
 }
 

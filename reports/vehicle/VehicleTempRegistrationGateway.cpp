@@ -84,15 +84,18 @@ VehicleTempRegistrationGateway::certificate(db::Connection &cnn, const QString &
     const db::Recordset fee = cnn.query(
         QStringLiteral("SELECT receipt_no, to_char(log_dt, 'DD/MM/YYYY') AS rrcpt_dt,"
                        " coalesce(amnt, 0) + coalesce(penalty, 0) + coalesce(service_fee, 0) AS reg_fees"
-                       " FROM rto.reg_account WHERE reg_no = ? AND ops_cd = 'NR' LIMIT 1"),
+                       " FROM rto.reg_account WHERE reg_no = ? AND ops_cd = 'NR'"
+                       " ORDER BY log_dt, receipt_no LIMIT 1"),
         {mark});
     if (fee.isEmpty())
         return std::nullopt;
     c.feeReceipt = fee.text(QStringLiteral("receipt_no"));
     c.feeDate = fee.text(QStringLiteral("rrcpt_dt"));
     c.fee = fee.number(QStringLiteral("reg_fees"));
-    c.dealerTax = cnn.scalar(QStringLiteral("SELECT coalesce(dealer_tax, 0) FROM rto.dealer_tax"
-                                            " WHERE reg_no = ? LIMIT 1"),
+    // Every dealer-tax row of the registration was realised, as the day's certificates and the
+    // tax collection count them; the first of several would print an amount chosen by chance.
+    c.dealerTax = cnn.scalar(QStringLiteral("SELECT coalesce(sum(dealer_tax), 0) FROM rto.dealer_tax"
+                                            " WHERE reg_no = ?"),
                              {mark})
                       .toDouble();
     if (const std::optional<app::PrintHead> head = app::readPrintHead(cnn, 1))
@@ -121,6 +124,8 @@ QStringList VehicleTempRegistrationGateway::cancelledFees(db::Connection &cnn, c
 db::Recordset VehicleTempRegistrationGateway::taxReceipts(db::Connection &cnn, const QDate &day,
                                                           const QString &user)
 {
+    // A receipt's dealer tax is the sum of its dealer-tax rows, so the receipt is one line
+    // and its tax counts once however many rows the dealer-tax table holds for it.
     return cnn.query(
         QStringLiteral(
             "SELECT a.reg_no, a.receipt_no, coalesce(a.tax_amnt, 0) AS tax_amnt1,"
@@ -131,7 +136,9 @@ db::Recordset VehicleTempRegistrationGateway::taxReceipts(db::Connection &cnn, c
             " coalesce(a.tax_amnt, 0) + coalesce(a.ptax_amnt, 0) + coalesce(a.atax_amnt, 0)"
             " + coalesce(a.patax_amnt, 0) + coalesce(a.actax_amnt, 0) + coalesce(a.pactax_amnt, 0)"
             " + coalesce(a.service_fee, 0) + coalesce(b.dealer_tax, 0) AS rcptamt"
-            " FROM rto.temp_registration a LEFT JOIN rto.dealer_tax b ON a.receipt_no = b.receipt_no"
+            " FROM rto.temp_registration a LEFT JOIN LATERAL"
+            " (SELECT sum(d.dealer_tax) AS dealer_tax FROM rto.dealer_tax d"
+            " WHERE d.receipt_no = a.receipt_no) b ON true"
             " WHERE a.receipt_dt >= ? AND a.receipt_dt < ? AND a.usr_cd = ?"),
         {day, day.addDays(1), user});
 }

@@ -6,12 +6,17 @@
 #include "app/clsDBConnect.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SchemaName.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/AnotherOwner.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/Desks.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <atomic>
@@ -42,20 +47,49 @@ protected:
             .toBool();
     }
 
-    /// Whether a look-up of the masters by a text kept at the card desk finds its rows through
-    /// the index (not merely walks it).
-    static bool cardLookUpServedByTheIndex()
+    /// Whether a look-up of the masters by a text kept in @p kept finds its rows through the
+    /// program's index (not merely walks it).
+    static bool lookUpServedByTheIndex(const app::KeptReceipts &kept)
     {
-        const app::KeptReceipts card = app::cardBookReceipts().first();
         db::Params values;
-        const QString sql = QStringLiteral("SELECT 1 FROM tpx_cardowner WHERE ")
-                            + app::keptTextIsOneOf(card, {QStringLiteral("GACB990001")}, values);
+        const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE ").arg(db::qualifiedName(kept.schema, kept.table))
+                            + app::keptTextIsOneOf(kept, {QStringLiteral("GACB990001")}, values);
         db::Transaction tx(cnn());
         cnn().exec(QStringLiteral("SET LOCAL enable_seqscan = off"));
         QString plan;
         for (const db::Recordset::Row &row : cnn().query(QStringLiteral("EXPLAIN ") + sql, values).rows())
             plan += row.at(0).toString() + QLatin1Char('\n');
-        return plan.contains(QLatin1String(kCardIndex)) && plan.contains(QLatin1String("Index Cond"));
+        return plan.contains(kept.table + QLatin1String("_kept_receipt_idx")) && plan.contains(QLatin1String("Index Cond"));
+    }
+
+    static bool cardLookUpServedByTheIndex() { return lookUpServedByTheIndex(app::cardBookReceipts().first()); }
+
+    /// The list's entry for @p table.
+    static app::KeptReceipts keptIn(const QString &table)
+    {
+        for (const app::KeptReceipts &k : app::cardBookReceipts() + app::registrationBookReceipts()
+                                              + app::licenceBookReceipts(TestDatabase::dlSchema())) {
+            if (k.table == table)
+                return k;
+        }
+        ADD_FAILURE() << "no receipts kept in " << table.toStdString();
+        return {};
+    }
+
+    /// The statements of @p notice, without its comments.
+    static QStringList statementsOf(const app::KeptIndexNotice &notice)
+    {
+        QStringList statements;
+        for (const QString &line : notice.statements.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (!line.startsWith(QLatin1String("--")))
+                statements << line;
+        }
+        return statements;
+    }
+
+    static qint64 oidOf(const QString &index)
+    {
+        return cnn().scalar(QStringLiteral("SELECT coalesce(to_regclass(?)::oid, 0)"), {index}).toLongLong();
     }
 
     /// Polls @p done for up to ten seconds.
@@ -184,8 +218,12 @@ TEST_F(KeptReceiptIndexes, ALongTransactionElsewhereLeavesTheBuildToALaterLogon)
 TEST_F(KeptReceiptIndexes, AnIndexOfTheNameIsMadeAgainOnlyWhereItIsTheProgramsAndUnusable)
 {
     const char kAccountIndex[] = "account_kept_receipt_idx";
-    const QString cardNow = QStringLiteral("regexp_replace(upper(regexp_replace(card_rcpt_no, '\\s', '', 'g')),"
-                                           " '^GA(.)', '\\1')");
+    using Books = app::ReceiptText::Books;
+    const QString cardNow = app::ReceiptText::comparedInSql(QStringLiteral("card_rcpt_no"), Books::Program);
+    const QString accountNow = app::ReceiptText::comparedInSql(QStringLiteral("recp_no"), Books::Registration);
+    // The server's blanks and capitals, which its locale decides, with the arrear mark dropped.
+    const QString cardPrevious = QStringLiteral("regexp_replace(upper(regexp_replace(card_rcpt_no, '\\s', '', 'g')),"
+                                                " '^GA(.)', '\\1')");
     const QString cardBefore = QStringLiteral("upper(regexp_replace(card_rcpt_no, '\\s', '', 'g'))");
     const auto lengthAndText = [](const QString &text) {
         return QStringLiteral("(length(%1), (%1 COLLATE \"C\"))").arg(text);
@@ -209,11 +247,22 @@ TEST_F(KeptReceiptIndexes, AnIndexOfTheNameIsMadeAgainOnlyWhereItIsTheProgramsAn
          {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner (card_rcpt_no)"),
           QStringLiteral("COMMENT ON INDEX tpx_cardowner_kept_receipt_idx IS 'receipt texts as compared: card_rcpt_no'")},
          false, After::MadeAgain},
+        {"of the texts as the previous program compared them, without a word", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardPrevious)},
+         false, After::MadeAgain},
+        {"of the texts as the previous program compared them, as it named it", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardPrevious),
+          QStringLiteral("COMMENT ON INDEX tpx_cardowner_kept_receipt_idx IS 'receipt texts as compared: %1'")
+              .arg(lengthAndText(cardPrevious).mid(1).chopped(1).replace(QLatin1Char('\''), QStringLiteral("''")))},
+         false, After::MadeAgain},
         {"of the texts as compared now, without a word", kCardIndex,
          {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardNow)},
          false, After::KeptAndNamed},
         {"of a registration book's texts, as an earlier program made it", kAccountIndex,
          {QStringLiteral("CREATE INDEX account_kept_receipt_idx ON account ") + lengthAndText(QStringLiteral("btrim(recp_no)"))},
+         false, After::MadeAgain},
+        {"of a registration book's texts as compared now, without a word", kAccountIndex,
+         {QStringLiteral("CREATE INDEX account_kept_receipt_idx ON account ") + lengthAndText(accountNow)},
          false, After::KeptAndNamed},
         {"the office's own, on the bare column", kCardIndex,
          {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner (card_rcpt_no)")}, false,
@@ -290,6 +339,156 @@ TEST_F(KeptReceiptIndexes, TheConnectThatBuildsSaysSo)
     told.clear();
     ASSERT_EQ(connection.dbConnect(), app::clsDBConnect::Connected);
     EXPECT_TRUE(told.isEmpty());
+}
+
+// Where another role owns a table that keeps receipts, the program makes no index there and
+// tells, once, what the owner should make; run by the owner, the statements make the index
+// the program counts as its own. What was told is told again only where the program has come
+// to compare the texts otherwise.
+TEST_F(KeptReceiptIndexes, TheOwnerOfAnothersTableIsToldOnceWhatToMake)
+{
+    AnotherOwner owner(m_db);
+    const QStringList given{QStringLiteral("account"), QStringLiteral("rd_tax"), QStringLiteral("pelorin.tpx_pelorin_acc")};
+    for (const QString &table : given) {
+        cnn().exec(QStringLiteral("DROP INDEX %1_kept_receipt_idx").arg(table));
+        owner.take(table);
+    }
+    EXPECT_TRUE(app::createKeptReceiptIndexes(cnn(), TestDatabase::dlSchema()).isEmpty());
+    for (const QString &table : given)
+        EXPECT_EQ(oidOf(table + QStringLiteral("_kept_receipt_idx")), 0) << table.toStdString();
+
+    testing::internal::CaptureStderr();
+    const app::KeptIndexNotice notice = app::tellKeptIndexesToMake(cnn(), TestDatabase::dlSchema());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(notice.text.contains(QStringLiteral("\nACCOUNT, RD_TAX and PELORIN.TPX_PELORIN_ACC (of the role %1)\n")
+                                         .arg(owner.role())))
+        << notice.text.toStdString();
+    EXPECT_TRUE(notice.text.contains(QLatin1String("TPX_KEPT_INDEX_NOTICE"))) << notice.text.toStdString();
+    // Each table named with its schema, as the owner's session may look elsewhere first; the
+    // index of the texts as the look-ups compare them.
+    const QStringList statements = statementsOf(notice);
+    ASSERT_EQ(statements.size(), 6) << notice.statements.toStdString();
+    const struct
+    {
+        const char *table;
+        const char *named;
+    } made[] = {{"account", "public.account"}, {"rd_tax", "public.rd_tax"}, {"tpx_pelorin_acc", "pelorin.tpx_pelorin_acc"}};
+    for (int i = 0; i < 3; ++i) {
+        const app::KeptReceipts kept = keptIn(QLatin1String(made[i].table));
+        const QString create = statements.at(2 * i);
+        EXPECT_TRUE(create.startsWith(QStringLiteral("CREATE INDEX CONCURRENTLY %1_kept_receipt_idx ON %2 (")
+                                          .arg(kept.table, QLatin1String(made[i].named))))
+            << create.toStdString();
+        EXPECT_TRUE(create.contains(app::ReceiptText::comparedInSql(kept.column, kept.books))) << create.toStdString();
+        EXPECT_TRUE(statements.at(2 * i + 1)
+                        .startsWith(QStringLiteral("COMMENT ON INDEX %1_kept_receipt_idx IS ")
+                                        .arg(db::qualifiedName(kept.schema.isEmpty() ? QStringLiteral("public") : kept.schema,
+                                                               kept.table))));
+    }
+    // For the administrator, on standard error too and kept in the database.
+    EXPECT_NE(said.find(notice.statements.toStdString()), std::string::npos) << said;
+    EXPECT_EQ(cnn()
+                  .scalar(QStringLiteral("SELECT count(*) FROM tpx_kept_index_notice WHERE told_usr = ?"
+                                         " AND statements LIKE 'CREATE INDEX CONCURRENTLY %'"),
+                          {TestDatabase::appUser()})
+                  .toInt(),
+              3);
+
+    // Told once.
+    EXPECT_TRUE(app::tellKeptIndexesToMake(cnn(), TestDatabase::dlSchema()).text.isEmpty());
+    // Told again where what was told holds the texts otherwise (an earlier version told it).
+    cnn().exec(QStringLiteral("UPDATE tpx_kept_index_notice SET index_columns = 'recp_no' WHERE table_name = 'public.account'"));
+    const app::KeptIndexNotice again = app::tellKeptIndexesToMake(cnn(), TestDatabase::dlSchema());
+    EXPECT_TRUE(again.text.contains(QStringLiteral("\nACCOUNT (of the role %1)\n").arg(owner.role())))
+        << again.text.toStdString();
+    EXPECT_EQ(statementsOf(again), statements.mid(0, 2));
+
+    // Run by the owner, the statements make the indexes the look-ups use, and nothing is left
+    // to tell, whatever is remembered.
+    owner.runAs(notice.statements);
+    cnn().exec(QStringLiteral("DELETE FROM tpx_kept_index_notice"));
+    EXPECT_TRUE(app::tellKeptIndexesToMake(cnn(), TestDatabase::dlSchema()).text.isEmpty());
+    for (const char *table : {"account", "rd_tax", "tpx_pelorin_acc"})
+        EXPECT_TRUE(lookUpServedByTheIndex(keptIn(QLatin1String(table)))) << table;
+    // They are the program's own: where its role owns the table again, it keeps them.
+    const qint64 made0 = oidOf(QStringLiteral("account_kept_receipt_idx"));
+    m_db.adminExec(QStringLiteral("ALTER TABLE account OWNER TO %1").arg(TestDatabase::appUser()));
+    EXPECT_TRUE(app::createKeptReceiptIndexes(cnn(), TestDatabase::dlSchema()).isEmpty());
+    EXPECT_EQ(oidOf(QStringLiteral("account_kept_receipt_idx")), made0);
+}
+
+// Nothing is told of a table whose index the program makes itself, or where an index serves
+// the look-ups already; an index the owner's build left invalid is told to be made again; the
+// office's own index of the name stays as it is.
+TEST_F(KeptReceiptIndexes, OnlyWhatTheOwnerAloneMayMendIsTold)
+{
+    AnotherOwner owner(m_db);
+    // Every table the program's role's: nothing to tell, and nowhere made to keep it.
+    cnn().exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(kCardIndex)));
+    EXPECT_TRUE(app::tellKeptIndexesToMake(cnn(), TestDatabase::dlSchema()).text.isEmpty());
+    EXPECT_EQ(oidOf(QStringLiteral("tpx_kept_index_notice")), 0);
+    // Another's with the program's index.
+    owner.take(QStringLiteral("ard_tax"));
+    // Another's with an index of the texts as compared now, without the program's word on it.
+    cnn().exec(QStringLiteral("COMMENT ON INDEX rd_tax_kept_receipt_idx IS NULL"));
+    owner.take(QStringLiteral("rd_tax"));
+    // Another's where a build broke off.
+    cnn().exec(QStringLiteral("DROP INDEX account_kept_receipt_idx"));
+    EXPECT_THROW(cnn().exec(QStringLiteral("CREATE UNIQUE INDEX CONCURRENTLY account_kept_receipt_idx ON account"
+                                           " ((recp_no IS NOT NULL))")),
+                 db::DbError);
+    owner.take(QStringLiteral("account"));
+    // Another's with the office's own index of the name.
+    cnn().exec(QStringLiteral("DROP INDEX pmtfee_kept_receipt_idx"));
+    cnn().exec(QStringLiteral("CREATE INDEX pmtfee_kept_receipt_idx ON pmtfee (recp_no)"));
+    owner.take(QStringLiteral("pmtfee"));
+
+    EXPECT_TRUE(app::createKeptReceiptIndexes(cnn(), TestDatabase::dlSchema()).isEmpty());
+    EXPECT_TRUE(cardIndexValid());
+    testing::internal::CaptureStderr();
+    const app::KeptIndexNotice notice = app::tellKeptIndexesToMake(cnn(), TestDatabase::dlSchema());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(notice.text.contains(QStringLiteral("\nACCOUNT (of the role %1)\n").arg(owner.role())))
+        << notice.text.toStdString();
+    const QStringList statements = statementsOf(notice);
+    ASSERT_EQ(statements.size(), 3) << notice.statements.toStdString();
+    EXPECT_EQ(statements.at(0), QStringLiteral("DROP INDEX CONCURRENTLY IF EXISTS public.account_kept_receipt_idx;"));
+    EXPECT_TRUE(statements.at(1).startsWith(QLatin1String("CREATE INDEX CONCURRENTLY account_kept_receipt_idx ON public.account (")));
+    EXPECT_TRUE(statements.at(2).startsWith(QLatin1String("COMMENT ON INDEX public.account_kept_receipt_idx IS ")));
+    EXPECT_NE(said.find("pmtfee_kept_receipt_idx of PMTFEE is not the program's"), std::string::npos) << said;
+
+    owner.runAs(notice.statements);
+    EXPECT_TRUE(lookUpServedByTheIndex(keptIn(QStringLiteral("account"))));
+    EXPECT_TRUE(app::tellKeptIndexesToMake(cnn(), TestDatabase::dlSchema()).text.isEmpty());
+}
+
+// The statements the administrator's guide gives are those the program tells where the vehicle
+// system owns its tables and the licence system its schema's.
+TEST_F(KeptReceiptIndexes, TheGuideGivesTheStatementsTheProgramTells)
+{
+    AnotherOwner vehicles(m_db);
+    AnotherOwner licences(m_db);
+    for (const app::KeptReceipts &k : app::registrationBookReceipts() + app::licenceBookReceipts(TestDatabase::dlSchema())) {
+        const QString table = db::qualifiedName(k.schema.isEmpty() ? QStringLiteral("public") : k.schema, k.table);
+        cnn().exec(QStringLiteral("DROP INDEX %1_kept_receipt_idx").arg(table));
+        (k.schema.isEmpty() ? vehicles : licences).take(table);
+    }
+    const QStringList told = statementsOf(app::tellKeptIndexesToMake(cnn(), TestDatabase::dlSchema()));
+
+    QFile guide(buildPath(QStringLiteral("source")) + QStringLiteral("/docs/LOGINS.md"));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(guide.readAll());
+    const qsizetype section = text.indexOf(QLatin1String("\n## Indexes the tables' owners should make\n"));
+    ASSERT_GE(section, 0);
+    QStringList given;
+    bool inSql = false;
+    for (const QString &line : text.mid(section + 1).section(QLatin1String("\n## "), 0, 0).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```")))
+            inSql = line == QLatin1String("```sql");
+        else if (inSql && !line.isEmpty() && !line.startsWith(QLatin1String("--")))
+            given << line;
+    }
+    EXPECT_EQ(given, told) << "docs/LOGINS.md should give:\n" << told.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

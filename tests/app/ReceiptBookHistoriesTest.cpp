@@ -28,8 +28,12 @@ namespace qeb::test {
 namespace {
 
 /// Draw hands numbers out and keeps them nowhere; Post takes them for fee receipts, which keep
-/// them; Forget is an older client's deletion of the book's row, which no master refuses.
-enum class Act { Issue, OldRow, Draw, Post, Skip, Reset, SetLast, Expire, Restore, Surrender, Delete, Forget };
+/// them; Forget is an older client's deletion of the book's row, which no master refuses; Keep
+/// keeps a receipt number typed for a payment made elsewhere; OldDraw is an older card desk's
+/// draw, which writes the next number back without zeros.
+enum class Act {
+    Issue, OldRow, Draw, OldDraw, Post, Skip, Reset, SetLast, Expire, Restore, Surrender, Delete, Forget, Keep
+};
 
 /// One step of a book's life. The numbers are texts, as the masters' boxes take them; a book is
 /// named by its user, book number (prefix) and first number.
@@ -136,7 +140,7 @@ public:
             }
             break;
         case Act::Forget:
-            m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE coalesce(rtrim(prefix), '') = coalesce(?, '')"
+            m_cnn.exec(QStringLiteral("DELETE FROM rcptno_mast WHERE coalesce(btrim(prefix), '') = coalesce(?, '')"
                                       " AND number_no = ? AND user_id = ?"),
                        {text(s.book), number(s.first), text(s.user)});
             break;
@@ -146,7 +150,9 @@ public:
         case Act::Restore: maintain(BookAction::Restore); break;
         case Act::Delete: maintain(BookAction::Delete); break;
         case Act::Skip:
-        case Act::Surrender: ADD_FAILURE() << "no such step for a registration book"; break;
+        case Act::OldDraw:
+        case Act::Surrender:
+        case Act::Keep: ADD_FAILURE() << "no such step for a registration book"; break;
         }
     }
 
@@ -157,7 +163,7 @@ private:
     double storedLast(const Step &s)
     {
         const QVariant last = m_cnn.scalar(
-            QStringLiteral("SELECT u_no FROM rcptno_mast WHERE coalesce(rtrim(prefix), '') = coalesce(?, '')"
+            QStringLiteral("SELECT u_no FROM rcptno_mast WHERE coalesce(btrim(prefix), '') = coalesce(?, '')"
                            " AND number_no = ? AND user_id = ? LIMIT 1"),
             {text(s.book), number(s.first), text(s.user)});
         return last.isNull() ? number(s.last) : last.toDouble();
@@ -181,6 +187,8 @@ public:
     {
         m_cnn.exec(QStringLiteral("DELETE FROM %1").arg(table()));
         m_cnn.exec(QStringLiteral("DELETE FROM tpx_cardowner WHERE remarks = 'SKIPPED'"));
+        m_cnn.exec(QStringLiteral("DELETE FROM tpx_tax_arrear WHERE reg_no = 'KEPT'"));
+        m_cnn.exec(QStringLiteral("DELETE FROM pelorin.tpx_pelorin_acc WHERE fromwhom = 'KEPT'"));
     }
 
     void apply(const Step &s, QStringList &given) override
@@ -212,6 +220,25 @@ public:
                     given << issued->receiptNo();
             }
             break;
+        case Act::OldDraw:
+            // The book number followed by the current number as stored, then the next number
+            // written back as its value.
+            for (int i = 0; i < number(s.value); ++i) {
+                db::Transaction tx(m_cnn);
+                const db::Recordset book =
+                    m_cnn.query(QStringLiteral("SELECT ctid::text AS row_id, book_no, current_no FROM %1 WHERE usr = ?"
+                                               " AND status = 'R' ORDER BY slno LIMIT 1 FOR UPDATE")
+                                    .arg(table()),
+                                {text(s.user)});
+                if (book.eof())
+                    break;
+                const QString current = book.text(QStringLiteral("current_no")).trimmed();
+                m_cnn.exec(QStringLiteral("UPDATE %1 SET current_no = ? WHERE ctid = ?::tid").arg(table()),
+                           {QString::number(current.toLongLong() + 1), book.text(QStringLiteral("row_id"))});
+                tx.commit();
+                given << book.text(QStringLiteral("book_no")).trimmed() + current;
+            }
+            break;
         case Act::Skip: {
             ASSERT_EQ(m_kind, Kind::Rc);
             rccard::RcReceiptSkipGateway skip(m_cnn);
@@ -237,6 +264,15 @@ public:
                 licenceMaster().surrender(slno.toLongLong());
             break;
         }
+        case Act::Keep:
+            // Typed at the arrear correction, or at the licence desk's table, as paid elsewhere.
+            if (m_kind == Kind::Rc)
+                m_cnn.exec(QStringLiteral("INSERT INTO tpx_tax_arrear (reg_no, receipt_no) VALUES ('KEPT', ?)"),
+                           {text(s.value)});
+            else
+                m_cnn.exec(QStringLiteral("INSERT INTO pelorin.tpx_pelorin_acc (fromwhom, acc_no) VALUES ('KEPT', ?)"),
+                           {text(s.value)});
+            break;
         case Act::Post:
         case Act::Reset:
         case Act::SetLast:
@@ -342,6 +378,14 @@ TEST_F(ReceiptBookHistories, NoRegistrationReceiptNumberIsGivenTwice)
         {"an older common book drawn by two users, reset to its first and deleted",
          {{Act::OldRow, "-All-", "AB", "101", "200", "50"}, draw("U1", "1"), draw("U2", "1"),
           {Act::Reset, "-All-", "AB", "101", "200", "101"}, {Act::Delete, "-All-", "AB", "101", "200"}}},
+        // An older master stored the prefix with a blank in front: the book is AB all the same.
+        {"stored with a blank in front, drawn, reset past its last and deleted",
+         {{Act::OldRow, "U1", " AB", "101", "200", "101"}, draw("U1", "2"), on(Act::Reset, "201"), on(Act::Delete)}},
+        {"stored with a blank in front, never drawn and deleted",
+         {{Act::OldRow, "U1", " AB", "101", "200", "101"}, on(Act::Delete), draw("U1", "1")}},
+        {"stored with a blank in front, drawn, its last lowered, expired and restored",
+         {{Act::OldRow, "U1", " AB", "101", "200", "101"}, draw("U1", "2"), on(Act::SetLast, "150"), on(Act::Expire),
+          on(Act::Restore), draw("U1", "1")}},
         // Once its row is gone, only the receipts tell what a book gave.
         {"posted from and its row deleted by an older client", {issue, post("U1", "2"), on(Act::Forget)}},
         {"an older row posted from, reset to its first and its row deleted by an older client",
@@ -381,6 +425,9 @@ TEST_F(ReceiptBookHistories, NoCardReceiptNumberIsGivenTwice)
         // Once its row is gone, only the receipts tell what a book gave: here the skipped numbers.
         {"skipped and its row deleted by an older client",
          {issue, mine(Act::Skip), mine(Act::Skip), mine(Act::Forget)}},
+        // The next number went back without zeros: the book still gave its texts in three digits.
+        {"drawn, then by an older desk, and surrendered",
+         {issue, draw("CASHIER1", "2"), {Act::OldDraw, "CASHIER1", "", "", "", "1"}, mine(Act::Surrender)}},
         {"surrendered and its number allotted again above",
          {issue, draw("CASHIER1", "2"), mine(Act::Surrender), {Act::Issue, "CASHIER1", "A1", "101", "200", "101"},
           draw("CASHIER1", "1")}},
@@ -393,6 +440,7 @@ TEST_F(ReceiptBookHistories, NoCardReceiptNumberIsGivenTwice)
         later("an overlapping range", {Act::Issue, "CASHIER2", "A1", "50", "150", "50"}),
         later("the range above", {Act::Issue, "CASHIER2", "A1", "201", "300", "201"}),
         later("a book number that reads into its texts", {Act::Issue, "CASHIER2", "A10", "1", "9", "1"}),
+        later("a book number that reads into its texts in two digits", {Act::Issue, "CASHIER2", "A10", "1", "99", "1"}),
         later("a shorter book number", {Act::Issue, "CASHIER2", "A", "1001", "1100", "1001"}),
     };
     std::vector<Life> noSkip;
@@ -419,6 +467,62 @@ TEST_F(ReceiptBookHistories, NoCardReceiptNumberIsGivenTwice)
         SCOPED_TRACE(k.name);
         CardKind kind(db::cnnMain(), k.kind);
         walk(kind, k.lives, next);
+    }
+}
+
+// A surrendered book gave nothing from its current number on: that rest may be allotted again,
+// at each master, to any cashier, and nothing is given twice; what it gave, and a receipt kept
+// with a text of the rest, still refuse a book.
+TEST_F(ReceiptBookHistories, TheRestOfASurrenderedBookIsAllottedAgain)
+{
+    const Step issue{Act::Issue, "CASHIER1", "A1", "1", "100", "1"};
+    const auto surrender = [](const char *user) { return Step{Act::Surrender, user, "A1"}; };
+    const auto rest = [](const char *user, const char *first) {
+        return Step{Act::Issue, user, "A1", first, "100", first};
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<Step> steps;
+        QStringList given;
+    } cases[] = {
+        {"from its current number",
+         {issue, draw("CASHIER1", "2"), surrender("CASHIER1"), rest("CASHIER2", "3"), draw("CASHIER2", "2")},
+         {"A1001", "A1002", "A1003", "A1004"}},
+        {"unused, from its first number",
+         {issue, surrender("CASHIER1"), rest("CASHIER2", "1"), draw("CASHIER2", "1")},
+         {"A1001"}},
+        {"twice over",
+         {issue, draw("CASHIER1", "2"), surrender("CASHIER1"), rest("CASHIER2", "3"), draw("CASHIER2", "2"),
+          surrender("CASHIER2"), rest("CASHIER1", "5"), draw("CASHIER1", "1")},
+         {"A1001", "A1002", "A1003", "A1004", "A1005"}},
+        {"not from a number it gave",
+         {issue, draw("CASHIER1", "2"), surrender("CASHIER1"), rest("CASHIER2", "2"), draw("CASHIER2", "1")},
+         {"A1001", "A1002"}},
+        {"not over a receipt kept past its current number",
+         {issue, draw("CASHIER1", "2"), surrender("CASHIER1"), {Act::Keep, "", "", "", "", "A1050"},
+          rest("CASHIER2", "3"), draw("CASHIER2", "1"), rest("CASHIER2", "51"), draw("CASHIER2", "1")},
+         {"A1001", "A1002", "A1051"}},
+    };
+    const struct
+    {
+        const char *name;
+        CardKind::Kind kind;
+    } kinds[] = {
+        {"RC card books", CardKind::Kind::Rc},
+        {"licence books", CardKind::Kind::LicenceDesk},
+        {"licence-only books", CardKind::Kind::LicenceOnly},
+    };
+    for (const auto &k : kinds) {
+        CardKind kind(db::cnnMain(), k.kind);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(k.name) + ": " + c.name);
+            kind.clear();
+            QStringList given;
+            for (const Step &step : c.steps)
+                kind.apply(step, given);
+            EXPECT_EQ(given, c.given);
+        }
     }
 }
 

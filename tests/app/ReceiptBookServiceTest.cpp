@@ -103,23 +103,27 @@ INSTANTIATE_TEST_SUITE_P(
         // number the book started at.
         TextRangesCase{"running", "1", "100", "42", "R", {"0-100/3"}},
         // Used up at its last 99 and surrendered: END_NO took the CURRENT_NO 100, and the
-        // row cannot tell A101..A199 from A1001..A1099.
-        TextRangesCase{"surrendered_used_up", "1", "100", "100", "C", {"0-100/3", "0-99/2"}},
+        // row cannot tell A101..A199 from A1001..A1099. Closed, a book gave nothing from its
+        // current number on.
+        TextRangesCase{"surrendered_used_up", "1", "100", "100", "C", {"0-99/3", "0-99/2"}},
         TextRangesCase{"surrendered_used_up_one_digit", "1", " 10 ", "10", "C",
-                       {"0-10/2", "0-9/1"}},
-        TextRangesCase{"surrendered_part_used", "1", "050", "050", "C", {"0-50/3"}},
-        TextRangesCase{"surrendered_unused", "1", "1", "1", "C", {"0-1/1"}},
+                       {"0-9/2", "0-9/1"}},
+        TextRangesCase{"surrendered_part_used", "1", "050", "050", "C", {"0-49/3"}},
+        TextRangesCase{"surrendered_unused", "1", "1", "1", "C", {"0-0/1"}},
+        // The licence-only master's surrender keeps END_NO: its width stays, and the rest of
+        // the book is not held.
+        TextRangesCase{"surrendered_keeping_its_end", "1", "100", "002", "C", {"0-1/3"}},
         // Closed by the desk past its end, not surrendered: END_NO kept its width.
         TextRangesCase{"closed_by_the_desk", "1", "99", "100", "C", {"0-99/2"}},
         // Still running at its last number: one width, that of END_NO.
         TextRangesCase{"running_at_its_last_number", "1", "100", "100", "R", {"0-100/3"}},
         // Typed with a zero in front, END_NO never grew.
-        TextRangesCase{"typed_with_zeros", "1", "0100", "0100", "C", {"0-100/4"}},
+        TextRangesCase{"typed_with_zeros", "1", "0100", "0100", "C", {"0-99/4"}},
         // Kept with its current number below its start, before and after the desk drew from
         // it: the numbers it gave below its start stay its own.
         TextRangesCase{"current_below_start", "101", "150", "030", "R", {"0-150/3"}},
         TextRangesCase{"drawn_from_below_start", "101", "150", "032", "R", {"0-150/3"}},
-        TextRangesCase{"surrendered_below_start", "101", "032", "032", "C", {"0-32/3"}},
+        TextRangesCase{"surrendered_below_start", "101", "032", "032", "C", {"0-31/3"}},
         // A start past its end; a desk that went on past the end gave numbers up to its current.
         TextRangesCase{"start_past_end", "101", "050", "030", "R", {"0-50/3"}},
         TextRangesCase{"current_past_end", "101", "050", "200", "R", {"0-199/3"}}),

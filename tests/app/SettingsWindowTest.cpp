@@ -336,11 +336,11 @@ TEST_F(SettingsWindow, ATestOfALogInTheLogonWouldRefuseSaysWhatDecided)
     EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
     EXPECT_EQ(m_messages.last().title, kAppTitle);
     EXPECT_EQ(m_messages.last().text, privilegedLogInMessage());
-    EXPECT_TRUE(m_messages.last().details.contains(
+    EXPECT_TRUE(m_messages.lastDetails().contains(
         QStringLiteral("Everybody (PUBLIC) holds CREATE on schema public, so every log-in may plant "
                        "there what the program would run.\nTo change: REVOKE CREATE ON SCHEMA "
                        "public FROM PUBLIC.")))
-        << m_messages.last().details.toStdString();
+        << m_messages.lastDetails().toStdString();
     EXPECT_NE(stderrText.find("REVOKE CREATE ON SCHEMA public FROM PUBLIC."), std::string::npos)
         << stderrText;
     EXPECT_FALSE(child<QPushButton>(w, "cmdApply")->isEnabled());

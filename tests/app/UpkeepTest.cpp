@@ -26,7 +26,8 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
     // The index of the receipt texts of every table the receipt-book masters weigh a book against.
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM pg_class WHERE relkind = 'i'"
                                    " AND relname LIKE '%\\_kept\\_receipt\\_idx'")),
-              keptReceiptTables().size());
+              cardBookReceipts().size() + registrationBookReceipts().size()
+                  + licenceBookReceipts(QStringLiteral("pelorin")).size());
     EXPECT_EQ(columnType(QStringLiteral("tpx_daily_rep"), QStringLiteral("prep_usr")),
               QStringLiteral("character varying(50)"));
     EXPECT_EQ(columnType(QStringLiteral("prnacct"), QStringLiteral("stmt_ws")),

@@ -2,11 +2,14 @@
 #include "counter/frmMviCheckform.h"
 #include "counter/frmUpdBody.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Refusals.h"
 #include "tests/counter/CounterFixture.h"
 #include "tests/support/MainWindowStandIn.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +133,38 @@ TEST_F(UpdBodyWindow, SavesOnlyTheVehicleShown)
     type("txtchassis", QStringLiteral("OTHERCHASSIS"), Qt::Key_Tab);
     EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
     EXPECT_EQ(ownerRow(dc(3)), before);
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+// The number box takes digits alone and the chassis and engine boxes no blank; each says at the
+// box what it refused, typed or pasted, and takes it back once a character it takes is typed or
+// the box is left; Enter still moves on.
+TEST_F(UpdBodyWindow, TheNumberAndChassisBoxesSayWhatTheyRefused)
+{
+    type("txtregs", QStringLiteral("dc"));
+    type("txtno", QStringLiteral("2a"), Qt::Key_unknown);
+    EXPECT_EQ(child("txtno")->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui::refusalSaid(child("txtno")),
+              QStringLiteral("Only the digits 0 to 9 are taken here. \"a\" was not taken."));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(ui::refusalSaid(child("txtno")), QString());
+    qeb::test::clickThroughWindow(child<QPushButton>("cmdShow"));
+    ASSERT_TRUE(child("txtchassis")->isEnabled());
+
+    type("txtchassis", QStringLiteral("ch9 "), Qt::Key_unknown);
+    EXPECT_EQ(child("txtchassis")->text(), QStringLiteral("CH9"));
+    EXPECT_EQ(ui::refusalSaid(child("txtchassis")),
+              QStringLiteral("No blank is taken here. A blank was not taken."));
+    QTest::keyClicks(focused(), QStringLiteral("x"));
+    EXPECT_EQ(ui::refusalSaid(child("txtchassis")), QString());
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("AB\u00A0CD"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(child("txtchassis")->text(), QStringLiteral("CH9X"));
+    EXPECT_EQ(ui::refusalSaid(child("txtchassis")),
+              QString::fromUtf8("No blank is taken here. \"AB CD\" was not taken: it holds a no-break space (U+00A0)."));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(focused(), child("txtengin"));
+    EXPECT_EQ(ui::refusalSaid(child("txtchassis")), QString());
     EXPECT_EQ(m_messages.count(), 0);
 }
 

@@ -1063,8 +1063,18 @@ QString sameValue(Values values)
                                    : QStringLiteral("RAM");
 }
 
-/// The layout filled with @p rows rows of @p values.
-Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::Widest)
+/// A text value no longer than @p longest characters (0: as it is).
+QVariant clipped(const QVariant &value, int longest)
+{
+    if (longest <= 0 || value.typeId() != QMetaType::QString)
+        return value;
+    return value.toString().left(longest);
+}
+
+/// The layout filled with @p rows rows of @p values, each text no longer than @p longest
+/// characters (0: as long as it is).
+Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::Widest,
+            int longest = 0)
 {
     Filled filled{Report(which.read()), {}, {}};
     Report &report = filled.report;
@@ -1079,7 +1089,7 @@ Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::W
                     if (std::optional<QVariant> value = fillingValue(*f)) {
                         if (values != Values::Widest)
                             value = sameValue(values);
-                        const QVariant v = *value;
+                        const QVariant v = clipped(*value, longest);
                         filled.values.insert((section.name + QLatin1Char('.') + e.name).toLower());
                         report.setCaption(section.name, e.name,
                                           v.typeId() == QMetaType::QDate
@@ -1095,8 +1105,10 @@ Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::W
                     {
                         filled.values.insert((section.name + QLatin1Char('.') + e.name).toLower());
                         report.setCaption(section.name, e.name,
-                                          values == Values::Widest ? sampleText(*sample)
-                                                                   : sameValue(values));
+                                          clipped(values == Values::Widest ? sampleText(*sample)
+                                                                           : sameValue(values),
+                                                  longest)
+                                              .toString());
                     }
                     else
                         filled.unknown << section.name + QLatin1Char('.') + e.name;
@@ -1116,7 +1128,7 @@ Filled fill(const CompiledLayout &which, int rows = 3, Values values = Values::W
                     filled.unknown << QStringLiteral("field ") + e.field;
                 else if (values != Values::Widest)
                     value = sameValue(values);
-                row << value.value_or(QVariant());
+                row << clipped(value.value_or(QVariant()), longest);
             }
         }
     }
@@ -1481,6 +1493,40 @@ TEST_P(LayoutTexts, EveryRowOfTheDesignStaysARow)
     failOn(faults);
 }
 
+/// What of @p doc prints off its sheet or in its page's margins.
+QSet<QString> offTheBody(const RenderedDocument &doc)
+{
+    const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
+    const QRectF body = sheet.marginsRemoved(QMarginsF(doc.margins));
+    QSet<QString> faults;
+    for (const PlacedItem &item : doc.items) {
+        if (!prints(item))
+            continue;
+        QRectF extent = item.rect;
+        if (item.font >= 0 && !item.text.isEmpty()) {
+            QRectF ink;
+            for (const DrawnWord &word : DrawnText::of(item, doc.fonts[item.font]).words())
+                ink = ink.united(word.shown);
+            if (!item.border)
+                extent = ink;
+        }
+        const QRectF onPaper = ReportPainter::pageTransform(doc, item.page).mapRect(extent);
+        const auto within = [&onPaper](const QRectF &area) {
+            return onPaper.left() >= area.left() - kInkTolerance
+                   && onPaper.top() >= area.top() - kInkTolerance
+                   && onPaper.right() <= area.right() + kInkTolerance
+                   && onPaper.bottom() <= area.bottom() + kInkTolerance;
+        };
+        if (!within(sheet))
+            faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
+                          + describe(item));
+        else if (!within(body))
+            faults.insert(QStringLiteral("in the margin on page %1: ").arg(item.page)
+                          + describe(item));
+    }
+    return faults;
+}
+
 // Whatever a page holds prints on its sheet within the page's margins, where many printers
 // cannot print, with the widest values and with short ones: a band that grows moves what no
 // longer fits the page's body onto the next page, and a page wider than its body prints shrunk
@@ -1490,36 +1536,7 @@ TEST_P(LayoutTexts, EveryElementLiesOnItsSheetWithinItsMargins)
     for (const Values values : {Values::Widest, Values::Short}) {
         SCOPED_TRACE(values == Values::Widest ? "widest values" : "short values");
         Filled filled = fill(GetParam(), 3, values);
-        const RenderedDocument doc = layOut(GetParam(), filled.report);
-        const QRectF sheet(QPointF(0, 0), QSizeF(doc.pageSize));
-        const QRectF body = sheet.marginsRemoved(QMarginsF(filled.report.layout().margins));
-        QSet<QString> faults;
-        for (const PlacedItem &item : doc.items) {
-            if (!prints(item))
-                continue;
-            QRectF extent = item.rect;
-            if (item.font >= 0 && !item.text.isEmpty()) {
-                QRectF ink;
-                for (const DrawnWord &word : DrawnText::of(item, doc.fonts[item.font]).words())
-                    ink = ink.united(word.shown);
-                if (!item.border)
-                    extent = ink;
-            }
-            const QRectF onPaper = ReportPainter::pageTransform(doc, item.page).mapRect(extent);
-            const auto within = [&onPaper](const QRectF &area) {
-                return onPaper.left() >= area.left() - kInkTolerance
-                       && onPaper.top() >= area.top() - kInkTolerance
-                       && onPaper.right() <= area.right() + kInkTolerance
-                       && onPaper.bottom() <= area.bottom() + kInkTolerance;
-            };
-            if (!within(sheet))
-                faults.insert(QStringLiteral("off the sheet on page %1: ").arg(item.page)
-                              + describe(item));
-            else if (!within(body))
-                faults.insert(QStringLiteral("in the margin on page %1: ").arg(item.page)
-                              + describe(item));
-        }
-        failOn(faults);
+        failOn(offTheBody(layOut(GetParam(), filled.report)));
     }
 }
 
@@ -1558,29 +1575,169 @@ TEST_P(LayoutTexts, AFormWhoseTextsKeepTheirPlacesMovesNothing)
     failOn(faults);
 }
 
+/// What repeats on every page: the page header and footer.
+QStringList everyPageSections(const ReportLayout &layout)
+{
+    QStringList sections;
+    for (const LayoutSection &section : layout.sections) {
+        if (section.kind == SectionKind::PageHeader || section.kind == SectionKind::PageFooter)
+            sections << section.name;
+    }
+    return sections;
+}
+
+/// The pages of one record laid out that hold, beside what repeats on every page, nothing, or
+/// only the last row of a band cut on a page before (its closing line carried off alone).
+QStringList pagesOfNothing(const RenderedDocument &doc, const QStringList &everyPage)
+{
+    // With one record each band prints once: a section on two pages is a band that was cut.
+    QHash<QString, std::pair<int, int>> pagesOf;
+    for (const PlacedItem &item : doc.items) {
+        if (!prints(item) || everyPage.contains(item.section))
+            continue;
+        auto found = pagesOf.find(item.section);
+        if (found == pagesOf.end())
+            pagesOf.insert(item.section, {item.page, item.page});
+        else
+            *found = {std::min(found->first, item.page), std::max(found->second, item.page)};
+    }
+    QStringList faults;
+    for (int page = 1; page <= doc.pageCount && doc.pageCount > 1; ++page) {
+        std::vector<const PlacedItem *> content;
+        for (const PlacedItem &item : doc.items) {
+            if (item.page == page && prints(item) && !everyPage.contains(item.section))
+                content.push_back(&item);
+        }
+        if (content.empty()) {
+            faults << QStringLiteral("page %1 of %2 holds only the page's heading")
+                          .arg(page)
+                          .arg(doc.pageCount);
+            continue;
+        }
+        const PlacedItem &first = *content.front();
+        const auto [begins, ends] = pagesOf.value(first.section);
+        const bool lastRowAlone =
+            begins < page && ends == page
+            && std::all_of(content.cbegin(), content.cend(), [&first](const PlacedItem *item) {
+                   return item->section == first.section
+                          && std::abs(item->top() - first.top()) < kSameRow;
+               });
+        if (lastRowAlone)
+            faults << QStringLiteral("page %1 of %2 holds only the last row of %3, cut from the "
+                                     "page before: %4")
+                          .arg(page)
+                          .arg(doc.pageCount)
+                          .arg(first.section, describe(first));
+    }
+    return faults;
+}
+
+/// Whether one record laid out has a band cut between two pages.
+bool cutsABand(const RenderedDocument &doc, const QStringList &everyPage)
+{
+    QHash<QString, int> pageOf;
+    for (const PlacedItem &item : doc.items) {
+        if (!prints(item) || everyPage.contains(item.section))
+            continue;
+        const auto found = pageOf.constFind(item.section);
+        if (found != pageOf.constEnd() && *found != item.page)
+            return true;
+        pageOf.insert(item.section, item.page);
+    }
+    return false;
+}
+
 // One record takes the pages its content needs, with its widest values and with short ones:
-// no page carries only the page's heading and foot.
+// no page carries only the page's heading and foot, or beside them only the last row of a
+// band cut on the page before. Where the widest values cut a band, so are values of every
+// length up to them, which cut it elsewhere.
 TEST_P(LayoutTexts, OneRecordFillsEveryPageItTakes)
 {
     for (const Values values : {Values::Widest, Values::Short}) {
         SCOPED_TRACE(values == Values::Widest ? "widest values" : "short values");
         Filled filled = fill(GetParam(), 1, values);
+        const QStringList everyPage = everyPageSections(filled.report.layout());
         const RenderedDocument doc = layOut(GetParam(), filled.report);
-        QStringList everyPage;
-        for (const LayoutSection &section : filled.report.layout().sections) {
-            if (section.kind == SectionKind::PageHeader || section.kind == SectionKind::PageFooter)
-                everyPage << section.name;
+        for (const QString &fault : pagesOfNothing(doc, everyPage))
+            ADD_FAILURE() << fault.toStdString();
+        if (values != Values::Widest || !cutsABand(doc, everyPage))
+            continue;
+        for (int longest = 10; longest <= 200; longest += 10) {
+            SCOPED_TRACE(testing::Message() << "values of at most " << longest << " characters");
+            Filled clipped = fill(GetParam(), 1, values, longest);
+            for (const QString &fault :
+                 pagesOfNothing(layOut(GetParam(), clipped.report), everyPage))
+                ADD_FAILURE() << fault.toStdString();
         }
-        std::vector<bool> content(size_t(doc.pageCount) + 1, false);
-        for (const PlacedItem &item : doc.items) {
-            if (prints(item) && !everyPage.contains(item.section))
-                content[size_t(item.page)] = true;
-        }
-        for (int page = 1; page <= doc.pageCount && doc.pageCount > 1; ++page)
-            EXPECT_TRUE(content[size_t(page)])
-                << "page " << page << " of " << doc.pageCount << " holds only the page's heading";
     }
 }
+
+/// A printout whose one record is laid out with its heading of a given length and every value
+/// of at most a given length: one where the widest values lay it out otherwise.
+struct Crowded
+{
+    friend void PrintTo(const Crowded &c, std::ostream *out) { *out << c.name; }
+
+    const char *name;
+    const char *layout;
+    const char *heading; ///< the label of the office's heading, in the page header
+    int headingLength;
+    int longest;
+};
+
+class CrowdedLayouts : public ::testing::TestWithParam<Crowded>
+{
+};
+
+// No page holds only its heading, or beside it only the closing line of a band cut on the page
+// before (a certificate's signature under its repeated heading).
+TEST_P(CrowdedLayouts, NoPageHoldsOnlyTheLastLineOfACutBand)
+{
+    const Crowded &c = GetParam();
+    const auto layouts = compiledLayouts();
+    const auto which = std::find_if(layouts.cbegin(), layouts.cend(), [&c](const auto &l) {
+        return l.key() == QLatin1String(c.layout);
+    });
+    ASSERT_NE(which, layouts.cend());
+    Filled filled = fill(*which, 1, Values::Widest, c.longest);
+    const ReportLayout &layout = filled.report.layout();
+    const auto header = std::find_if(layout.sections.cbegin(), layout.sections.cend(),
+                                     [](const LayoutSection &s) {
+                                         return s.kind == SectionKind::PageHeader;
+                                     });
+    ASSERT_NE(header, layout.sections.cend());
+    filled.report.setCaption(header->name, QLatin1String(c.heading),
+                             words(QStringLiteral("REGIONAL TRANSPORT OFFICE KELMORE"),
+                                   c.headingLength));
+    const RenderedDocument doc = layOut(*which, filled.report);
+    EXPECT_EQ(pagesOfNothing(doc, everyPageSections(layout)).join(QLatin1Char('\n')), QString());
+    // Where its page prints shrunk to hold it, all of it stays within the body, readable.
+    failOn(offTheBody(doc));
+    for (const PlacedItem &item : doc.items) {
+        if (prints(item) && item.font >= 0) {
+            EXPECT_GE(doc.fonts[item.font].pixelSize() * ReportPainter::fitFactor(doc, item.page),
+                      ReportEngine::kLeastReadableSize - 0.001)
+                << describe(item).toStdString();
+        }
+    }
+}
+
+// The temporary certificate's office heading of 245 to 300 characters over values of 30 cut its
+// detail between "Date : ... Registering Authority" and the authority's name, which printed
+// alone on a second sheet; so did one of 305 or more over values of 20.
+const Crowded kCrowded[] = {
+    {"TempCertificateHeadingOf260OverValuesOf30", "vehicle/TempCertificate", "lblRTOName", 260,
+     30},
+    {"TempCertificateHeadingOf300OverValuesOf30", "vehicle/TempCertificate", "lblRTOName", 300,
+     30},
+    {"TempCertificateHeadingOf310OverValuesOf20", "vehicle/TempCertificate", "lblRTOName", 310,
+     20},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrowdedLayouts, ::testing::ValuesIn(kCrowded),
+                         [](const ::testing::TestParamInfo<Crowded> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // A registration date comes from a timestamp column: stamped with a time of day it printed
 // "dd.MM.yyyy hh:mm:ss", and the time wrapped under the date in a date-wide column.
@@ -1670,3 +1827,4 @@ INSTANTIATE_TEST_SUITE_P(EveryLayout, LayoutTexts, ::testing::ValuesIn(compiledL
 
 } // namespace
 } // namespace qeb::layouts::test
+

@@ -180,9 +180,10 @@ TEST_P(LogonShapes, EachLogInIsLetInOrRefusedWithItsCause)
             const MessageRecorder::Message box = messages.last();
             EXPECT_EQ(box.kind, MessageKind::Critical);
             EXPECT_EQ(box.text, app::privilegedLogInMessage());
-            EXPECT_TRUE(box.details.contains(QStringLiteral("To change: ")
-                                             + QLatin1String(shape.change)))
-                << box.details.toStdString();
+            const QString details = messages.lastDetails();
+            EXPECT_TRUE(
+                details.contains(QStringLiteral("To change: ") + QLatin1String(shape.change)))
+                << details.toStdString();
             // Standard error names it too, for whoever looks after the workstation.
             EXPECT_NE(stderrText.find(QLatin1String(shape.change).data()), std::string::npos)
                 << stderrText;

@@ -13,6 +13,7 @@
 #include "shell/frmLogon.h"
 #include "shell/frmLogonPelorin.h"
 #include "shell/frmMainMenu.h"
+#include "tests/support/AnotherOwner.h"
 #include "tests/support/ModalMessages.h"
 #include "tests/support/WidgetHelpers.h"
 
@@ -480,14 +481,14 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
                                           .toStdString()),
                       std::string::npos)
                 << stderrText;
+            ASSERT_EQ(messages.count(), 1);
+            // What decided, with what to change, in the box's details.
+            const QString details = messages.lastDetails();
+            EXPECT_TRUE(details.contains(QStringLiteral("\nTo change: "))) << details.toStdString();
             const QList<MessageRecorder::Message> shown = messages.take();
-            ASSERT_EQ(shown.size(), 1);
             EXPECT_EQ(shown.at(0).kind, MessageKind::Critical);
             EXPECT_EQ(shown.at(0).title, kAppTitle);
             EXPECT_EQ(shown.at(0).text, app::privilegedLogInMessage());
-            // What decided, with what to change, in the box's details.
-            EXPECT_TRUE(shown.at(0).details.contains(QStringLiteral("\nTo change: ")))
-                << shown.at(0).details.toStdString();
             EXPECT_FALSE(db::cnnMain().isOpen());
             EXPECT_FALSE(app::hasRcSettings());
             EXPECT_EQ(endCalls, 1);
@@ -551,6 +552,31 @@ TEST_F(Logon, AFailedUpkeepIsToldOnceAndTheLogonGoesOn)
     EXPECT_FALSE(db::cnnMain()
                      .scalar(QStringLiteral("SELECT to_regclass('tpx_rc_reprint')"))
                      .isNull());
+}
+
+// Where another role owns a table that keeps receipts, the program may not make its index: the
+// first logon tells so in a box whose details hold the statements to run as the owner, and
+// the next logon says nothing.
+TEST_F(Logon, AnothersTableWithoutTheIndexIsToldOnce)
+{
+    writeSettings();
+    AnotherOwner owner(db);
+    db.adminExec(QStringLiteral("DROP INDEX IF EXISTS account_kept_receipt_idx"));
+    owner.take(QStringLiteral("account"));
+    for (int logon = 0; logon < 2; ++logon) {
+        shell::releaseSingleInstance();
+        std::unique_ptr<shell::frmLogon> window(new shell::frmLogon);
+        ASSERT_TRUE(window->load());
+    }
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().kind, MessageKind::Information);
+    EXPECT_EQ(messages.last().title, kAppTitle);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("\nACCOUNT (of the role %1)\n").arg(owner.role())))
+        << messages.last().text.toStdString();
+    EXPECT_TRUE(messages.lastDetails().contains(
+        QLatin1String("CREATE INDEX CONCURRENTLY account_kept_receipt_idx ON public.account (")))
+        << messages.lastDetails().toStdString();
+    EXPECT_EQ(endCalls, 0);
 }
 
 /// What the logon's notice of a build (the window lblUpkeep) showed, and how.

@@ -3,7 +3,10 @@
 // registered its windows, as the program does at start-up.
 #include "main/ProgramWindows.h"
 #include "platform/db/Connections.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Refusals.h"
 #include "platform/ui/TitleBar.h"
 #include "platform/ui/WindowRegistry.h"
 #include "shell/MenuCatalogue.h"
@@ -14,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QHash>
 #include <QHeaderView>
@@ -26,6 +30,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +295,166 @@ TEST_F(ProgramWindows, EveryWindowOpensAsLargeAsItsDescriptionAndAsWideAsItsCapt
                                     << failures.join(QLatin1Char('\n')).toStdString();
     for (const QString &name : described.keys())
         EXPECT_TRUE(registry.isRegistered(name)) << name.toStdString();
+}
+
+// Every box that takes a receipt number keeps to what a receipt number holds: a blank of another
+// kind typed or pasted into it (a tab, a no-break space from a spreadsheet) becomes a plain
+// blank, a letter beyond A to Z is not taken and the box says which, and small letters show as
+// its window's description shows them.
+TEST_F(ProgramWindows, EveryReceiptBoxTakesPrintableAsciiAlone)
+{
+    const struct
+    {
+        const char *window;
+        const char *box;
+        bool capitals;
+    } boxes[] = {
+        {"frmTaxModify", "txtrecno", false},
+        {"frmTAXARREARCancel", "txtRcptNo", true},
+        {"frmMISCRcptChk", "txtRecptNo", true},
+        {"frmCancelDiffOneTime2Lifetime", "txtno", true},
+        {"frmArTaxRcptChk", "txtRcptNo", true},
+        {"frmRcptChkDifOTLTT", "txtRcptNo", true},
+        {"frmRcptChkArATAX", "txtRcptNo", true},
+        {"frmQryOnLTT", "txtRcptNo", true},
+        {"frmQEBReceiptStatus", "txtRcptNo", true},
+        {"frmCardcash", "txtRecptNo", true},
+        {"frmCardcashReprint", "txtrecptNo", true},
+        {"frmRCCancel", "txtRcptNo", true},
+        {"frmRevokeData", "txtAppno", true},
+        {"frmDataRepush", "txtreceiptno", true},
+        {"frmDLCancel", "txtRcptNo", true},
+        {"frmEnfRcptCancel", "txtRcptNo", true},
+        {"frmEnfDTLS", "txtRcptNo", true},
+        {"frmEnfTyStructure", "txtRcptNo", true},
+        {"frmDiffRTO", "txtRecptNo", true},
+        {"frmMviCheckform", "txtRecptno", true},
+        {"frmAudioVideoClearance", "txtReceiptNo", true},
+        {"frmRecpStatus", "txtRcptno", true},
+        {"frmDuplicateTax", "txtReceiptNo", true},
+        {"frmHSRPStatus", "txtRecptNo", true},
+        {"frmDorumService", "txtReceiptNo", false},
+        {"frmFitnessInformation", "txtReceiptNo", true},
+        {"frmFitChkByWhom", "txtRcptNo", true},
+        {"frmRcForwardingLtr", "txtRcptNo", true},
+        {"frmRcForwardingLtrReprint", "txtRcptNo", true},
+        {"frmDLForwardingLtrRe", "txtRcptNo", true},
+        {"frmPostalOfferLetter", "txtReceiptNo", true},
+        {"frmPostalOfferLetterReprint", "txtReceiptNo", true},
+        {"frmFltrReprint", "txtRcptNo", true},
+        {"frmRcptChk", "txtRecptNo", true},
+    };
+    ui::WindowRegistry &registry = ui::WindowRegistry::instance();
+    for (const auto &b : boxes) {
+        const QString name = QString::fromLatin1(b.window);
+        SCOPED_TRACE(std::string(b.window) + "." + b.box);
+        m_messages.clear();
+        std::unique_ptr<QWidget> window;
+        ASSERT_NO_THROW(window.reset(registry.showModeless(name)));
+        ASSERT_TRUE(window);
+        QApplication::processEvents();
+        ASSERT_TRUE(qeb::test::showActive(window.get()));
+        auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(b.box));
+        ASSERT_NE(box, nullptr);
+        const QValidator *validator = box->validator();
+        ASSERT_NE(validator, nullptr);
+        const QString taken = b.capitals ? QStringLiteral("OB/77-CB99 0001   ") : QStringLiteral("ob/77-cb99 0001   ");
+        QString pasted = QString::fromUtf8("ob/77-cb99\u00A00001\t\u2007\u202F");
+        int at = 0;
+        EXPECT_EQ(validator->validate(pasted, at), QValidator::Acceptable);
+        EXPECT_EQ(pasted, taken);
+        QString sharp = QString::fromUtf8("CB\u00DF1");
+        EXPECT_EQ(validator->validate(sharp, at), QValidator::Invalid);
+        // Where the box shows as the window opens, as the clerk pastes and types.
+        if (!box->isVisible() || !box->isEnabled())
+            continue;
+        box->setFocus();
+        box->clear();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("ob/77-cb99\u00A00001\t\u2007\u202F"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), taken.left(box->maxLength()));
+        EXPECT_EQ(ui::refusalSaid(box), QString());
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("C") + QString::fromUtf8("\u00DF"));
+        EXPECT_EQ(box->text(), QStringLiteral("C"));
+        EXPECT_TRUE(ui::refusalSaid(box).contains(QStringLiteral("U+00DF"))) << ui::refusalSaid(box).toStdString();
+        window.reset();
+        QApplication::processEvents();
+    }
+}
+
+// Every box of every window that refuses characters does it the one way: a validator that
+// says what it refused (a masked box only as the date box), and a character typed that it
+// does not take leaves the box as it was, is said at the box and opens no window; a character
+// it takes then takes the telling back.
+TEST_F(ProgramWindows, EveryFilteringBoxSaysWhatItRefused)
+{
+    const QStringList candidates = {QStringLiteral("x"), QString::fromUtf8("\u00DF"), QStringLiteral(" ")};
+    const QStringList acceptable = {QStringLiteral("1"), QStringLiteral("A")};
+    QStringList failures;
+    int told = 0;
+    forEachOpenWindow(ui::WindowRegistry::instance().names(), [&](const QString &name, QWidget &window) {
+        if (!qeb::test::showActive(&window)) {
+            failures << name + QStringLiteral(": not active");
+            return;
+        }
+        for (QLineEdit *box : window.findChildren<QLineEdit *>()) {
+            const QString where = name + QLatin1Char('.') + box->objectName();
+            // A date picker's own box: the picker sorts its keys and says what it refused.
+            const bool picker = qobject_cast<ui::DatePicker *>(box->parentWidget()) != nullptr;
+            const auto *date = picker ? static_cast<QLineEdit *>(box) : qobject_cast<ui::MaskedDateBox *>(box);
+            const auto *refusing = dynamic_cast<const ui::RefusingValidator *>(box->validator());
+            if (box->validator() && !refusing && !picker)
+                failures << where + QStringLiteral(": a validator that says nothing");
+            if (!box->inputMask().isEmpty() && !date)
+                failures << where + QStringLiteral(": a mask that drops keys unsaid");
+            if ((!refusing && !date) || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            QWidget *focus = picker ? box->parentWidget() : box;
+            if (!focus->isEnabled())
+                continue;
+            focus->setFocus();
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != focus || QApplication::activeModalWidget())
+                continue;
+            if (date)
+                box->setCursorPosition(0);
+            else
+                box->end(false);
+            QString refused = QStringLiteral("x");
+            if (refusing) {
+                const auto it = std::find_if(candidates.cbegin(), candidates.cend(), [&](const QString &c) {
+                    return refusing->refusedCharacter(box->text() + c).has_value()
+                           && !refusing->refusedCharacter(box->text()).has_value();
+                });
+                if (it == candidates.cend() || box->text().size() >= box->maxLength())
+                    continue;
+                refused = *it;
+            }
+            const QString before = box->text();
+            m_messages.clear();
+            QTest::keyClicks(focus, refused);
+            if (box->text() != before)
+                failures << where + QStringLiteral(": took \"%1\"").arg(refused);
+            if (ui::refusalSaid(box).isEmpty())
+                failures << where + QStringLiteral(": said nothing of \"%1\"").arg(refused);
+            if (m_messages.count() > 0 || QApplication::activeModalWidget() || QApplication::focusWidget() != focus)
+                failures << where + QStringLiteral(": a message or the focus moved");
+            ++told;
+            for (const QString &c : acceptable) {
+                if (date || !refusing->refusedCharacter(box->text() + c)) {
+                    QTest::keyClicks(focus, c);
+                    if (!ui::refusalSaid(box).isEmpty())
+                        failures << where + QStringLiteral(": kept saying it after \"%1\"").arg(c);
+                    break;
+                }
+            }
+        }
+    });
+    EXPECT_GT(told, 100);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n"
+                                    << failures.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every list and grid of every window shows each of its headings whole as the window opens:

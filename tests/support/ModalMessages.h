@@ -32,7 +32,6 @@ public:
     {
         return showDetailed(kind, title, text, {});
     }
-
     bool showDetailed(ui::MessageKind kind, const QString &title, const QString &text,
                       const QString &details) override
     {

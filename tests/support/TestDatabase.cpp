@@ -3,6 +3,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -79,6 +80,41 @@ TestDatabase::TestDatabase(SchemaOnly)
         || load.exitCode() != 0)
         throw db::DbError(QStringLiteral("cannot load the central schema: ")
                           + QString::fromLocal8Bit(load.readAll()));
+}
+
+TestDatabase::TestDatabase(EmptyInAnotherLocale)
+{
+    m_name = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    const QString create = QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' ").arg(m_name);
+    QStringList tried{QStringLiteral("LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR' LOCALE 'C.UTF-8'")};
+    // The installed locales other than C, as the server knows them.
+    db::Connection admin(QStringLiteral("testadmin_locales"));
+    if (admin.open(adminParams(QStringLiteral("postgres")), QStringLiteral("postgres"), {}) != db::OpenStatus::Opened)
+        throw db::DbError(QStringLiteral("cannot reach the test server: ") + admin.openError());
+    const db::Recordset installed = admin.query(QStringLiteral(
+        "SELECT collcollate FROM pg_collation WHERE collprovider = 'c' AND collencoding IN (-1, 6)"
+        " AND collcollate NOT IN ('C', 'POSIX') AND lower(collcollate) NOT LIKE 'c.%' ORDER BY collname"));
+    for (const db::Recordset::Row &row : installed.rows())
+        tried << QStringLiteral("LOCALE '%1'").arg(row.at(0).toString());
+    admin.close();
+    tried << QStringLiteral("LOCALE 'C.UTF-8'");
+    QStringList refused;
+    for (const QString &locale : tried) {
+        try {
+            runAsAdmin(QStringLiteral("postgres"), create + locale);
+            m_locale = locale;
+            return;
+        } catch (const db::DbError &e) {
+            refused << locale + QStringLiteral(": ") + e.message();
+        }
+    }
+    throw db::DbError(QStringLiteral("no locale other than C is taken: ") + refused.join(QStringLiteral("; ")));
+}
+
+void TestDatabase::connectAsAdmin(db::Connection &connection) const
+{
+    if (connection.open(params(), QStringLiteral("postgres"), {}) != db::OpenStatus::Opened)
+        throw db::DbError(QStringLiteral("cannot open the test database: ") + connection.openError());
 }
 
 TestDatabase::~TestDatabase()

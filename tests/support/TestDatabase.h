@@ -27,6 +27,14 @@ public:
     };
     /// Loads a database from the schema files alone (slower than a copy of the template).
     explicit TestDatabase(SchemaOnly);
+    /// Tag of an empty database (from template0, in UTF-8) whose texts the server reads in a
+    /// locale other than C: the first the server takes of the Turkish one of its ICU library
+    /// (where upper('i') is 'İ' and upper('ß') 'SS'), an installed locale other than C, and
+    /// C.UTF-8.
+    struct EmptyInAnotherLocale
+    {
+    };
+    explicit TestDatabase(EmptyInAnotherLocale);
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;
     TestDatabase &operator=(const TestDatabase &) = delete;
@@ -45,9 +53,15 @@ public:
     void connect(db::Connection &connection) const;
     /// Runs SQL as the superuser on this database (fixture set-up only).
     void adminExec(const QString &sql) const;
+    /// Opens @p connection on this database as the superuser; fails the test (throws) when it
+    /// cannot.
+    void connectAsAdmin(db::Connection &connection) const;
+    /// How the database reads its texts: EmptyInAnotherLocale's locale; empty for another.
+    QString locale() const { return m_locale; }
 
 private:
     QString m_name;
+    QString m_locale;
 };
 
 /// The socket folder of the test server.

@@ -167,12 +167,16 @@ Pass permitPass(bool applicant)
 {
     Pass p;
     const QString condition = within(QStringLiteral("pmtfee.dl_cd"), QStringLiteral("pmtfee.recp_dt"));
+    // The applicant of a receipt is one row however many the applicants' table holds for it (the
+    // first of its names), so the receipt's line counts once.
+    static const QString applicants = app::onePerCode(
+        QStringLiteral("pmtfee_adv"), {QStringLiteral("recp_no")},
+        {QStringLiteral("appl_name"), QStringLiteral("vh_class::varchar AS vh_class")});
     p.source = applicant
-                   ? QStringLiteral("SELECT pmtfee.*, pmtfee_adv.appl_name,"
-                                    " pmtfee_adv.vh_class::varchar AS vh_class FROM pmtfee"
-                                    " JOIN pmtfee_adv ON pmtfee.recp_no = pmtfee_adv.recp_no"
-                                    " WHERE %1")
-                         .arg(condition)
+                   ? QStringLiteral("SELECT pmtfee.*, pmtfee_adv.appl_name, pmtfee_adv.vh_class"
+                                    " FROM pmtfee JOIN %2 pmtfee_adv"
+                                    " ON pmtfee.recp_no = pmtfee_adv.recp_no WHERE %1")
+                         .arg(condition, applicants)
                    : QStringLiteral("SELECT pmtfee.*, owner.vh_class::varchar AS vh_class"
                                     " FROM owner JOIN pmtfee ON owner.regn_no = pmtfee.veh_no"
                                     " WHERE %1")

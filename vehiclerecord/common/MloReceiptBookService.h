@@ -35,6 +35,12 @@ public:
      * (so a rollback gives the number back and two workstations never draw the same one).
      * @return the number, or nothing when no book is open for @p user (an empty user draws
      * from common books only). Throws DbError when the books cannot be read.
+     *
+     * Every path takes its locks in one order, so two desks never each wait for what the other
+     * holds: the registration books (app::lockRegistrationBooks: a book issued or changed, a
+     * receipt number of another office weighed), then the vehicles whose road tax it posts
+     * (TaxSlabReceiptGateway::lockVehicles), then a book's row, which this draw locks. A path
+     * that posts road tax and draws takes the vehicle before it draws.
      */
     std::optional<QString> getNewMloRcpt(const QString &user);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "vehiclerecord/common/Outcome.h"
 
+#include "app/TypedReceipt.h"
+
 namespace qeb::vehiclerecord {
 
 QString message(Refusal refusal)
@@ -12,6 +14,11 @@ QString message(Refusal refusal)
     case Refusal::Failed: return QStringLiteral("Error");
     default: return {};
     }
+}
+
+QString typedReceiptRefusal(const app::TypedReceiptRefusal &refusal)
+{
+    return QStringLiteral("Error: ") + refusal.message;
 }
 
 } // namespace qeb::vehiclerecord

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace qeb::app {
+struct TypedReceiptRefusal;
+}
+
 namespace qeb::vehiclerecord {
 
 /// Why a write of the registration record class or the road-tax engine wrote nothing.
@@ -19,6 +23,7 @@ enum class Refusal {
     PeriodPaid,          ///< the vehicle's period was paid meanwhile
     RangeIssued,         ///< a receipt book's range overlaps one of the same prefix
     ReceiptTextsCollide, ///< a receipt book's numbers can read like another book's
+    TypedReceiptRefused, ///< a receipt number typed for a payment elsewhere cannot be kept
     Invalid,             ///< a value the write cannot take (no date, no number, a missing line)
     Failed,              ///< a statement or step failed; the detail gives its words
 };
@@ -26,6 +31,10 @@ enum class Refusal {
 /// The fixed text of @p refusal, as the system words it; empty for None and for the refusals
 /// whose text names particulars (the outcome's detail holds those).
 QString message(Refusal refusal);
+
+/// The result text of a refused typed receipt number (Refusal::TypedReceiptRefused): "Error: "
+/// and what app::refusalOfTypedReceipt says.
+QString typedReceiptRefusal(const app::TypedReceiptRefusal &refusal);
 
 /**
  * @brief How one write ended.

@@ -2,6 +2,7 @@
 // Reads of the vehicle, owner, insurance and fee records, and of the new-registration steps.
 #include "vehiclerecord/records/RegistrationRecordGateway.h"
 
+#include "app/LookedUpText.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/records/RegistrationLookupGateway.h"
 #include "platform/db/Connection.h"
@@ -200,15 +201,17 @@ db::Recordset RegistrationRecordGateway::getReceiptDetail(const QString &rcptNo,
     params << rcptNo;
     if (purCd != 0)
         params << purCd;
+    // A purpose the purposes' table holds under two descriptions lists its line once, under the
+    // first; a purpose it lacks leaves its line out.
     return read(QStringLiteral("SELECT DISTINCT a.recp_no, a.recp_dt, a.a_reg_no, a.pur_cd, a.fees, a.flag,"
                                " t.a_desc, 'N' AS \"OtherOffice\""
-                               " FROM account a JOIN transaction_mast t ON a.pur_cd = t.pur_cd"
+                               " FROM account a JOIN %3 t ON a.pur_cd = t.pur_cd"
                                " WHERE a.recp_no = ?%1"
                                " UNION SELECT DISTINCT o.off_rcpt_no, o.off_rcpt_dt, o.veh_no, o.pur_cd,"
                                " o.off_rcpt_amt, o.flag, t.a_desc, 'Y'"
-                               " FROM oth_off_payment o JOIN transaction_mast t ON o.pur_cd = t.pur_cd"
+                               " FROM oth_off_payment o JOIN %3 t ON o.pur_cd = t.pur_cd"
                                " WHERE o.off_rcpt_no = ?%2")
-                    .arg(purpose, otherPurpose),
+                    .arg(purpose, otherPurpose, app::purposeDescriptions()),
                 params);
 }
 
@@ -220,13 +223,13 @@ db::Recordset RegistrationRecordGateway::getPendingReceipts(int purCd)
     if (purCd != 0)
         params << purCd << purCd;
     return read(QStringLiteral("SELECT DISTINCT a.recp_no, a.a_reg_no, a.pur_cd, a.fees, a.flag, t.a_desc"
-                               " FROM account a JOIN transaction_mast t ON a.pur_cd = t.pur_cd"
+                               " FROM account a JOIN %3 t ON a.pur_cd = t.pur_cd"
                                " WHERE a.flag IS NULL%1"
                                " UNION SELECT DISTINCT o.off_rcpt_no, o.veh_no, o.pur_cd, o.off_rcpt_amt,"
                                " o.flag, t.a_desc"
-                               " FROM oth_off_payment o JOIN transaction_mast t ON o.pur_cd = t.pur_cd"
+                               " FROM oth_off_payment o JOIN %3 t ON o.pur_cd = t.pur_cd"
                                " WHERE o.flag IS NULL%2")
-                    .arg(purpose, otherPurpose),
+                    .arg(purpose, otherPurpose, app::purposeDescriptions()),
                 params);
 }
 

@@ -4,6 +4,7 @@
 #include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 
 #include "vehiclerecord/common/MloReceiptBookService.h"
+#include "app/TypedReceipt.h"
 #include "app/ReceiptLock.h"
 #include "vehiclerecord/common/RegistrationSql.h"
 #include "vehiclerecord/tax/TaxArithmetic.h"
@@ -137,6 +138,17 @@ TaxPosting TaxSlabReceiptGateway::UpdateRoadTax(const QStringList &taxInfo, QStr
     TaxPosting out;
     try {
         db::Transaction tx(m_cnn);
+        // Another office's receipt is kept with this office's receipts: never one its books have
+        // still to give. Weighed before the vehicles are locked, as a new registration weighs
+        // its receipt before it locks its vehicle.
+        if (draftCash == QLatin1String("O") && !taxInfo.isEmpty()) {
+            const QStringList o = othOffInfo.split(QStringLiteral(">?<"));
+            if (o.size() >= 2) {
+                if (const auto refused =
+                        app::refusalOfTypedReceipt(m_cnn, o[1], app::TypedReceiptBooks::Registration))
+                    throw PostingRefused{Refusal::TypedReceiptRefused, typedReceiptRefusal(*refused)};
+            }
+        }
         // Every vehicle of the collection is locked first: a second desk posting for one of
         // them waits, then finds the periods this one cleared.
         lockVehicles(m_cnn, vehiclesOf(taxInfo));

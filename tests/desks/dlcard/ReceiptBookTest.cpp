@@ -12,6 +12,7 @@
 #include "platform/db/Connections.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ReportListView.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/WidgetHelpers.h"
 
 #include <QApplication>
@@ -173,13 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 Result::Allotted}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The end number becomes the current one, in the width of the book's texts (1..100: 057).
 TEST_F(ReceiptBooks, SurrenderClosesAtTheCurrentNumber)
 {
     exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '57'"));
     EXPECT_TRUE(books().surrender(1));
     db::Recordset row = query(QStringLiteral("SELECT * FROM pelorin.tpx_carduserreceipt_pelorin"));
     EXPECT_EQ(row.text(QStringLiteral("status")), QStringLiteral("C"));
-    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("57"));
+    EXPECT_EQ(row.text(QStringLiteral("end_no")), QStringLiteral("057"));
+    EXPECT_EQ(row.text(QStringLiteral("current_no")), QStringLiteral("57"));
     EXPECT_FALSE(books().surrender(99));
     EXPECT_FALSE(books(Gateway::Mode::LicenceOnly).surrender(99));
 }
@@ -243,6 +246,83 @@ TEST_F(ReceiptBooks, NumbersGivenBelowTheStartStayTheBooks)
     EXPECT_EQ(bookCount(), 1);
     // Above every number the book holds or reached, its book number is free again.
     EXPECT_EQ(allot("CASHIER2", "A1", "151", "200"), Result::Allotted);
+}
+
+// A surrendered book gave nothing from its current number on, whichever master surrendered it
+// (the licence-only one keeps its end, the desk's makes the end its current number): either
+// master allots that rest again, but not a number the book gave.
+TEST_F(ReceiptBooks, TheRestOfASurrenderedBookIsAllottedAgain)
+{
+    using Mode = Gateway::Mode;
+    const struct
+    {
+        const char *name;
+        Mode surrenderedAt;
+        Mode allottedAt;
+        const char *start; ///< of A1 ..100 for a cashier of the master
+        Result expected;
+    } cases[] = {
+        {"surrendered at the licence-only master, the rest allotted there", Mode::LicenceOnly, Mode::LicenceOnly, "42",
+         Result::Allotted},
+        {"surrendered at the licence-only master, the rest allotted at the desk's", Mode::LicenceOnly, Mode::Desk, "42",
+         Result::Allotted},
+        {"surrendered at the desk's master, the rest allotted there", Mode::Desk, Mode::Desk, "42", Result::Allotted},
+        {"surrendered at the desk's master, the rest allotted at the licence-only one", Mode::Desk, Mode::LicenceOnly,
+         "42", Result::Allotted},
+        {"surrendered at the licence-only master, a number it gave", Mode::LicenceOnly, Mode::LicenceOnly, "41",
+         Result::StartIssued},
+        {"surrendered at the desk's master, a number it gave", Mode::Desk, Mode::Desk, "41", Result::StartIssued},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The fixture's A1 1..100 of CASHIER1 at 42, written back in its width.
+        exec(QStringLiteral("DELETE FROM pelorin.tpx_carduserreceipt_pelorin WHERE slno <> 1"));
+        exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET status = 'R', end_no = '100',"
+                            " current_no = '042'"));
+        ASSERT_TRUE(books(c.surrenderedAt).surrender(1));
+        const QString cashier = c.allottedAt == Mode::Desk ? QStringLiteral("CASHIER2") : QStringLiteral("MANJU NATH");
+        EXPECT_EQ(books(c.allottedAt)
+                      .allot({cashier, QStringLiteral("A1"), QString::fromLatin1(c.start), QStringLiteral("100"),
+                              QString::fromLatin1(c.start)},
+                             QStringLiteral("ADMIN")),
+                  c.expected);
+    }
+}
+
+// A surrender keeps the width of the book's texts, also when its current number was stored
+// without zeros (the master stores a first number so, an older desk every number): a later
+// book is weighed against the texts the book gave (A1001..A1041 in three digits), not against
+// those of a narrower book (A101..A141), which refused books that repeat none of its texts
+// and let through one that repeats them all.
+TEST_F(ReceiptBooks, ASurrenderedBookKeepsTheWidthOfItsTexts)
+{
+    const struct
+    {
+        const char *name;
+        const char *current; ///< of the fixture's A1 1..100 when it is surrendered
+        const char *end;     ///< its END_NO after the surrender
+        const char *book;    ///< then allotted to another cashier
+        const char *start;
+        const char *last;
+        Result expected;
+    } cases[] = {
+        {"never drawn, a book its texts do not read into", "1", "001", "A", "1", "99", Result::Allotted},
+        {"drawn to 42, a book its texts do not read into", "42", "042", "A10", "1", "9", Result::Allotted},
+        {"drawn to 42, a book that repeats its texts", "42", "042", "A10", "1", "41", Result::ReceiptTextsCollide},
+        {"drawn to 42, a book that reads past its texts", "42", "042", "A10", "42", "99", Result::Allotted},
+        {"drawn to 42 written with zeros, a book that repeats its texts", "042", "042", "A10", "1", "41",
+         Result::ReceiptTextsCollide},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("DELETE FROM pelorin.tpx_carduserreceipt_pelorin WHERE slno <> 1"));
+        exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET status = 'R', end_no = '100',"
+                            " current_no = ?"),
+             {QString::fromLatin1(c.current)});
+        ASSERT_TRUE(books().surrender(1));
+        EXPECT_EQ(statusAndEnd(1), QStringLiteral("C") + QString::fromLatin1(c.end));
+        EXPECT_EQ(allot("CASHIER2", c.book, c.start, c.last), c.expected);
+    }
 }
 
 TEST_F(ReceiptBooks, LicenceOnlyModeKeepsTypedNumbersAndNeedsARegisteredCashier)
@@ -366,7 +446,8 @@ TEST_F(ReceiptMasterWindow, OpensOnTheSurrenderViewAndSurrendersARunningBook)
     qeb::test::clickThroughWindow(save);
     EXPECT_FALSE(save->isVisible());
     EXPECT_EQ(list->text(0, 6), QStringLiteral("C"));
-    EXPECT_EQ(list->text(0, 4), QStringLiteral("42"));
+    // The end number is the current 42 in the width of the book's texts.
+    EXPECT_EQ(list->text(0, 4), QStringLiteral("042"));
     // The reloaded list has no row selected: no tip.
     moveOverList();
     EXPECT_TRUE(list->toolTip().isEmpty());
@@ -492,6 +573,40 @@ TEST_F(ReceiptMasterWindow, LicenceOnlyWindowStartsAfreshAfterAllotment)
                   .toString(),
               QStringLiteral("C101"));
     EXPECT_EQ(list->text(1, 6), QStringLiteral("R"));
+}
+
+// Through the licence-only window: the running book surrendered at 42, its rest is allotted
+// to another cashier.
+TEST_F(ReceiptMasterWindow, LicenceOnlyWindowAllotsTheRestOfASurrenderedBook)
+{
+    exec(QStringLiteral("UPDATE pelorin.tpx_carduserreceipt_pelorin SET current_no = '042' WHERE slno = 1"));
+    open<frmReceiptMasterPelorin>();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    const QModelIndex row = list->indexFromItem(list->topLevelItem(0));
+    qeb::test::clickRowThroughWindow(list, row);
+    qeb::test::doubleClickThroughWindow(list->viewport(), list->visualRect(row).center());
+    ASSERT_EQ(save->text(), QStringLiteral("Surrender"));
+    qeb::test::clickThroughWindow(save);
+    ASSERT_EQ(scalar(QStringLiteral("SELECT status || end_no || '/' || current_no FROM"
+                                    " pelorin.tpx_carduserreceipt_pelorin WHERE slno = 1"))
+                  .toString(),
+              QStringLiteral("C100/042"));
+
+    chooseAllotment();
+    user->setCurrentText(QStringLiteral("MANJU NATH"));
+    for (auto [box, typed] : {std::pair{book, "a1"}, {start, "042"}, {end, "100"}, {current, "042"}}) {
+        qeb::test::clickThroughWindow(box);
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+    }
+    EXPECT_EQ(book->text(), QStringLiteral("A1"));
+    qeb::test::clickThroughWindow(save);
+    ASSERT_GT(m_messages.count(), 0);
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("Receipts Has Been Alloted "));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(usr || ' ' || book_no || ' ' || start_no || '-' || end_no"
+                                    " || ' ' || current_no || ' ' || status, ', ' ORDER BY slno)"
+                                    " FROM pelorin.tpx_carduserreceipt_pelorin"))
+                  .toString(),
+              QStringLiteral("CASHIER1 A1 1-100 042 C, MANJU NATH A1 042-100 042 R"));
 }
 
 TEST_F(ReceiptMasterWindow, LicenceOnlySurrenderBeforeAnyClickChangesNothingSilently)

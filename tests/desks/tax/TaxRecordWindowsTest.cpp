@@ -4,20 +4,26 @@
 #include "app/DayText.h"
 #include "tests/desks/tax/TaxFixture.h"
 
+#include "app/ReceiptBookAllotmentService.h"
+#include "desks/rccard/RcReceiptBookGateway.h"
 #include "desks/tax/TaxArrearCaseGateway.h"
 #include "desks/tax/frmTaxCancel.h"
 #include "desks/tax/frmTaxHistory.h"
 #include "desks/tax/frmTaxModify.h"
 #include "desks/tax/frmTaxRePrint.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Refusals.h"
 #include "platform/ui/ReportListView.h"
 #include "tests/support/WidgetHelpers.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QColor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace qeb::tax::test {
 namespace {
@@ -193,9 +199,18 @@ TEST_F(RecordWindows, CorrectionTakesOnlyAnAmountThatItsColumnStores)
     typeDate("txtrecdate", QStringLiteral("02022004"), Qt::Key_Tab);
     const QString refusal = QStringLiteral("Amount must be a number of 0 or more, of at most 10"
                                            " digits before the point and 2 after it.");
+    // What no amount is made of the box does not take: a sign, letters, a comma.
+    const struct
+    {
+        const char *typed;
+        const char *taken;
+    } typed[] = {{"-5000", "5000"}, {"NaN", ""}, {"Infinity", ""}, {"1,000", "1000"}, {"1e5", "15"}};
+    for (const auto &t : typed) {
+        type("txtAmount", QString::fromLatin1(t.typed), Qt::Key_unknown);
+        EXPECT_EQ(box("txtAmount"), QString::fromLatin1(t.taken)) << t.typed;
+    }
     // What the server would store as something else, or not at all.
-    for (const char *amount : {"-5000", "NaN", "Infinity", "abc", "0.004", "12.345",
-                               "12345678901", "1,000"}) {
+    for (const char *amount : {"0.004", "12.345", "12345678901", "1.2.3"}) {
         type("txtAmount", QString::fromLatin1(amount), Qt::Key_unknown);
         click("cmdReprint");
         EXPECT_EQ(m_messages.last().text, refusal) << amount;
@@ -284,6 +299,99 @@ TEST_F(RecordWindows, CorrectionRefusesANumberTheCashiersBookHasStillToGive)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no ="
                                    " 'DT01  0003' AND switch = 'P' AND receipt_no = 'CB020041'")),
               1);
+}
+
+// The receipt box keeps to what a receipt number holds: a number pasted from a spreadsheet
+// with its no-break space or a tab is taken with plain blanks, and is then the receipt every
+// check weighs (the book CB99 that would give it again is not allotted); a letter beyond A to Z
+// is not taken, and the box says which it refused.
+TEST_F(RecordWindows, CorrectionTakesAPastedNumberWithPlainBlanksAndSaysWhatItRefused)
+{
+    const struct
+    {
+        const char *name;
+        const char *pasted;
+        const char *taken;
+    } rows[] = {
+        {"a_no_break_space", "CB99\u00A00001", "CB99 0001"},
+        {"a_figure_space_and_small_letters", "cb99\u20070001", "cb99 0001"},
+        {"a_narrow_no_break_space_behind_the_mark", "GA\u202FCB990001", "GA CB990001"},
+        {"a_tab", "CB99\t0001", "CB99 0001"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_messages.clear();
+        cnn().exec(QStringLiteral("DELETE FROM tpx_carduserreceipt WHERE book_no = 'CB99' OR usr = 'CASHIER2'"));
+        cnn().exec(QStringLiteral("UPDATE tpx_tax_arrear SET switch = NULL, receipt_no = NULL, receipt_dt = NULL,"
+                                  " amount = NULL WHERE reg_no = 'DT01  0003'"));
+        open(new frmTaxModify);
+        type("txtRegNo", QStringLiteral("DT01  0003"));
+        ASSERT_EQ(m_messages.count(), 0);
+        typeDate("txtrecdate", QStringLiteral("02022004"), Qt::Key_Tab);
+        type("txtrecno", QString(), Qt::Key_unknown);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+        QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box("txtrecno"), QString::fromLatin1(row.taken));
+        type("txtAmount", QStringLiteral("75"), Qt::Key_unknown);
+        click("cmdReprint");
+        EXPECT_EQ(messageTexts().join(QLatin1Char('|')), QStringLiteral("Data Has Been Updated!!!"));
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tpx_tax_arrear WHERE reg_no = 'DT01  0003'"
+                                       " AND receipt_no = ?"),
+                        {QString::fromLatin1(row.taken)}),
+                  1);
+        EXPECT_EQ(rccard::RcReceiptBookGateway(cnn()).allot({QStringLiteral("CASHIER2"), QStringLiteral("CB99"),
+                                                              QStringLiteral("0001"), QStringLiteral("1500"),
+                                                              QStringLiteral("0001")},
+                                                             QStringLiteral("ADMIN")),
+                  app::ReceiptBookAllotmentService::Result::RangeIssued);
+    }
+
+    // A letter beyond A to Z, typed or pasted, is not taken; the box says which.
+    m_messages.clear();
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0004"));
+    type("txtrecno", QStringLiteral("CB"), Qt::Key_unknown);
+    QTest::keyClicks(focused(), QString::fromUtf8("\u00DF"));
+    EXPECT_EQ(box("txtrecno"), QStringLiteral("CB"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8("\"\u00DF\" (U+00DF)"))) << QToolTip::text().toStdString();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("99\u04100001"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box("txtrecno"), QStringLiteral("CB"));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("U+0410"))) << QToolTip::text().toStdString();
+    EXPECT_EQ(ui::refusalSaid(child("txtrecno")), QToolTip::text());
+    EXPECT_EQ(m_messages.count(), 0);
+}
+
+// The date box and the amount box say what they refused as the receipt box does: a letter typed
+// into the date, a date pasted with other separators, a letter in the amount.
+TEST_F(RecordWindows, TheCorrectionsDateAndAmountBoxesSayWhatTheyRefused)
+{
+    open(new frmTaxModify);
+    type("txtRegNo", QStringLiteral("DT01  0004"));
+    typeDate("txtrecdate", QStringLiteral("02a"));
+    EXPECT_EQ(child("txtrecdate")->displayText(), QStringLiteral("02/__/____"));
+    EXPECT_EQ(ui::refusalSaid(child("txtrecdate")),
+              QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here. \"a\" was not taken."));
+    QTest::keyClicks(focused(), QStringLiteral("0"));
+    EXPECT_EQ(ui::refusalSaid(child("txtrecdate")), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("02-02-2004\n"));
+    child("txtrecdate")->setCursorPosition(0);
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(child("txtrecdate")->displayText(), QStringLiteral("02/0_/____"));
+    EXPECT_EQ(ui::refusalSaid(child("txtrecdate")),
+              QStringLiteral("Only the digits of a date (dd/mm/yyyy) are taken here. \"02-02-2004\" was not"
+                             " taken: it holds \"-\"."));
+    QGuiApplication::clipboard()->setText(QStringLiteral("02/02/2004\n"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(child("txtrecdate")->displayText(), QStringLiteral("02/02/2004"));
+    EXPECT_EQ(ui::refusalSaid(child("txtrecdate")), QString());
+
+    type("txtAmount", QStringLiteral("75.5x"), Qt::Key_unknown);
+    EXPECT_EQ(child("txtAmount")->text(), QStringLiteral("75.5"));
+    EXPECT_EQ(ui::refusalSaid(child("txtAmount")),
+              QStringLiteral("Only the digits 0 to 9 and the decimal point are taken here. \"x\" was not taken."));
+    EXPECT_EQ(m_messages.count(), 0);
 }
 
 TEST_F(RecordWindows, TheHistoryLinkOpensOnTheNumberTyped)

@@ -4,8 +4,10 @@
 // memberships, owners, grants, partitions, row security policies, user mappings, the relations
 // and schemas the program names, grants and owners in another database, settings of roles and
 // default rights, on a database of the test's own and another one beside it. A disagreement
-// fails with the smallest graph that still shows it. QEB_LOGIN_SEED picks the seed (it is printed), QEB_LOGIN_TRIAL one trial of it, and
-// QEB_LOGIN_SECONDS how long the trials may run (90 by default).
+// fails with the smallest graph found within two minutes, and the seed and trial that show it.
+// QEB_LOGIN_SEED picks the seed (it is printed), QEB_LOGIN_TRIAL one trial of it, and
+// QEB_LOGIN_SECONDS how long the trials may run (90 by default): a program of its own, so that
+// its time, however loaded the machine, adds to no other test's under CTest's limit.
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
@@ -1046,8 +1048,9 @@ private:
         return seen;
     }
     /// Whether @p who reaches @p object as the check counts it: a large object or a relation
-    /// (a sequence is used by its number, a table's statistics show) and anything outside the schemas a planter may not use, in those
-    /// what it may use the schema of or reaches.
+    /// (a sequence is used by its number, a table's statistics show) and anything outside the
+    /// schemas one it is weighed against may not use; in those, what it may use the schema of
+    /// or reaches.
     bool sees(const Who &who, int object, const QSet<int> &hidden, const QSet<int> &reach) const
     {
         const Object &x = m_g.objects[object];
@@ -1085,7 +1088,8 @@ private:
         return false;
     }
     /// Whether a policy lets @p who see rows, or spares it.
-    bool heldPolicy(const Who &who, const Policy &q, const QSet<int> &hidden, const QSet<int> &reach) const
+    bool heldPolicy(const Who &who, const Policy &q, const QSet<int> &hidden,
+                    const QSet<int> &reach) const
     {
         if (owns(who, q.table))
             return true;

@@ -2,6 +2,7 @@
 #include "ReportTestSupport.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportPainter.h"
 
@@ -270,8 +271,11 @@ namespace {
 /// A certificate of @p rows caption and value rows 300 apart, a paragraph that grows under
 /// them and a foot of the date and the signatory, the whole framed when @p framed, and
 /// @p blankBelow twips of blank under its foot; margins 1440 and a page header 600 high, so
-/// each A4 page's body holds 13358 twips of it.
-Report certificate(int rows, bool framed, int blankBelow = 0)
+/// each A4 page's body holds 13358 twips of it (less a page footer 300 high, with one). Its
+/// texts in @p points (the layout's default without). @p before: sections (JSON) that come
+/// between the page header and the certificate.
+ReportLayout certificateLayout(int rows, bool framed, int blankBelow = 0, double points = 0,
+                               bool pageFooter = false, const QString &before = {})
 {
     QString elements;
     for (int r = 0; r < rows; ++r)
@@ -294,14 +298,41 @@ Report certificate(int rows, bool framed, int blankBelow = 0)
         elements += QStringLiteral(R"(, {"kind": "rectangle", "name": "shpFrame", "left": 0,
             "top": 0, "width": 8500, "height": %1})")
                         .arg(paragraph + 900);
-    const QString json = QStringLiteral(R"({"name": "rptTall", "margins": 1440, "sections": [
+    const QString font =
+        points > 0 ? QStringLiteral(R"("font": {"name": "Arial", "size": %1},)").arg(points)
+                   : QString();
+    const QString footer = pageFooter ? QStringLiteral(R"(,
+        {"kind": "pageFooter", "name": "Section3", "height": 300, "elements": [
+          {"kind": "label", "name": "lblPage", "left": 6000, "top": 0, "width": 2000,
+           "height": 300, "caption": "Page %p"}]})")
+                                      : QString();
+    const QString json = QStringLiteral(R"({"name": "rptTall", "margins": 1440, %3 "sections": [
         {"kind": "pageHeader", "name": "Section2", "height": 600, "elements": [
           {"kind": "label", "name": "lblHead", "left": 0, "top": 0, "width": 8000,
-           "height": 300, "caption": "CERTIFICATE"}]},
-        {"kind": "detail", "name": "Section1", "height": %1, "elements": [%2]}]})")
+           "height": 300, "caption": "CERTIFICATE"}]},%5
+        {"kind": "detail", "name": "Section1", "height": %1, "elements": [%2]}%4]})")
                              .arg(paragraph + 900 + blankBelow)
-                             .arg(elements);
-    return Report(ReportLayout::fromJson(json.toUtf8(), QStringLiteral("certificate")));
+                             .arg(elements, font, footer, before);
+    return ReportLayout::fromJson(json.toUtf8(), QStringLiteral("certificate"));
+}
+
+Report certificate(int rows, bool framed, int blankBelow = 0, double points = 0,
+                   bool pageFooter = false)
+{
+    return Report(certificateLayout(rows, framed, blankBelow, points, pageFooter));
+}
+
+/// Every item of the one page of @p doc lies within the A4 body (margins 1440) as its page
+/// prints, shrunk or not.
+void expectEachWithinTheBodyAsPrinted(const RenderedDocument &doc)
+{
+    const QRectF body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
+    const QTransform onPaper = ReportPainter::pageTransform(doc, 1);
+    for (const PlacedItem &item : doc.items) {
+        const QRectF printed = onPaper.mapRect(QRectF(item.rect));
+        EXPECT_GE(printed.top(), body.top() - 0.01) << item.name.toStdString();
+        EXPECT_LE(printed.bottom(), body.bottom() + 0.01) << item.name.toStdString();
+    }
 }
 
 /// A text of @p words words, as a long value or paragraph.
@@ -313,6 +344,14 @@ QString longText(int words)
     return text.join(QLatin1Char(' '));
 }
 
+/// @p report, a certificate, laid out on A4 with a paragraph of @p noteWords words.
+RenderedDocument laidOutWithNote(Report report, int noteWords)
+{
+    report.setCaption(QStringLiteral("lblNote"), longText(noteWords));
+    report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
+    return report.render(a4(report), fixedNow());
+}
+
 // A band taller than a page's body (a certificate whose values take more lines than designed)
 // prints within the body of every page: the rows that fit stay, and what does not fit, a row
 // whole, goes on the next page under its heading.
@@ -320,9 +359,9 @@ TEST(TallBand, WhatDoesNotFitAPagesBodyGoesOnTheNextPage)
 {
     constexpr int kRows = 40;
     Report report = certificate(kRows, false);
-    // A value of three lines and a paragraph of many push the foot past the first page.
+    // A value of three lines and a paragraph of many push the foot far past the first page.
     report.setCaption(QStringLiteral("lblVal3"), longText(9));
-    report.setCaption(QStringLiteral("lblNote"), longText(60));
+    report.setCaption(QStringLiteral("lblNote"), longText(150));
     report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
     const RenderedDocument doc = report.render(a4(report), fixedNow());
     ASSERT_EQ(doc.pageCount, 2);
@@ -375,24 +414,84 @@ TEST(TallBand, ABlankUnderItsFootIsNoReasonToCutIt)
     EXPECT_EQ(ReportPainter::fitFactor(doc, 1), 1.0);
 }
 
+// A certificate whose foot overflows the page's body by little prints whole on its one page,
+// which prints shrunk into its body, the page footer under the foot: no sheet carries its
+// signature alone. 42 rows put the date and the signatory 442 twips past the body's foot.
+TEST(TallBand, OneOverflowingByLittlePrintsWholeOnItsPageShrunk)
+{
+    const RenderedDocument doc = laidOutWithNote(certificate(42, false, 0, 0, true), 3);
+    ASSERT_EQ(doc.pageCount, 1);
+    const double fit = ReportPainter::fitFactor(doc, 1);
+    EXPECT_LT(fit, 1.0);
+    EXPECT_GE(fit, ReportEngine::kLeastShrink);
+    const auto sign = doc.find(QStringLiteral("lblSign"));
+    const auto foot = doc.find(QStringLiteral("lblPage"));
+    ASSERT_TRUE(sign && foot);
+    EXPECT_GE(foot->top(), sign->top() + sign->height());
+    expectEachWithinTheBodyAsPrinted(doc);
+}
+
+// Where shrinking its page would print its texts below the least readable size (here they are
+// set in 5 points already), the certificate is cut; the cut keeps its closing lines together:
+// the date and the signatory go on with the paragraph above them, never alone.
+TEST(TallBand, CutItKeepsItsClosingLinesTogether)
+{
+    const RenderedDocument doc = laidOutWithNote(certificate(42, false, 0, 5), 3);
+    ASSERT_EQ(doc.pageCount, 2);
+    EXPECT_EQ(doc.find(QStringLiteral("lblVal41"))->page, 1);
+    EXPECT_EQ(doc.find(QStringLiteral("lblNote"))->page, 2);
+    EXPECT_EQ(doc.find(QStringLiteral("lblDate"))->page, 2);
+    EXPECT_EQ(doc.find(QStringLiteral("lblSign"))->page, 2);
+    EXPECT_EQ(ReportPainter::fitFactor(doc, 1), 1.0);
+    EXPECT_EQ(ReportPainter::fitFactor(doc, 2), 1.0);
+}
+
+// A form whose texts keep their places (pre-printed stationery) never prints shrunk: each of
+// its values would leave its printed space. Overflowing by as little as the certificate above,
+// it is cut as any band.
+TEST(TallBand, AFormWhoseTextsKeepTheirPlacesNeverPrintsShrunk)
+{
+    ReportLayout layout = certificateLayout(42, false, 0, 0, true);
+    layout.fixedPlaces = true;
+    const RenderedDocument doc = laidOutWithNote(Report(std::move(layout)), 3);
+    ASSERT_EQ(doc.pageCount, 2);
+    for (int page = 1; page <= doc.pageCount; ++page)
+        EXPECT_EQ(ReportPainter::fitFactor(doc, page), 1.0) << "page " << page;
+    EXPECT_EQ(doc.find(QStringLiteral("lblSign"))->page, 2);
+}
+
+// A page prints shrunk only as far as no text on it falls below the least readable size: the
+// fine print of a group header kept above the certificate (5 points) keeps the page at its
+// size, and the certificate is cut.
+TEST(TallBand, NoTextOfAShrunkPageFallsBelowTheLeastReadableSize)
+{
+    const QString header = QStringLiteral(R"(
+        {"kind": "groupHeader", "name": "Section6", "group": "Doc", "keepTogether": true,
+         "height": 300, "elements": [
+          {"kind": "label", "name": "lblFine", "left": 0, "top": 0, "width": 8000,
+           "height": 300, "caption": "Issued under the rules in force", "size": 5}]},)");
+    const RenderedDocument doc =
+        laidOutWithNote(Report(certificateLayout(41, false, 0, 0, true, header)), 3);
+    ASSERT_EQ(doc.find(QStringLiteral("lblFine"))->page, 1);
+    for (const PlacedItem &item : doc.items) {
+        if (item.prints() && item.font >= 0) {
+            EXPECT_GE(doc.fonts[item.font].pixelSize() * ReportPainter::fitFactor(doc, item.page),
+                      ReportEngine::kLeastReadableSize - 0.001)
+                << item.name.toStdString() << " on page " << item.page;
+        }
+    }
+    EXPECT_EQ(doc.find(QStringLiteral("lblSign"))->page, doc.pageCount);
+}
+
 // A band that cannot be cut between its rows (a frame round all of it) and is taller than a
 // page's body stays whole on its page, which prints shrunk into its body.
 TEST(TallBand, OneThatCannotBeCutPrintsShrunkIntoTheBody)
 {
-    Report report = certificate(40, true);
-    report.setCaption(QStringLiteral("lblNote"), longText(80));
-    report.bindPrintStub(QStringLiteral("Doc"), QStringLiteral("Certificate"));
-    const RenderedDocument doc = report.render(a4(report), fixedNow());
+    const RenderedDocument doc = laidOutWithNote(certificate(40, true), 80);
     ASSERT_EQ(doc.pageCount, 1);
     const double fit = ReportPainter::fitFactor(doc, 1);
     EXPECT_LT(fit, 1.0);
-    const QRectF body(1440, 1440, 11906 - 2 * 1440, 16838 - 2 * 1440);
-    const QTransform onPaper = ReportPainter::pageTransform(doc, 1);
-    for (const PlacedItem &item : doc.items) {
-        const QRectF printed = onPaper.mapRect(QRectF(item.rect));
-        EXPECT_GE(printed.top(), body.top() - 0.01) << item.name.toStdString();
-        EXPECT_LE(printed.bottom(), body.bottom() + 0.01) << item.name.toStdString();
-    }
+    expectEachWithinTheBodyAsPrinted(doc);
 }
 
 } // namespace

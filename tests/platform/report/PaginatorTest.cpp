@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PaginatorSplitTest,
     ::testing::Values(
         SplitCase{"RowsThatFitStayAndTheRestFollows",
-                  {cutAt(1500, {{300, 300}, {600, 600}, {900, 900}, {1200, 1200}})},
+                  {cutAt(1500, {{300, 300}, {600, 600}, {900, 900}, {1200, 1200}, {1400, 1400}})},
                   {{{0, 1200, 0, 600}}, {{0, 1200, 600, 1200}}, {{0, 1200, 1200, kEnd}}}},
         // The row above a cut reaches past it (rows of a design overlap a little): that cut
         // is taken only where the row fits too.
@@ -255,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         // After other bands it starts on a page of its own, and what follows it goes on after
         // its last rows.
         SplitCase{"StartsOnAFreshPageAndIsFollowed",
-                  {Band{300, false, false, false}, cutAt(1000, {{400, 400}, {700, 700}}),
-                   Band{100, false, false, false}},
+                  {Band{300, false, false, false},
+                   cutAt(1000, {{400, 400}, {700, 700}, {850, 850}}), Band{100, false, false, false}},
                   {{{0, 1200, 0, kEnd}},
                    {{1, 1200, 0, 700}},
                    {{1, 1200, 700, kEnd}, {2, 1500, 0, kEnd}}}},
@@ -274,13 +274,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {cutAt(1000, {{300, 300}, {600, 700}}, 750), Band{100, false, false, false}},
                   {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}},
         SplitCase{"WhatPrintsPastThePageIsCutStill",
-                  {cutAt(1000, {{300, 300}, {600, 700}}, 850)},
+                  {cutAt(1000, {{300, 300}, {600, 700}, {750, 750}}, 850)},
                   {{{0, 1200, 0, 600}}, {{0, 1200, 600, kEnd}}}},
         // A group header kept with its first row stays with a row that is cut: the header moves
         // to a new page, and the band goes on under it there.
         SplitCase{"AHeaderKeptWithItStaysAboveIt",
                   {Band{300, false, false, false}, Band{100, false, false, true},
-                   cutAt(1000, {{400, 400}, {700, 700}})},
+                   cutAt(1000, {{400, 400}, {700, 700}, {850, 850}})},
                   {{{0, 1200, 0, kEnd}},
                    {{1, 1200, 0, kEnd}, {2, 1300, 0, 700}},
                    {{2, 1200, 700, kEnd}}}},
@@ -288,10 +288,88 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ARowThatDoesNotFitUnderTheHeaderStartsTheNextPage",
                   {Band{100, false, false, true}, cutAt(1500, {{750, 750}, {1200, 1200}})},
                   {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, 750}}, {{1, 1200, 750, kEnd}}}},
+        // Its closing lines stay together: the cut before its last row would leave that row
+        // alone on the next page (a signature without its date), so the row above goes on too.
+        SplitCase{"ItsLastRowGoesOnWithTheRowAboveIt",
+                  {cutAt(1000, {{300, 300}, {700, 700}})},
+                  {{{0, 1200, 0, 300}}, {{0, 1200, 300, kEnd}}}},
+        // Where the last row alone fits no page with the row above it, it goes on alone.
+        SplitCase{"ALastRowThatCannotGoOnWithAnotherGoesOnAlone",
+                  {cutAt(1400, {{700, 700}})},
+                  {{{0, 1200, 0, 700}}, {{0, 1200, 700, kEnd}}}},
+        // Nor does the row above go on with it where the two do not fit a page together: that
+        // would only leave a page holding the first row alone and the last one alone after all.
+        SplitCase{"TheRowAboveStaysWhereBothWouldNotFitThePageAfter",
+                  {cutAt(1300, {{100, 100}, {800, 800}})},
+                  {{{0, 1200, 0, 800}}, {{0, 1200, 800, kEnd}}}},
         // A band that fits a page whole is never cut.
         SplitCase{"ABandThatFitsAPageMovesWhole",
                   {Band{500, false, false, false}, cutAt(800, {{400, 400}})},
                   {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}}),
     [](const auto &info) { return std::string(info.param.label); });
+
+// The rest of a band that overflows the page's body by little stays on the page, which prints
+// shrunk (the page footer that much lower): as far as the band's least scale allows, here 0.9
+// of a body of 1000 twips, 111 twips. Past that it is cut as any band.
+TEST(Paginator, ABandOverflowingByLittlePrintsWholeOnAShrunkPage)
+{
+    const std::vector<Paginator::Split> splits{{300, 300}, {600, 600}, {800, 800}};
+    struct
+    {
+        int height;
+        double leastScale;
+        std::vector<std::vector<Piece>> pieces;
+        std::vector<int> overflow;
+    } const cases[] = {
+        // What follows starts the next page.
+        {900, 0.9, {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}, {100, 0}},
+        {911, 0.9, {{{0, 1200, 0, kEnd}}, {{1, 1200, 0, kEnd}}}, {111, 0}},
+        {950, 0.9, {{{0, 1200, 0, 600}}, {{0, 1200, 600, kEnd}, {1, 1550, 0, kEnd}}}, {0, 0}},
+        {900, 1.0, {{{0, 1200, 0, 600}}, {{0, 1200, 600, kEnd}, {1, 1500, 0, kEnd}}}, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " at " << c.leastScale);
+        Band band = cutAt(c.height, splits);
+        band.leastScale = c.leastScale;
+        const auto pages = Paginator(1000, 2000, 200).paginate({band, Band{100, false, false, false}},
+                                                               false);
+        EXPECT_EQ(piecesPerPage(pages), c.pieces);
+        std::vector<int> overflow;
+        for (const auto &page : pages)
+            overflow.push_back(page.overflow);
+        EXPECT_EQ(overflow, c.overflow);
+    }
+}
+
+// A page prints shrunk only as far as every band on it allows: a band already on the page (a
+// group header kept with the band, its texts set small) that allows less keeps the page at its
+// size, and the band is cut.
+TEST(Paginator, AShrunkPageShrinksNoBandOnItBelowItsLeastScale)
+{
+    const std::vector<Paginator::Split> splits{{300, 300}, {600, 600}, {800, 800}};
+    struct
+    {
+        double headerScale;
+        std::vector<std::vector<Piece>> pieces;
+        std::vector<int> overflow;
+    } const cases[] = {
+        {0.8, {{{0, 1200, 0, kEnd}, {1, 1300, 0, kEnd}}}, {200}},
+        {0.9, {{{0, 1200, 0, kEnd}, {1, 1300, 0, 600}}, {{1, 1200, 600, kEnd}}}, {0, 0}},
+        {1.0, {{{0, 1200, 0, kEnd}, {1, 1300, 0, 600}}, {{1, 1200, 600, kEnd}}}, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "a header of least scale " << c.headerScale);
+        Band header{100, false, false, true};
+        header.leastScale = c.headerScale;
+        Band band = cutAt(900, splits);
+        band.leastScale = 0.8;
+        const auto pages = Paginator(1000, 2000, 200).paginate({header, band}, false);
+        EXPECT_EQ(piecesPerPage(pages), c.pieces);
+        std::vector<int> overflow;
+        for (const auto &page : pages)
+            overflow.push_back(page.overflow);
+        EXPECT_EQ(overflow, c.overflow);
+    }
+}
 
 } // namespace

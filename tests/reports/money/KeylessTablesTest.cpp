@@ -3,9 +3,12 @@
 // holds twice: the demo's collections give the same figures after such a table holds each of
 // its rows again, or each of its codes again under another text. The counts and lists over
 // such tables count and list each row once so too. And no rupee drops out of a money report
-// where a table of names lacks a code: its total stays what the collections hold.
+// where a table of names lacks a code: its total stays what the collections hold. A table of
+// collections joined to another's on their receipt adds its own money once for each of its rows,
+// and the rows it is joined to count theirs once.
 #include "access/AccessUserActivityGateway.h"
 #include "app/ValueText.h"
+#include "counter/CounterHsrpStatusGateway.h"
 #include "counter/CounterReceiptStatusGateway.h"
 #include "counter/CounterRegistrationStatusGateway.h"
 #include "enquiry/EnquiryActivationGateway.h"
@@ -13,6 +16,7 @@
 #include "enquiry/EnquiryPendingAppGateway.h"
 #include "enquiry/EnquiryRegnStatusGateway.h"
 #include "enquiry/EnquiryServiceStatusGateway.h"
+#include "enquiry/EnquirySmartCardStatusGateway.h"
 #include "platform/db/Connections.h"
 #include "reports/cash/CashHeadWiseGateway.h"
 #include "reports/cash/CashMviFeeGateway.h"
@@ -29,8 +33,11 @@
 #include "reports/vehicle/VehicleQueryCriteria.h"
 #include "reports/vehicle/VehicleSeriesWiseGateway.h"
 #include "reports/vehicle/VehicleStatisticsGateway.h"
+#include "reports/vehicle/VehicleTempRegistrationGateway.h"
 #include "tests/support/WindowFixture.h"
+#include "vehiclerecord/RegistrationTotalsGateway.h"
 #include "vehiclerecord/checks/RecordCheckAccountStatementGateway.h"
+#include "vehiclerecord/records/RegistrationRecordGateway.h"
 
 namespace qeb::test {
 namespace {
@@ -46,6 +53,8 @@ enum class Report {
     CashSummary,     ///< the daily cash summary
     LicenceFees,     ///< the consolidated licence fees
     AccountStatement, ///< a cashier's account statement and its head totals
+    TaxTotals,       ///< a cashier's road tax and surcharge of a day
+    TempTaxCollection, ///< a temporary-registration cashier's tax receipts of a day
     // Counts and lists over code tables.
     UserActivity,       ///< a user's approvals and fee receipts
     DayWiseApprovals,   ///< the approvals per class and per service, and their detail
@@ -61,6 +70,11 @@ enum class Report {
     LicenceApprovals,   ///< the licence steps and approvals per user
     ServiceEnquiries,   ///< the pending applications, card activations, service status and
                         ///< the day's registrations
+    SmartCardStatus,    ///< a vehicle's fee lines and approvals
+    TempCertificates,   ///< the bulk temporary certificates of a day
+    TempCertificate,    ///< the temporary certificate of one registration
+    HsrpStatus,         ///< the plate status of every new or re-assigned registration
+    ReceiptLines,       ///< a receipt's fee lines, and the lines no service used yet
 };
 
 /// How the table comes to hold its rows twice.
@@ -123,6 +137,8 @@ protected:
         exec(QStringLiteral("UPDATE pelorin.trans SET trabbrv = 'T' || trcd WHERE trabbrv IS NULL"));
         exec(QStringLiteral("UPDATE pelorin.paymast SET pacashamt = 400, paddamt = 25"
                             " WHERE pacashamt IS NULL"));
+        exec(QStringLiteral("UPDATE rd_taxpaid SET tax_total = 1650, fine = 100, surcharge = 50"
+                            " WHERE tax_total IS NULL"));
         // The criteria the reports are asked for, read before any table holds a row twice.
         m_classes = linesOf(query(QStringLiteral(
             "SELECT DISTINCT cl_desc FROM vhclass_cd WHERE cl_desc IS NOT NULL ORDER BY 1")));
@@ -196,6 +212,17 @@ protected:
             }
             return lines;
         }
+        case Report::TaxTotals: {
+            vehiclerecord::RegistrationTotalsGateway gateway(cnn);
+            const QString day = QStringLiteral("02/02/1998");
+            return linesOf(gateway.getTotalComp(QStringLiteral("T"), 0, QStringLiteral("P20CASH"),
+                                                day))
+                   + linesOf(gateway.getTotalComp(QStringLiteral("CS"), 0,
+                                                  QStringLiteral("P20CASH"), day));
+        }
+        case Report::TempTaxCollection:
+            return linesOf(vehicle::VehicleTempRegistrationGateway::taxReceipts(
+                cnn, QDate(1994, 5, 10), QStringLiteral("DVQ1")));
         case Report::UserActivity: {
             using Search = access::AccessUserActivityGateway::Search;
             access::AccessUserActivityGateway gateway(cnn);
@@ -356,6 +383,27 @@ protected:
             return sorted(lines + linesOf(trace.fees) + linesOf(trace.approvals))
                    + linesOf(enquiry::EnquiryRegnStatusGateway(cnn).registrations(m_today));
         }
+        case Report::SmartCardStatus: {
+            const auto status =
+                enquiry::EnquirySmartCardStatusGateway(cnn).status(QStringLiteral("DS    0001"));
+            return sorted(linesOf(status.fees)) + sorted(linesOf(status.approvals));
+        }
+        case Report::TempCertificates:
+            return sorted(linesOf(vehicle::VehicleStatisticsGateway(cnn).tempCertificates(
+                m_today.addDays(-3))));
+        case Report::TempCertificate:
+            return money(report);
+        case Report::HsrpStatus: {
+            QStringList lines;
+            for (const auto &line : counter::CounterHsrpStatusGateway(cnn).all())
+                lines << line.cells().join(QLatin1Char('|'));
+            return lines;
+        }
+        case Report::ReceiptLines: {
+            vehiclerecord::RegistrationRecordGateway gateway(cnn);
+            return sorted(linesOf(gateway.getReceiptDetail(QStringLiteral("RG180001"))))
+                   + sorted(linesOf(gateway.getPendingReceipts()));
+        }
         }
         return {};
     }
@@ -379,10 +427,41 @@ protected:
                                                       from(), m_today, QStringLiteral("pelorin"));
             return linesOf(cash::CashHeadWiseGateway(db::cnnMain()).totals(statements));
         }
+        case Report::CashSummary:
+            enforcementreports::EnfReportCashSummaryGateway(cnn).run(from(), m_today,
+                                                                     QStringLiteral("pelorin"));
+            return linesOf(query(QStringLiteral(
+                "SELECT sum(fee_tax), sum(fine), sum(service_fee) FROM daily_rep")));
         case Report::LicenceFees:
             return linesOf(licence::LicFeesGateway(cnn, QStringLiteral("pelorin"))
                                .consolidated(from(), m_today))
                 .filter(QStringLiteral("GRAND TOTAL"));
+        case Report::TempCertificates: {
+            // The amounts realised the day's certificates print.
+            double total = 0;
+            const db::Recordset certificates =
+                vehicle::VehicleStatisticsGateway(cnn).tempCertificates(m_today.addDays(-3));
+            for (const db::Recordset::Row &row : certificates.rows())
+                total += row.value(certificates.fieldNames().indexOf(QStringLiteral("d1"))).toDouble();
+            return {QString::number(total, 'f', 2)};
+        }
+        case Report::TempCertificate: {
+            // The dealer tax one registration's certificate prints as realised.
+            const auto certificate = vehicle::VehicleTempRegistrationGateway::certificate(
+                cnn, QStringLiteral("DV15T1"));
+            if (!certificate)
+                return {};
+            return {QString::number(certificate->dealerTax, 'f', 2)};
+        }
+        case Report::TempTaxCollection: {
+            // What the report prints as its total: the sum of its receipts' amounts.
+            double total = 0;
+            for (const db::Recordset::Row &row : vehicle::VehicleTempRegistrationGateway::taxReceipts(
+                     cnn, QDate(1994, 5, 10), QStringLiteral("DVQ1"))
+                     .rows())
+                total += row.last().toDouble();
+            return {QString::number(total, 'f', 2)};
+        }
         case Report::TransWise: {
             cash::CashTransWiseGateway gateway(cnn);
             double lines = 0;
@@ -464,12 +543,17 @@ const Case kCases[] = {
     {"CashReportLicenceTransactions", Report::CashReport, "pelorin.trans", nullptr,
      Twice::SameRows},
     {"CashReportChallans", Report::CashReport, "pelorin.paych", nullptr, Twice::SameRows},
+    {"CashReportPayments", Report::CashReport, "pelorin.paymast", nullptr, Twice::SameRows},
+    {"CashReportPaymentCashiers", Report::CashReport, "pelorin.paymast", "pauserid",
+     Twice::OtherTexts},
     {"HeadWiseDorumHeads", Report::HeadWiseDorum, "action_head", "a_head", Twice::SameRows},
     {"HeadWiseDorumHeadTexts", Report::HeadWiseDorum, "action_head", "a_head", Twice::OtherTexts},
     {"HeadWisePelorinHeads", Report::HeadWisePelorin, "action_head", "a_head", Twice::SameRows},
     {"HeadWisePelorinTransactions", Report::HeadWisePelorin, "pelorin.trans", nullptr,
      Twice::SameRows},
     {"HeadWisePelorinChallans", Report::HeadWisePelorin, "pelorin.paych", nullptr,
+     Twice::SameRows},
+    {"HeadWisePelorinPayments", Report::HeadWisePelorin, "pelorin.paymast", nullptr,
      Twice::SameRows},
     {"HeadWiseQebHeadTexts", Report::HeadWiseQeb, "action_head", "a_head", Twice::OtherTexts},
     {"HeadWiseTempRegHeads", Report::HeadWiseTempReg, "tempreg.action_head", "a_head",
@@ -485,11 +569,17 @@ const Case kCases[] = {
      Twice::SameRows},
     {"CashSummaryLicenceUserNames", Report::CashSummary, "pelorin.usr", "usname,usaname",
      Twice::OtherTexts},
+    {"CashSummaryPayments", Report::CashSummary, "pelorin.paymast", nullptr, Twice::SameRows},
+    {"CashSummaryPaymentCashiers", Report::CashSummary, "pelorin.paymast", "pauserid",
+     Twice::OtherTexts},
     {"LicenceFeesTransactions", Report::LicenceFees, "pelorin.trans", "trabbrv,trname",
      Twice::SameRows},
     {"LicenceFeesTransactionTexts", Report::LicenceFees, "pelorin.trans", "trabbrv,trname",
      Twice::OtherTexts},
     {"LicenceFeesChallans", Report::LicenceFees, "pelorin.paych", nullptr, Twice::SameRows},
+    {"LicenceFeesPayments", Report::LicenceFees, "pelorin.paymast", nullptr, Twice::SameRows},
+    {"LicenceFeesPaymentModes", Report::LicenceFees, "pelorin.paymast", "pamode",
+     Twice::OtherTexts},
     {"AccountStatementHeads", Report::AccountStatement, "action_head", "a_head", Twice::SameRows},
     {"AccountStatementHeadTexts", Report::AccountStatement, "action_head", "a_head",
      Twice::OtherTexts},
@@ -499,6 +589,11 @@ const Case kCases[] = {
      Twice::OtherTexts},
     {"AccountStatementClassTexts", Report::AccountStatement, "vhclass_cd", "cl_desc",
      Twice::OtherTexts},
+    {"AccountStatementPermitApplicants", Report::AccountStatement, "pmtfee_adv", nullptr,
+     Twice::SameRows},
+    {"AccountStatementTaxPayments", Report::AccountStatement, "rd_taxpaid", nullptr,
+     Twice::SameRows},
+    {"TaxTotalsTaxLines", Report::TaxTotals, "rd_tax", nullptr, Twice::SameRows},
     {"UserActivityPurposes", Report::UserActivity, "transaction_mast", "a_desc", Twice::SameRows},
     {"UserActivityPurposeTexts", Report::UserActivity, "transaction_mast", "a_desc",
      Twice::OtherTexts},
@@ -551,6 +646,26 @@ const Case kCases[] = {
     {"ServiceEnquiryPurposeTexts", Report::ServiceEnquiries, "action", "a_desc",
      Twice::OtherTexts},
     {"ServiceEnquiryClasses", Report::ServiceEnquiries, "vhclass_cd", "cl_desc", Twice::SameRows},
+    {"SmartCardStatusPurposes", Report::SmartCardStatus, "transaction_mast", "a_desc",
+     Twice::SameRows},
+    {"SmartCardStatusPurposeTexts", Report::SmartCardStatus, "transaction_mast", "a_desc",
+     Twice::OtherTexts},
+    // One certificate per registration and fee receipt, whatever a code table holds twice.
+    {"TempCertificateClasses", Report::TempCertificates, "rto.v_class_cd", "descr",
+     Twice::SameRows},
+    {"TempCertificateClassTexts", Report::TempCertificates, "rto.v_class_cd", "descr",
+     Twice::OtherTexts},
+    {"TempCertificateColours", Report::TempCertificates, "rto.color_cd", "color",
+     Twice::SameRows},
+    {"TempCertificateMakerNames", Report::TempCertificates, "rto.maker_cd", "descr",
+     Twice::OtherTexts},
+    {"TempCertificateBodies", Report::TempCertificates, "rto.body_cd", "descr", Twice::SameRows},
+    {"HsrpStatusPurposes", Report::HsrpStatus, "transaction_mast", "a_desc", Twice::SameRows},
+    {"HsrpStatusPurposeTexts", Report::HsrpStatus, "transaction_mast", "a_desc",
+     Twice::OtherTexts},
+    {"ReceiptLinePurposes", Report::ReceiptLines, "transaction_mast", "a_desc", Twice::SameRows},
+    {"ReceiptLinePurposeTexts", Report::ReceiptLines, "transaction_mast", "a_desc",
+     Twice::OtherTexts},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMoneyReport, KeylessTables, ::testing::ValuesIn(kCases),
@@ -565,7 +680,7 @@ struct Lacking
 
     const char *name;
     Report report;
-    const char *deletion; ///< deletes the code's rows of its table
+    const char *deletion; ///< deletes the code's rows of its table, or empties their code
 };
 
 class CodesLacking : public MoneyReports, public ::testing::WithParamInterface<Lacking>
@@ -597,10 +712,65 @@ const Lacking kLacking[] = {
      "DELETE FROM action WHERE a_code IN (SELECT pur_cd FROM account"
      " WHERE deal_cd = 'CASHIER1' AND pur_cd NOT IN (99, 100, 200))"},
     {"TransWisePermitPurpose", Report::TransWise, "DELETE FROM paction WHERE pur_cd = 70"},
+    // Payments without a scrutiny number are each a payment of their own.
+    {"CashSummaryUnnumberedPayments", Report::CashSummary,
+     "UPDATE pelorin.paymast SET scrutinyno = NULL"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryMoneyReport, CodesLacking, ::testing::ValuesIn(kLacking),
                          [](const ::testing::TestParamInfo<Lacking> &info) {
+                             return std::string(info.param.name);
+                         });
+
+/// A table of collections that a money report joins to another's rows on their receipt.
+struct Collection
+{
+    friend void PrintTo(const Collection &c, std::ostream *out) { *out << c.name; }
+
+    const char *name;
+    Report report;
+    const char *table;
+    /// What the table's rows add to the report's money: once more when they are held twice.
+    const char *adds;
+};
+
+class JoinedCollections : public MoneyReports, public ::testing::WithParamInterface<Collection>
+{
+};
+
+// Each row of the joined collections counts its own money once, and the rows it is joined to
+// count theirs once, whatever the joined table holds for one receipt.
+TEST_P(JoinedCollections, EachRowAddsItsOwnMoneyOnly)
+{
+    const Collection &c = GetParam();
+    const QStringList before = money(c.report);
+    ASSERT_EQ(before.size(), 1);
+    const double adds = scalar(QLatin1String(c.adds)).toDouble();
+    ASSERT_GT(adds, 0);
+    holdTwice({c.name, c.report, c.table, nullptr, Twice::SameRows});
+    EXPECT_EQ(oneUnderTheOther(money(c.report)),
+              QString::number(before.first().toDouble() + adds, 'f', 2).toStdString());
+}
+
+const Collection kCollections[] = {
+    {"TempTaxCollectionDealerTaxes", Report::TempTaxCollection, "rto.dealer_tax",
+     "SELECT sum(d.dealer_tax) FROM rto.dealer_tax d JOIN rto.temp_registration a"
+     " ON a.receipt_no = d.receipt_no WHERE a.usr_cd = 'DVQ1'"
+     " AND a.receipt_dt >= '1994-05-10' AND a.receipt_dt < '1994-05-11'"},
+    // A certificate's amount realised counts every dealer-tax row of its registration: one
+    // certificate for each of the registration's fee receipts.
+    {"TempCertificateDealerTaxes", Report::TempCertificates, "rto.dealer_tax",
+     "SELECT sum(d.dealer_tax) FROM rto.dealer_tax d"
+     " JOIN rto.temp_registration a ON a.reg_no = d.reg_no"
+     " JOIN rto.reg_account e ON e.reg_no = d.reg_no"
+     " WHERE a.reg_dt >= current_date - 3 AND a.reg_dt < current_date - 2"},
+    // One registration's certificate realises every dealer-tax row of it, as the bulk ones do.
+    {"TempCertificateOneDealerTaxes", Report::TempCertificate, "rto.dealer_tax",
+     "SELECT sum(dealer_tax) FROM rto.dealer_tax WHERE reg_no = 'DV15T1'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMoneyReport, JoinedCollections, ::testing::ValuesIn(kCollections),
+                         [](const ::testing::TestParamInfo<Collection> &info) {
                              return std::string(info.param.name);
                          });
 

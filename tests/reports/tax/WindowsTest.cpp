@@ -5,6 +5,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MaskedDateBox.h"
+#include "platform/ui/Refusals.h"
 #include "platform/ui/ReportListView.h"
 #include "platform/ui/WindowRegistry.h"
 #include "reports/tax/FrmTaxrefund.h"
@@ -322,7 +323,14 @@ TEST_F(Windows, RefundEntryTakesOnlyWhatItsColumnsStore)
     EXPECT_EQ(text("txtOrderBy"), QString(120, QLatin1Char('D')));
     type("txtAmt", QStringLiteral("12345678901234567890"));
     EXPECT_EQ(text("txtAmt"), QStringLiteral("1234567890123"));
-    for (const char *amount : {"-500", "0", "0.004", "12.345", "NaN", "12345678901"}) {
+    // A sign or a letter the box does not take; it says so at the box.
+    type("txtAmt", QStringLiteral("-500"), Qt::Key_unknown);
+    EXPECT_EQ(text("txtAmt"), QStringLiteral("500"));
+    type("txtAmt", QStringLiteral("NaN"), Qt::Key_unknown);
+    EXPECT_EQ(text("txtAmt"), QString());
+    EXPECT_EQ(ui::refusalSaid(child("txtAmt")),
+              QStringLiteral("Only the digits 0 to 9 and the decimal point are taken here. \"N\" was not taken."));
+    for (const char *amount : {"0", "0.004", "12.345", "1.2.3", "12345678901"}) {
         type("txtAmt", QString::fromLatin1(amount));
         click("cmdSave");
         EXPECT_EQ(m_messages.last().text,

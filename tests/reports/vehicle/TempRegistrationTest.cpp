@@ -165,16 +165,16 @@ TEST_F(TempRegistration, CertificateOfAPickedOrTypedMark)
         << printed("lblLab1").toStdString();
     EXPECT_TRUE(printed("lblLab2").contains(QStringLiteral("( amounting Rs. 1200 )")));
     EXPECT_TRUE(printed("lblLab3").contains(QStringLiteral("Lease with NOT APPLICABLE For")));
-    // Of two registration fees the first the table gives is printed, though the other was
-    // taken earlier.
+    // Of two registration fees the earliest taken is printed, as the day's certificates
+    // print it, whichever row the table gives first.
     exec(QStringLiteral("INSERT INTO rto.reg_account (reg_no, receipt_no, log_dt, usr_cd, amnt,"
                         " penalty, service_fee, ops_cd) VALUES ('DV15T2', 'QTF000',"
                         " timestamp '1994-05-09 10:00', 'DVQ2', 100, 0, 40, 'NR')"));
     qeb::test::clickThroughWindow(button("cmdReport"));
     ASSERT_EQ(m_previews.size(), 4u);
     EXPECT_TRUE(printed("lblLab2").endsWith(
-        QStringLiteral("( amounting Rs. 200 ) as applicable is realised  vide receipt no QTF002"
-                       " dated 10/05/1994.")))
+        QStringLiteral("( amounting Rs. 140 ) as applicable is realised  vide receipt no QTF000"
+                       " dated 09/05/1994.")))
         << printed("lblLab2").toStdString();
     marks->setEditText(QStringLiteral("DV15T3"));
     expectRefusal("cmdReport", QStringLiteral("Record not found for this Reg. No. "), nullptr,

@@ -180,6 +180,83 @@ TEST_F(RegistrationBooks, ABookIsNamedByItsPrefixAsItsReceiptsCarryIt)
     EXPECT_FALSE(reg().getDuplicateBookNo(QStringLiteral("AB"), 150, 160));
 }
 
+// A book whose row keeps blanks at the ends of its prefix (an older master stored " AB", or one
+// was typed so) draws AB101; every maintenance finds it by that name, as by the stored one, and
+// a book issued now is stored under the name.
+TEST_F(RegistrationBooks, ABookIsNamedByItsPrefixWithoutTheBlanksAtItsEnds)
+{
+    enum class Op { Reset, Delete, Expire, Restore, Update, ExpiryList };
+    struct Case
+    {
+        const char *name;
+        const char *stored;  ///< the prefix the row of 101-200 of U1 keeps, at 101
+        const char *expired; ///< the row's mark
+        const char *given;   ///< the prefix the maintenance names
+        Op op;
+        double value;
+        Refusal refusal;
+        QStringList after;
+        const char *drawn; ///< by U1 afterwards; "none" when no book gives
+        QStringList skippedRows = {};
+    };
+    const Case cases[] = {
+        {"a blank in front, reset", " AB", "", "AB", Op::Reset, 151, Refusal::None, {" AB 101-200 151 U1 ."}, "AB151",
+         {"SKIPPED|AB150|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"a blank in front, deleted", " AB", "", "AB", Op::Delete, 0, Refusal::None, {}, "none"},
+        {"a blank in front, expired", " AB", "", "AB", Op::Expire, 0, Refusal::None, {" AB 101-200 101 U1 Y"}, "none"},
+        {"a blank in front, restored", " AB", "Y", "AB", Op::Restore, 0, Refusal::None, {" AB 101-200 101 U1 ."},
+         "AB101"},
+        {"a blank in front, its last number changed", " AB", "", "AB", Op::Update, 300, Refusal::None,
+         {" AB 101-300 101 U1 ."}, "AB101"},
+        {"a blank in front, in the expiry list", " AB", "", "AB", Op::ExpiryList, 0, Refusal::None,
+         {" AB 101-200 101 U1 Y"}, "none"},
+        {"blanks at both ends, named with others", "  AB ", "", " AB  ", Op::Expire, 0, Refusal::None,
+         {"  AB  101-200 101 U1 Y"}, "none"},
+        {"stored as its name, named with blanks", "AB", "", " AB ", Op::Reset, 111, Refusal::None,
+         {"AB 101-200 111 U1 ."}, "AB111", {"SKIPPED|AB110|0.00|0.00|0|U1|SKIPPED|t|t"}},
+        {"a blank inside is another book", " A B", "", "AB", Op::Expire, 0, Refusal::NotFound, {" A B 101-200 101 U1 ."},
+         "A B101"},
+        {"a blank inside, in the expiry list", " A B", "", "AB", Op::ExpiryList, 0, Refusal::NotFound,
+         {" A B 101-200 101 U1 ."}, "A B101"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cnn().exec(QStringLiteral("DELETE FROM rcptno_mast"));
+        cnn().exec(QStringLiteral("DELETE FROM account_cancel WHERE a_reg_no = 'SKIPPED'"));
+        book(QString::fromLatin1(c.stored), 101, 101, 200, QStringLiteral("U1"), QString::fromLatin1(c.expired));
+        const QString given = QString::fromLatin1(c.given);
+        const auto maintain = [&](vehiclerecord::BookAction action) {
+            return reg().updateBook(action, given, 101, 200, QStringLiteral("U1"), c.value);
+        };
+        vehiclerecord::Outcome outcome;
+        switch (c.op) {
+        case Op::Reset: outcome = maintain(vehiclerecord::BookAction::Reset); break;
+        case Op::Delete: outcome = maintain(vehiclerecord::BookAction::Delete); break;
+        case Op::Expire: outcome = maintain(vehiclerecord::BookAction::Expire); break;
+        case Op::Restore: outcome = maintain(vehiclerecord::BookAction::Restore); break;
+        case Op::Update: outcome = maintain(vehiclerecord::BookAction::Update); break;
+        case Op::ExpiryList: outcome = reg().updateReceiptMaster({given}, {QStringLiteral("U1")}, {}, 0, {}, 0, true); break;
+        }
+        EXPECT_EQ(outcome.refusal, c.refusal) << outcome.detail.toStdString();
+        EXPECT_EQ(books(), c.after);
+        EXPECT_EQ(skipped(), c.skippedRows);
+        EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U1")).value_or(QStringLiteral("none")), QString::fromLatin1(c.drawn));
+    }
+
+    // The overlap check and the issue name the book so too; the new book is stored under its name.
+    cnn().exec(QStringLiteral("DELETE FROM rcptno_mast"));
+    book(QStringLiteral(" AB"), 101, 101, 200, QStringLiteral("U1"));
+    EXPECT_TRUE(reg().getDuplicateBookNo(QStringLiteral("AB"), 150, 160));
+    EXPECT_TRUE(reg().getDuplicateBookNo(QStringLiteral("AB "), 150, 160));
+    EXPECT_FALSE(reg().getDuplicateBookNo(QStringLiteral("A B"), 150, 160));
+    EXPECT_EQ(reg().updateReceiptMaster({}, {}, QStringLiteral("AB"), 150, QStringLiteral("U2"), 160, false, 150).refusal,
+              Refusal::RangeIssued);
+    EXPECT_TRUE(test::doneWith(
+        reg().updateReceiptMaster({}, {}, QStringLiteral("  CD "), 1, QStringLiteral("U2"), 100, false, 1)));
+    EXPECT_EQ(books(), (QStringList{" AB 101-200 101 U1 .", "CD 1-100 1 U2 ."}));
+    EXPECT_EQ(reg().getNewMloRcpt(QStringLiteral("U2")), QStringLiteral("CD1"));
+}
+
 // A number once given is never given again: a reset goes only forwards and records a number
 // of its own book as skipped, and the numbers a book gave past a lowered last number stay its.
 TEST_F(RegistrationBooks, NoReceiptNumberIsGivenTwiceByAResetOrALoweredBook)

@@ -6,12 +6,15 @@
 
 #include "vehiclerecord/RegistrationVerificationGateway.h"
 #include "vehiclerecord/clsRegistration.h"
+#include "vehiclerecord/tax/ClsTaxSlab.h"
+#include "vehiclerecord/tax/TaxSlabReceiptGateway.h"
 #include "app/ReceiptLock.h"
 #include "platform/db/Connections.h"
 #include "platform/db/KeyLock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
+#include <QDate>
 #include <QList>
 #include <QSet>
 
@@ -28,14 +31,21 @@ using RegistrationAtOnce = test::WindowFixture;
 constexpr int kDesks = 4;
 constexpr int kEach = 6;
 
+/// Every registration book expired but a common one of @p prefix, at @p current of 1..999.
+void onlyCommonBook(const QString &prefix, int current)
+{
+    db::cnnMain().exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
+    db::cnnMain().exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
+                                      " VALUES (?, 1, ?, 999, '-All-', current_date)"),
+                       {prefix, current});
+}
+
 } // namespace
 
 TEST_F(RegistrationAtOnce, DrawsAllotmentsCertificateTemporaryAndApplicationNumbersAreUnique)
 {
     // One common book, and a series whose first numbers are taken here and there.
-    exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
-    exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
-                        " VALUES ('CC', 1, 101, 999, '-All-', current_date)"));
+    onlyCommonBook(QStringLiteral("CC"), 101);
     exec(QStringLiteral("INSERT INTO up_mast (cat, seri, alpha, num) VALUES ('CX', 'CX18', 'Q', 1)"));
     exec(QStringLiteral("INSERT INTO owner (regn_no) VALUES ('CX18Q 0002'), ('CX18Q 0005')"));
     exec(QStringLiteral("INSERT INTO fancy_register (regn_no) VALUES ('CX18Q 0003')"));
@@ -330,4 +340,69 @@ TEST_F(RegistrationAtOnce, TwoFirstEntriesOfOneServiceOpenOneStep)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM temp_aprove WHERE recp_no = 'RGX00054'")), 1);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT deal_cd FROM temp_aprove WHERE recp_no = 'RGX00054'")), QStringLiteral("DESK2"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM verify_dtls WHERE rcpt_no = 'RGX00054'")), 1);
+}
+
+// A new registration paying its road tax, and a road-tax posting of the same vehicle, each
+// drawing from the one common book. The posting holds the vehicle while it waits for another
+// vehicle of its collection; the registration is started meanwhile. Each takes the vehicle
+// before a book's row, so the registration waits for the posting, which then draws and ends:
+// neither holds what the other waits for, and both are written.
+TEST_F(RegistrationAtOnce, ANewRegistrationAndARoadTaxPostingOfOneVehicleBothGoThrough)
+{
+    onlyCommonBook(QStringLiteral("LK"), 1);
+    exec(QStringLiteral("DELETE FROM action_head WHERE pur_cd = '19'"));
+    exec(QStringLiteral("INSERT INTO action_head (pur_cd, acct_type) VALUES ('19', 'R')"));
+    const QString vehicle = QStringLiteral("LK01  0001");
+    const QString later = QStringLiteral("LK99  0001"); // locked after the vehicle
+    const auto quarter = [](const QString &number) {
+        return number + QStringLiteral("=>58=>Q=>01-Jan-2023=>31-Mar-2023=>0=>300=>0=>0=>0=>0=>False=>0=>0=>0");
+    };
+
+    TaxPosting posting;
+    NewVehicleOutcome registration;
+    {
+        test::Desks desks(m_db);
+        db::Transaction held(db::cnnMain());
+        TaxSlabReceiptGateway::lockVehicles(db::cnnMain(), {later});
+        desks.start([&](db::Connection &cnn, int) {
+            QString day = QStringLiteral("10-Apr-2024");
+            posting = ClsTaxSlab(cnn).UpdateRoadTax({quarter(vehicle), quarter(later)}, day, QStringLiteral("LKCASH1"),
+                                                    QStringLiteral("C"), {}, {});
+        });
+        ASSERT_TRUE(desks.waitForLock(db::cnnMain(), 0, test::Desks::Blocker::Watcher));
+        desks.start([&](db::Connection &cnn, int) {
+            NewVehicle v;
+            v.vehNo = vehicle;
+            v.rcptDt = QDate(2024, 4, 10);
+            v.regDate = QDate(2024, 4, 10);
+            v.userName = QStringLiteral("LKCASH2");
+            v.oName = QStringLiteral("NEW OWNER");
+            v.chasiNo = QStringLiteral("LKCH1");
+            v.payMode = QStringLiteral("C");
+            v.taxMode = QStringLiteral("L");
+            v.regnType = QStringLiteral("N");
+            v.otherOffDtls = {QString(), QString(), QString(), QString()};
+            v.draftDtls = {QString()};
+            v.feeCodes = {19};
+            v.fees = {300};
+            v.fines = {0};
+            v.feeFromDt = {QDate()};
+            v.feeUptoDt = {QDate()};
+            v.roadTaxVals = QList<double>(11, 0.0);
+            v.roadTaxVals[0] = 5000;
+            v.roadTaxVals[4] = 5000;
+            v.rdTaxFrom = QDate(2024, 4, 10);
+            v.rdTaxUpto = QDate(2039, 4, 9);
+            registration = clsRegistration(cnn).updateNewVehicle(v);
+        });
+        // The registration waits for the vehicle the posting holds.
+        ASSERT_TRUE(desks.waitForLock(db::cnnMain(), 1));
+        held.commit();
+        desks.join();
+    }
+    EXPECT_TRUE(posting.done()) << posting.text().toStdString();
+    EXPECT_EQ(posting.receipts, (QStringList{QStringLiteral("LK1"), QStringLiteral("LK2")}));
+    EXPECT_TRUE(test::doneWith(registration.result, QStringLiteral("LK3")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax WHERE r_reg_no = ?"), {vehicle}), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'LK'")), 4);
 }
