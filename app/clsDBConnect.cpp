@@ -8,6 +8,7 @@
 #include "app/KeptReceipts.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OwnTablesUpkeep.h"
+#include "app/ProgramObjects.h"
 #include "app/SchemaCatalogue.h"
 #include "app/ScratchTablesUpkeep.h"
 #include "platform/db/Connections.h"
@@ -33,6 +34,23 @@ QString &strConnection()
 int databaseTypeFromSetting(const QString &storedType)
 {
     return storedType.trimmed().compare(kDatabaseTypeName, Qt::CaseInsensitive) == 0 ? 2 : 1;
+}
+
+QString privilegedLogInMessage()
+{
+    return QStringLiteral("This program works only with a database log-in that may do no more "
+                          "than the program's own. The log-in in the settings may do more, so "
+                          "the connection was closed before anything ran.\nThe details say which "
+                          "role and which object or right decided it, and what to change; once "
+                          "that is changed, start the program again and enter the connection.");
+}
+
+QString refusalDetails(const QList<db::RightsRefusal> &refusals)
+{
+    QStringList lines;
+    for (const db::RightsRefusal &refusal : refusals)
+        lines << QStringLiteral("%1\nTo change: %2").arg(refusal.decided, refusal.change);
+    return lines.join(QStringLiteral("\n\n"));
 }
 
 db::Recordset &rsCommon()
@@ -85,18 +103,18 @@ int clsDBConnect::dbConnect()
 void clsDBConnect::CONNECT()
 {
     db::Connection &cnn = db::cnnMain();
+    const QString schema = globals().strDlSchema.trimmed();
     // The upkeep runs whatever the log-in's search path finds: on a stronger log-in than the
     // program's own, what another log-in planted there would run with those rights.
     const db::OpenStatus status = cnn.open(db::ConnectionParams::fromString(strConnection()),
                                            strUserID, strPassword, db::SearchPath::Server,
-                                           db::LogIn::Ordinary);
+                                           db::LogIn::Ordinary, programObjects(schema));
     if (status != db::OpenStatus::Opened)
         throw ConnectError(cnn.openError(), status);
     // Each step catches its own failures: the upkeep never stops a logon, but what failed
     // is kept for the operator and the server's words go to standard error.
     m_upkeepFailures.clear();
     m_notice = {};
-    const QString schema = globals().strDlSchema.trimmed();
     QList<UpkeepResult> results;
     std::optional<SchemaCatalogue> catalogue;
     try {
@@ -140,13 +158,17 @@ QString clsDBConnect::upkeepMessage() const
 }
 
 bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUserName,
-                                  const QString &strPasswd)
+                                  const QString &strPasswd, const QString &licenceSchema)
 {
     db::Connection &cnn = db::cnnTest();
     if (cnn.isOpen())
         cnn.close();
-    return cnn.open(db::ConnectionParams::fromString(strCnnStr), strUserName, strPasswd)
-        == db::OpenStatus::Opened;
+    // The same check as the logon's, so that a log-in the logon would refuse is refused here,
+    // with the same reason, before the settings are stored.
+    m_testStatus = cnn.open(db::ConnectionParams::fromString(strCnnStr), strUserName, strPasswd,
+                            db::SearchPath::Server, db::LogIn::Ordinary,
+                            programObjects(licenceSchema.trimmed()));
+    return m_testStatus == db::OpenStatus::Opened;
 }
 
 bool clsDBConnect::killCnn()

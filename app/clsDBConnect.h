@@ -16,6 +16,12 @@ inline constexpr QLatin1String kDatabaseTypeName{"PostgreSQL"};
 /// 2 (this program's dialect) when @p storedType names PostgreSQL in any letter case, else 1.
 int databaseTypeFromSetting(const QString &storedType);
 
+/// What the logon and the settings window's test say of a log-in that may do more than the
+/// program's own (db::OpenStatus::Privileged); the box's details say what decided it.
+QString privilegedLogInMessage();
+/// Those details: each thing that decided (the first few), with what to change.
+QString refusalDetails(const QList<db::RightsRefusal> &refusals);
+
 /// Opening cnnMain failed; status tells whether the server could be reached at all.
 class ConnectError : public db::DbError
 {
@@ -88,9 +94,14 @@ public:
     /// After a connect: what the owners of the receipts' tables should make, where it was told
     /// at this connect (once for a database: tellKeptIndexesToMake()); empty otherwise.
     const KeptIndexNotice &upkeepNotice() const { return m_notice; }
-    /// True when a connection with these values opens; the test connection stays open.
+    /// True when a connection with these values opens and its log-in may do no more than the
+    /// program's own (the logon's check, for the licence schema @p licenceSchema); the test
+    /// connection stays open.
     bool testConnection(const QString &strCnnStr, const QString &strUserName,
-                        const QString &strPasswd);
+                        const QString &strPasswd, const QString &licenceSchema = {});
+    /// How the last testConnection() ended; db::OpenStatus::Privileged for a log-in refused
+    /// for its rights, whose reasons db::cnnTest() keeps (openError(), refusals()).
+    db::OpenStatus lastTestStatus() const { return m_testStatus; }
     /// Closes the shared recordset and cnnMain.
     bool killCnn();
     /// The server's date as "dd-MMM-yyyy"; throws db::DbError when it cannot be read.
@@ -99,6 +110,7 @@ public:
 private:
     QStringList m_upkeepFailures;
     UpkeepProgress m_progress;
+    db::OpenStatus m_testStatus = db::OpenStatus::Refused;
     KeptIndexNotice m_notice;
 };
 

@@ -3,10 +3,13 @@
 #include "app/frmSettings.h"
 
 #include "app/Guarded.h"
+#include "app/LicenceSchema.h"
 #include "app/StartUp.h"
 #include "app/StoredSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionParams.h"
+#include "platform/db/Connections.h"
+#include "platform/db/DbError.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowRegistry.h"
@@ -46,9 +49,18 @@ void cancelProgram(const QString &question, void (*forget)())
     endProgramNow(0);
 }
 
-void notifyFailedTest(const QString &text, QLineEdit *user, QLineEdit *password)
+/// A failed test: a log-in refused for its rights is told as the logon tells it, with what
+/// decided it in the box's details and on standard error; any other failure with @p text.
+void notifyFailedTest(const clsDBConnect &connection, const QString &text, QLineEdit *user,
+                      QLineEdit *password)
 {
-    Messages::information(text);
+    if (connection.lastTestStatus() == db::OpenStatus::Privileged) {
+        logFailure("the connection test", db::DbError(db::cnnTest().openError()));
+        Messages::detailed(ui::MessageKind::Critical, privilegedLogInMessage(),
+                           refusalDetails(db::cnnTest().refusals()));
+    } else {
+        Messages::information(text);
+    }
     user->clear();
     password->clear();
 }
@@ -202,12 +214,14 @@ void frmSettings::testConnection()
     strRcConnection = connectionStringOf(m_rc, false);
     if (!objDbConnect)
         objDbConnect = std::make_unique<clsDBConnect>();
-    if (!objDbConnect->testConnection(strRcConnection, m_rc.user->text(), m_rc.password->text())) {
+    // The licence user box names the licence schema the logon will use.
+    if (!objDbConnect->testConnection(strRcConnection, m_rc.user->text(), m_rc.password->text(),
+                                      m_dl.user->text())) {
         // A failed test must not leave an earlier success standing for Apply.
         blnRcTested = false;
         cmdApply->setEnabled(false);
-        notifyFailedTest(QStringLiteral("Sorry The Connection Failed. Try Again."), m_rc.user,
-                         m_rc.password);
+        notifyFailedTest(*objDbConnect, QStringLiteral("Sorry The Connection Failed. Try Again."),
+                         m_rc.user, m_rc.password);
         return;
     }
     if (chkPelorin->isChecked() && m_dl.user->text() == m_rc.user->text()) {
@@ -273,11 +287,12 @@ void frmSettings::testDlOnlyConnection()
     strDlConnection = connectionStringOf(m_dlOnly, false);
     if (!objDbConnect)
         objDbConnect = std::make_unique<clsDBConnect>();
+    // The licence-only logon's connection knows the licence schema the program runs with.
     if (!objDbConnect->testConnection(strDlConnection, m_dlOnly.user->text(),
-                                      m_dlOnly.password->text())) {
+                                      m_dlOnly.password->text(), licenceSchema())) {
         blnDlTested = false;
-        notifyFailedTest(QStringLiteral("Sorry The Connection Failed. Try Again"), m_dlOnly.user,
-                         m_dlOnly.password);
+        notifyFailedTest(*objDbConnect, QStringLiteral("Sorry The Connection Failed. Try Again"),
+                         m_dlOnly.user, m_dlOnly.password);
         return;
     }
     Messages::information(QStringLiteral("The Connection Was Successfull!! Click Apply button."));

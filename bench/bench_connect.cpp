@@ -11,16 +11,18 @@
 // are what the server saw of schema changes and row writes during the measured rounds
 // (both 0 on an up-to-date database); "budget_ms" what a whole logon (program_ms) is to stay
 // within on the demo database. BM_CheckOfTheLogIn opens the logon's connection with the check
-// of its log-in and, alternately, without it: its time is the checked opening, "unchecked_ms"
-// the other and "check_ms" the check's own share of a logon; /0 for the program's log-in,
-// which no other log-in may plant for in the demo, /1 for the licence-only logon's, weighed
-// against the program's role, and /2 the program's again once the database also holds 1,500
-// more tables, empty, each with two indexes (the check's plan is costed by the catalogue's
-// size, and a plan costed high enough is compiled by a server that compiles plans).
+// of its log-in (for what the program names) and, alternately, without it: its time is the
+// checked opening, "unchecked_ms" the other and "check_ms" the check's own share of a logon; /0
+// for the program's log-in, which no other log-in may plant for in the demo, /1 for the
+// licence-only logon's, weighed against the program's own, and /2 the program's again once the
+// database also holds 1,500 more tables, empty, each with two indexes (the check's plan is
+// costed by the catalogue's size, and a plan costed high enough is compiled by a server that
+// compiles plans).
 #include "app/Globals.h"
 #include "app/MasterDataUpkeep.h"
 #include "app/OfficeHeading.h"
 #include "app/OwnTablesUpkeep.h"
+#include "app/ProgramObjects.h"
 #include "app/clsDBConnect.h"
 #include "bench/BenchServer.h"
 #include "bench/Paired.h"
@@ -152,7 +154,8 @@ void BM_CheckOfTheLogIn(benchmark::State &state)
     const auto open = [&](db::LogIn logIn) {
         QElapsedTimer clock;
         clock.start();
-        if (cnn.open(g_server->params(), user, password, db::SearchPath::Server, logIn)
+        if (cnn.open(g_server->params(), user, password, db::SearchPath::Server, logIn,
+                     app::programObjects(QStringLiteral("pelorin")))
             != db::OpenStatus::Opened)
             throw std::runtime_error("cannot connect");
         const qint64 spent = clock.nsecsElapsed();

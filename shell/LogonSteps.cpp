@@ -21,20 +21,6 @@
 
 namespace qeb::shell {
 
-QString privilegedLogInMessage()
-{
-    return QStringLiteral("This program works only with its own database log-in. The log-in "
-                          "in the settings may do more (the server's superuser, the database's "
-                          "owner, a role that may create roles or databases, replicate the "
-                          "server or bypass row security, a member of one of the server's "
-                          "predefined roles, or a role given rights on schemas, functions, "
-                          "foreign servers, the server's catalogue, parameters, the office's "
-                          "tables or other objects that another log-in which may create or own "
-                          "objects in the database lacks), so the connection was closed before "
-                          "anything ran.\nAsk the administrator for the program's log-in and "
-                          "enter it in the settings.");
-}
-
 bool connectWithSettings(const app::RcSettings &settings)
 {
     app::clsDBConnect connection;
@@ -91,7 +77,9 @@ bool connectWithSettings(const app::RcSettings &settings)
     if (result == app::clsDBConnect::Unreachable) {
         ui::Messages::critical(QStringLiteral("Please Check Whether Database Server is on?"));
     } else if (result == app::clsDBConnect::Privileged) {
-        ui::Messages::critical(privilegedLogInMessage());
+        // The details name what decided, for whoever looks after the database.
+        ui::Messages::detailed(ui::MessageKind::Critical, app::privilegedLogInMessage(),
+                               app::refusalDetails(db::cnnMain().refusals()));
         app::deleteRcSettings();
     } else {
         ui::Messages::critical(QStringLiteral("Sorry connection failed.\n"

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ErrorText.h"
 #include "platform/db/PgValues.h"
+#include "platform/db/JsonRows.h"
 #include "platform/db/RightsCheck.h"
 #include "platform/db/StatementLog.h"
 
@@ -163,11 +164,13 @@ public:
     ~Session() { finish(); }
 
     void setSettings(const ConnectionParams &params, const QString &user, const QString &password,
-                     SearchPath path, LogIn logIn)
+                     SearchPath path, LogIn logIn, const ProgramObjects &own)
     {
         m_keys.clear();
         m_values.clear();
         m_logIn = logIn;
+        if (logIn == LogIn::Ordinary)
+            m_check = rightsCheck(own);
         auto add = [this](const char *key, const QString &value) {
             if (!value.isEmpty()) {
                 m_keys.emplace_back(key);
@@ -202,35 +205,61 @@ public:
         values.push_back(nullptr);
         m_privileged = false;
         m_refusal.clear();
+        m_refusals.clear();
         m_pg = PQconnectdbParams(keys.data(), values.data(), 0);
         return m_pg && PQstatus(m_pg) == CONNECTION_OK;
     }
 
     LogIn logIn() const { return m_logIn; }
+    /// The check of an ordinary log-in's rights (LogIn::Ordinary) for what the program names.
+    const Statement &check() const { return m_check; }
 
     /// Whether @p check, the outcome of the statement of rights, says the log-in may do no
-    /// more than an ordinary one; otherwise the session is ended and the refusal kept.
-    bool keepIfOrdinary(const Outcome &check)
+    /// more than an ordinary one (no row); otherwise the session is ended and the refusal
+    /// kept, with what decided it as @p words (the outcome of the statement that describes the
+    /// check's rows) says.
+    bool keepIfOrdinary(const Outcome &check, const Outcome *words)
     {
-        if (!check.error.isEmpty() || !check.rows || PQntuples(check.rows.get()) != 1) {
+        const PGresult *rows = check.rows.get();
+        if (!check.error.isEmpty() || !rows) {
             m_refusal = QStringLiteral("The rights of the log-in could not be read: ")
                         + (check.error.isEmpty() ? QStringLiteral("the server sent no answer.")
                                                  : check.error);
-        } else if (qstrcmp(PQgetvalue(check.rows.get(), 0, 0), "f") != 0) {
+        } else if (PQntuples(rows) != 0) {
             m_privileged = true;
-            m_refusal = QStringLiteral("The log-in \"%1\" may do more than the program's own: "
-                                       "it is the server's superuser, owns the database, may "
-                                       "create roles or databases, bypasses row security, may "
-                                       "replicate the server, is a member of one of the "
-                                       "server's predefined roles or of such a role, or may "
-                                       "do something that a log-in which may create or own "
-                                       "objects in the database may not.")
-                            .arg(QString::fromUtf8(PQuser(m_pg)));
+            const QString login = QString::fromUtf8(PQuser(m_pg));
+            m_refusal = QStringLiteral("The log-in \"%1\" may do more than the program's own:")
+                            .arg(login);
+            const PGresult *described = words ? words->rows.get() : nullptr;
+            if (!described) {
+                m_refusal += QStringLiteral(" what decided it could not be read: %1")
+                                 .arg(words ? words->error : QString());
+            }
+            for (const QStringList &row : textRows(described)) {
+                const RightsRefusal refusal = rightsRefusal(row, login);
+                m_refusals << refusal;
+                m_refusal +=
+                    QStringLiteral("\n- %1 To change: %2").arg(refusal.decided, refusal.change);
+            }
         } else {
             return true;
         }
         finish();
         return false;
+    }
+
+    /// Every row of @p rows, each value as text (a null QString for NULL).
+    static QList<QStringList> textRows(const PGresult *rows)
+    {
+        QList<QStringList> text;
+        for (int r = 0; rows && r < PQntuples(rows); ++r) {
+            QStringList row;
+            for (int c = 0; c < PQnfields(rows); ++c)
+                row << (PQgetisnull(rows, r, c) ? QString()
+                                                : QString::fromUtf8(PQgetvalue(rows, r, c)));
+            text << row;
+        }
+        return text;
     }
 
     /// True when the last connect() was refused for the log-in's rights.
@@ -281,6 +310,8 @@ public:
     /// Why connect() ended a session the server had let in (the log-in's rights), in the
     /// program's words; empty when it did not.
     QString refusal() const { return m_refusal; }
+    /// What decided that connect() refused the log-in for its rights.
+    QList<RightsRefusal> refusals() const { return m_refusals; }
 
     bool isBroken() const { return !m_pg || m_ended || PQstatus(m_pg) != CONNECTION_OK; }
 
@@ -604,6 +635,8 @@ private:
     LogIn m_logIn = LogIn::Any;
     bool m_privileged = false;
     QString m_refusal;  ///< why connect() ended a session the server had let in
+    QList<RightsRefusal> m_refusals;
+    Statement m_check{QString()};
     std::vector<QByteArray> m_keys;
     std::vector<QByteArray> m_values;
     QHash<QString, Statement> m_texts; ///< the statements of texts run as plain QStrings
@@ -625,15 +658,18 @@ Connection::~Connection()
 }
 
 OpenStatus Connection::open(const ConnectionParams &params, const QString &user,
-                            const QString &password, SearchPath path, LogIn logIn)
+                            const QString &password, SearchPath path, LogIn logIn,
+                            const ProgramObjects &own)
 {
     close();
     m_openError.clear();
+    m_refusals.clear();
     m_statements = 0;
     auto session = std::make_unique<Session>();
-    session->setSettings(params, user, password, path, logIn);
+    session->setSettings(params, user, password, path, logIn, own);
     if (!connectSession(*session)) {
         m_openError = session->connectionError();
+        m_refusals = session->refusals();
         session->forgetSettings();
         if (session->privileged())
             return OpenStatus::Privileged;
@@ -651,11 +687,23 @@ bool Connection::connectSession(Session &session)
         return true;
     // Before anything else runs on the session, and seen as every other statement is, so
     // whatever replays what was sent sends it too.
-    StatementLog *const log = announce(rightsCheck().sql(), {});
-    const Outcome check = session.execute(rightsCheck(), {});
+    StatementLog *const log = announce(session.check().sql(), {});
+    const Outcome check = session.execute(session.check(), {});
     if (log && check.error.isEmpty())
         log->answered(check.rows.get());
-    return session.keepIfOrdinary(check);
+    if (!check.error.isEmpty() || !check.rows || PQntuples(check.rows.get()) == 0)
+        return session.keepIfOrdinary(check, nullptr);
+    // What decided it, in words, read on the same session before it ends: only a refused
+    // log-in's session asks, so the check itself is planned without the words.
+    QList<QVariantList> answer;
+    for (const QStringList &row : Session::textRows(check.rows.get()))
+        answer << QVariantList(row.cbegin(), row.cend());
+    const Params described{jsonRows(rightsCheckColumns(), answer)};
+    StatementLog *const told = announce(rightsDescription().sql(), described);
+    const Outcome words = session.execute(rightsDescription(), described);
+    if (told && words.error.isEmpty())
+        told->answered(words.rows.get());
+    return session.keepIfOrdinary(check, &words);
 }
 
 StatementLog *Connection::announce(const QString &sql, const Params &params)
@@ -702,8 +750,10 @@ int Connection::preparedCount() const
 
 void Connection::reopen(const QString &sql)
 {
+    m_refusals.clear();
     if (connectSession(*m_session))
         return;
+    m_refusals = m_session->refusals();
     // The operator reads what happened and what to do; the client library's own text is for
     // whoever looks after the workstation and the server.
     std::fprintf(stderr,

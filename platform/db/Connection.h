@@ -3,6 +3,7 @@
 
 #include "platform/db/ConnectionParams.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RightsCheck.h"
 #include "platform/db/Statement.h"
 
 #include <QString>
@@ -35,13 +36,15 @@ enum class LogIn {
     Any, ///< whatever the role may do (the role administration's typed log-in, tests' set-up)
     /// Not the server's superuser, nor a role that may create roles or databases, replicate
     /// the server or bypass row security, nor a member of any of the server's predefined roles
-    /// (pg_read_all_data, pg_signal_backend, pg_database_owner for the database's owner, ...),
-    /// nor a member of such a role (it could become that role), nor one that may do, through
-    /// any role it may become, something that another log-in which may create or own objects
-    /// in the database may not (platform/db/RightsCheck.h). Checked as the connection opens,
-    /// and opens again, before anything else runs on it, by a statement that is traced,
-    /// logged and counted as every other: whatever another log-in has planted where this one
-    /// looks names up (an operator, a trigger) would run with those rights.
+    /// (pg_read_all_data, pg_signal_backend, ...; pg_database_owner is only the database's
+    /// owner), nor a member of such a role (it could become that role), nor one the server
+    /// gives a setting only a superuser may make; nor one that may do, through any role it may
+    /// become, something that none of the program's own (the owners of what it names,
+    /// ProgramObjects) may, or that another log-in which may plant objects in the database
+    /// may not (platform/db/RightsCheck.h). Checked as the connection opens, and opens again,
+    /// before anything else runs on it, by a statement that is traced, logged and counted as
+    /// every other: whatever another log-in has planted where this one looks names up (an
+    /// operator, a trigger) would run with those rights.
     Ordinary,
 };
 
@@ -81,13 +84,18 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    /// @p path and @p logIn hold for the whole session, also after the connection is opened
-    /// again.
+    /// @p path, @p logIn and @p own (what the program names, for LogIn::Ordinary) hold for the
+    /// whole session, also after the connection is opened again.
     OpenStatus open(const ConnectionParams &params, const QString &user, const QString &password,
-                    SearchPath path = SearchPath::Server, LogIn logIn = LogIn::Any);
+                    SearchPath path = SearchPath::Server, LogIn logIn = LogIn::Any,
+                    const ProgramObjects &own = {});
     /// The client library's text of the last failed open (a password field it quotes is
-    /// masked), or why a privileged log-in was refused.
+    /// masked), or why a privileged log-in was refused: "The log-in "NAME" may do more than
+    /// the program's own:" and a line for each of refusals().
     QString openError() const { return m_openError; }
+    /// What decided that the last open refused the log-in for its rights (OpenStatus::
+    /// Privileged), the first few; empty otherwise.
+    QList<RightsRefusal> refusals() const { return m_refusals; }
     void close();
     /// True from a successful open() until close(), also while the server has dropped the
     /// connection and the next statement is to open it again.
@@ -159,6 +167,7 @@ private:
 
     QString m_name;
     QString m_openError;
+    QList<RightsRefusal> m_refusals;
     QString m_lastError;
     std::unique_ptr<Session> m_session;
     Tracer m_tracer;

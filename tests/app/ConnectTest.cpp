@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 #include "AppDbFixture.h"
 
+#include "app/ProgramObjects.h"
 #include "app/clsDBConnect.h"
 #include "platform/db/Recordset.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
 
 using namespace qeb;
 using namespace qeb::app;
@@ -151,6 +156,94 @@ TEST_F(Connect, TestConnectionKeepsOnlyTheLastSuccessfulOneOpen)
     // The password is never part of what the connection reports.
     EXPECT_FALSE(db::cnnTest().openError().contains(QStringLiteral("bad")));
     EXPECT_FALSE(cnn().isOpen());
+}
+
+// The settings' test runs the logon's check, for the licence schema of the settings: a log-in
+// the logon would refuse is refused there, with the same reasons.
+TEST_F(Connect, TestConnectionRefusesWhatTheLogonRefuses)
+{
+    m_db.adminExec(QStringLiteral("GRANT CREATE ON SCHEMA public TO PUBLIC"));
+    EXPECT_FALSE(m_connection.testConnection(connectionString(), test::TestDatabase::appUser(),
+                                             test::TestDatabase::appPassword(),
+                                             QStringLiteral("pelorin")));
+    EXPECT_EQ(m_connection.lastTestStatus(), db::OpenStatus::Privileged);
+    EXPECT_FALSE(db::cnnTest().isOpen());
+    ASSERT_FALSE(db::cnnTest().refusals().isEmpty());
+    EXPECT_EQ(db::cnnTest().refusals().at(0).change,
+              QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC."));
+    const QString details = refusalDetails(db::cnnTest().refusals());
+    EXPECT_TRUE(details.startsWith(db::cnnTest().refusals().at(0).decided
+                                   + QStringLiteral("\nTo change: REVOKE CREATE ON SCHEMA public"
+                                                    " FROM PUBLIC.")))
+        << details.toStdString();
+    m_connection.UserName(test::TestDatabase::appUser());
+    m_connection.UserPassword(test::TestDatabase::appPassword());
+    m_connection.setConnectionString(connectionString());
+    EXPECT_EQ(m_connection.dbConnect(), clsDBConnect::Privileged);
+    EXPECT_EQ(cnn().refusals(), db::cnnTest().refusals());
+
+    m_db.adminExec(QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
+    EXPECT_TRUE(m_connection.testConnection(connectionString(), test::TestDatabase::appUser(),
+                                            test::TestDatabase::appPassword(),
+                                            QStringLiteral("pelorin")));
+    EXPECT_EQ(m_connection.lastTestStatus(), db::OpenStatus::Opened);
+}
+
+// What the program names for the check of its log-ins is what it reads and writes: every table of
+// the office's database as db/central/schema gives it (those of the licence schema in the
+// settings' licence schema and in pelorin), every table the upkeep makes, and the schemas.
+TEST_F(Connect, TheProgramNamesEveryTableItReadsAndWrites)
+{
+    QSet<QString> central;
+    const QDir schema(qEnvironmentVariable("QEB_SOURCE_DIR")
+                      + QStringLiteral("/db/central/schema"));
+    const QStringList files = schema.entryList({QStringLiteral("*.sql")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    const QRegularExpression created(
+        QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?([a-z_0-9.]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString &name : files) {
+        QFile file(schema.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = created.globalMatch(text); match.hasNext();)
+            central.insert(match.next().captured(1).toLower());
+    }
+    const QStringList listed = centralTables();
+    EXPECT_EQ(QSet<QString>(listed.cbegin(), listed.cend()), central);
+
+    const db::ProgramObjects own = programObjects(QStringLiteral(" lic "));
+    for (const QString &table : central) {
+        EXPECT_TRUE(own.relations.contains(table)) << table.toStdString();
+        if (table.startsWith(QLatin1String("pelorin.")))
+            EXPECT_TRUE(own.relations.contains(QStringLiteral("lic.") + table.mid(8)))
+                << table.toStdString();
+    }
+    EXPECT_TRUE(own.schemas.contains(QStringLiteral("lic")));
+    // A licence schema that is no plain name is left out.
+    EXPECT_FALSE(
+        programObjects(QStringLiteral("x; drop")).schemas.contains(QStringLiteral("x; drop")));
+
+    // Once the program's log-in has brought the database up to date, every table of the
+    // schemas it uses is one it names.
+    m_connection.UserName(test::TestDatabase::appUser());
+    m_connection.UserPassword(test::TestDatabase::appPassword());
+    m_connection.setConnectionString(connectionString());
+    globals().strDlSchema = QStringLiteral("pelorin");
+    ASSERT_EQ(m_connection.dbConnect(), clsDBConnect::Connected);
+    const db::ProgramObjects named = programObjects(QStringLiteral("pelorin"));
+    for (const QString &table : rows(QStringLiteral(
+             "SELECT CASE WHEN n.nspname = 'public' THEN c.relname"
+             " ELSE n.nspname || '.' || c.relname END FROM pg_class c"
+             " JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p')"
+             " AND n.nspname IN ('public', 'pelorin', 'pelorinkms', 'rto', 'tempreg', 'eltra',"
+             " 'dorumconv')")))
+        EXPECT_TRUE(named.relations.contains(table)) << table.toStdString();
+    for (const QString &name : named.schemas)
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = ?"),
+                        {name}),
+                  1)
+            << name.toStdString();
 }
 
 TEST_F(Connect, KillCnnAndServerDate)

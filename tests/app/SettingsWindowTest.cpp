@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "app/StartUp.h"
 #include "app/StoredSettings.h"
+#include "app/clsDBConnect.h"
 #include "app/frmSettings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
@@ -317,6 +318,40 @@ TEST_F(SettingsWindow, AFailedTestAfterASuccessTakesApplyBack)
     click(w, "cmdTestCnnOrcl");
     EXPECT_FALSE(child<QPushButton>(w, "cmdApply")->isEnabled());
     EXPECT_FALSE(hasRcSettings());
+}
+
+// Test Connection runs the logon's check: a log-in the logon would refuse is refused here, as
+// the logon says it, with what decided it and what to change in the box's details and on
+// standard error; nothing is marked as tested.
+TEST_F(SettingsWindow, ATestOfALogInTheLogonWouldRefuseSaysWhatDecided)
+{
+    m_db.adminExec(QStringLiteral("GRANT CREATE ON SCHEMA public TO PUBLIC"));
+    frmSettings w;
+    ASSERT_TRUE(showActive(w));
+    fill(w);
+    testing::internal::CaptureStderr();
+    click(w, "cmdTestCnnOrcl");
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m_messages.count(), 1);
+    EXPECT_EQ(m_messages.last().kind, MessageKind::Critical);
+    EXPECT_EQ(m_messages.last().title, kAppTitle);
+    EXPECT_EQ(m_messages.last().text, privilegedLogInMessage());
+    EXPECT_TRUE(m_messages.lastDetails().contains(
+        QStringLiteral("Everybody (PUBLIC) holds CREATE on schema public, so every log-in may plant "
+                       "there what the program would run.\nTo change: REVOKE CREATE ON SCHEMA "
+                       "public FROM PUBLIC.")))
+        << m_messages.lastDetails().toStdString();
+    EXPECT_NE(stderrText.find("REVOKE CREATE ON SCHEMA public FROM PUBLIC."), std::string::npos)
+        << stderrText;
+    EXPECT_FALSE(child<QPushButton>(w, "cmdApply")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>(w, "txtPWDOracle")->text().isEmpty());
+    EXPECT_FALSE(db::cnnTest().isOpen());
+
+    m_db.adminExec(QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"));
+    fill(w);
+    click(w, "cmdTestCnnOrcl");
+    EXPECT_EQ(m_messages.last().text, kSuccess);
+    EXPECT_TRUE(child<QPushButton>(w, "cmdApply")->isEnabled());
 }
 
 TEST_F(SettingsWindow, LicenceLogInIsProvedFirstAndMustDiffer)

@@ -369,6 +369,54 @@ TEST_F(LoadCentral, GrantsAppliedAgainCallNothingTheEverydayRolePlanted)
     app.close();
 }
 
+// On an office's database the licence system's log-in owns its schema and tables: the grants
+// leave it so, let the program's role read and write them and create there, and the logon's
+// check lets both log-ins in, weighed with the owners of what the program names.
+TEST_F(LoadCentral, GrantsKeepTheCentralSystemsTablesTheirsAndLetTheProgramsRoleUseThem)
+{
+    ASSERT_NO_FATAL_FAILURE(load(loadEnvironment(QStringLiteral("app"))));
+    ASSERT_NO_FATAL_FAILURE(
+        superuser(QStringLiteral("ALTER SCHEMA pelorin OWNER TO %1;"
+                                 "ALTER TABLE pelorin.ddlicense OWNER TO %1;"
+                                 "ALTER TABLE pelorin.usr OWNER TO %1")
+                      .arg(dlUser),
+                  database));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(applyGrants());
+    }
+    db::ConnectionParams p;
+    p.host = testServerHost();
+    p.database = database;
+    db::Connection admin(QStringLiteral("loadcentral_grants_admin"));
+    ASSERT_EQ(admin.open(p, QStringLiteral("postgres"), {}), db::OpenStatus::Opened);
+    EXPECT_EQ(admin
+                  .scalar(QStringLiteral(
+                      "SELECT concat_ws(' | ', pg_get_userbyid(n.nspowner),"
+                      " (SELECT pg_get_userbyid(relowner) FROM pg_class"
+                      "  WHERE oid = 'pelorin.ddlicense'::regclass),"
+                      " has_table_privilege(?, 'pelorin.ddlicense',"
+                      "  'SELECT, INSERT, UPDATE, DELETE'),"
+                      " has_schema_privilege(?, 'pelorin', 'CREATE'))"
+                      " FROM pg_namespace n WHERE n.nspname = 'pelorin'"),
+                          {user, user})
+                  .toString(),
+              QStringLiteral("%1 | %1 | t | t").arg(dlUser));
+    const db::ProgramObjects program{
+        {QStringLiteral("tpx_misc_cd"), QStringLiteral("tpx_menu_master"),
+         QStringLiteral("print_head"), QStringLiteral("pelorin.ddlicense"),
+         QStringLiteral("pelorin.usr")},
+        {QStringLiteral("pelorin")}};
+    for (const auto &[name, password] : {std::pair{user, QStringLiteral("app")},
+                                         std::pair{dlUser, QStringLiteral("dl")}}) {
+        SCOPED_TRACE(name.toStdString());
+        db::Connection cnn(QStringLiteral("loadcentral_grants_login"));
+        EXPECT_EQ(cnn.open(p, name, password, db::SearchPath::Server, db::LogIn::Ordinary, program),
+                  db::OpenStatus::Opened)
+            << cnn.openError().toStdString();
+    }
+}
+
 // The files hold the office's tables as the program needs them and nothing more: the code
 // tables and the licence system's users, applications and classes keep no key, the change
 // columns are owner_admin's alone (the change history reads them there), the postal fee of the

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/StartUp.h"
 #include "app/StoredSettings.h"
+#include "app/clsDBConnect.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Connections.h"
 #include "shell/LogonSteps.h"
@@ -480,21 +481,20 @@ TEST_F(Logon, AStrongerLogInIsRefusedBeforeTheUpkeepRunsAnything)
                                           .toStdString()),
                       std::string::npos)
                 << stderrText;
-            EXPECT_EQ(messages.take(),
-                      (QList<MessageRecorder::Message>{
-                          {MessageKind::Critical, kAppTitle, shell::privilegedLogInMessage()}}));
+            ASSERT_EQ(messages.count(), 1);
+            // What decided, with what to change, in the box's details.
+            const QString details = messages.lastDetails();
+            EXPECT_TRUE(details.contains(QStringLiteral("\nTo change: "))) << details.toStdString();
+            const QList<MessageRecorder::Message> shown = messages.take();
+            EXPECT_EQ(shown.at(0).kind, MessageKind::Critical);
+            EXPECT_EQ(shown.at(0).title, kAppTitle);
+            EXPECT_EQ(shown.at(0).text, app::privilegedLogInMessage());
             EXPECT_FALSE(db::cnnMain().isOpen());
             EXPECT_FALSE(app::hasRcSettings());
             EXPECT_EQ(endCalls, 1);
             shell::releaseSingleInstance();
         }
     }
-    // The log-in refused for a right another planting log-in lacks may be the program's own.
-    EXPECT_TRUE(shell::privilegedLogInMessage().contains(
-        QStringLiteral("or a role given rights on schemas, functions, foreign servers, the "
-                       "server's catalogue, parameters, the office's tables or other objects "
-                       "that another log-in which may create or own objects in the database "
-                       "lacks), so the connection")));
     db.connect(db::cnnMain());
     EXPECT_EQ(db::cnnMain()
                   .scalar(QStringLiteral("SELECT count(*) FROM public.planted_calls"))

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-QEB
 // The check of a log-in's rights set against an oracle of the server's own answers
 // (has_*_privilege, pg_has_role, what a large object lets a role do) on random graphs of roles,
-// memberships, owners, grants, partitions, row security policies and user mappings, on a
-// database of the test's own. A disagreement fails with the smallest graph that still shows
-// it. QEB_LOGIN_SEED picks the seed (it is printed), QEB_LOGIN_TRIAL one trial of it, and
-// QEB_LOGIN_SECONDS how long the trials may run (90 by default).
+// memberships, owners, grants, partitions, row security policies, user mappings, the relations
+// and schemas the program names, grants and owners in another database, settings of roles and
+// default rights, on a database of the test's own and another one beside it. A disagreement
+// fails with the smallest graph found within two minutes, and the seed and trial that show it.
+// QEB_LOGIN_SEED picks the seed (it is printed), QEB_LOGIN_TRIAL one trial of it, and
+// QEB_LOGIN_SECONDS how long the trials may run (90 by default): a program of its own, so that
+// its time, however loaded the machine, adds to no other test's under CTest's limit.
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
@@ -104,6 +107,40 @@ struct Policy
     int function = -1; ///< what its USING calls, if anything
 };
 
+/// A table of the other database, with its owner and the roles granted a right on it.
+struct FarTable
+{
+    int owner = kSuperuser;
+    QList<int> grantees;
+};
+
+/// A right on the other database itself.
+struct FarRight
+{
+    QString privilege; ///< CONNECT, TEMPORARY or CREATE
+    int grantee;
+    bool option = false;
+};
+
+/// A setting the server gives a role's sessions.
+struct Setting
+{
+    int role;
+    enum Where { Anywhere, Here, Far } where;
+    bool superuserOnly;
+};
+
+/// Default rights: what a role gets on what another makes later.
+struct Default
+{
+    int maker;
+    int schema = -1; ///< -1: every schema
+    enum Kind { Tables, Functions } kind;
+    QString privilege;
+    int grantee;
+    bool option = false;
+};
+
 struct Graph
 {
     QList<Role> roles;
@@ -115,7 +152,23 @@ struct Graph
     QList<Grant> grants;
     QList<Policy> policies;
     QList<int> mappings; ///< the roles with a user mapping on the server (kEverybody: PUBLIC)
+    QList<int> named;        ///< the relations the program names
+    QList<int> namedSchemas; ///< the schemas it names
+    QList<FarTable> farTables;
+    QList<FarRight> farRights;
+    bool farClosed = false;    ///< everybody may neither connect to the other database nor make
+                               ///< temporary tables there
+    int farOwner = kSuperuser; ///< the other database's owner
+    QList<Setting> settings;
+    bool databaseSetting = false; ///< this database gives every session a superuser's setting
+    QList<Default> defaults;
 };
+
+/// Whether @p kind is a relation (what the program may name).
+bool isRelation(Kind kind)
+{
+    return kind != Kind::Function && kind != Kind::LargeObject;
+}
 
 bool isTable(Kind kind)
 {
@@ -202,6 +255,21 @@ void tidy(Graph &g)
             || std::any_of(p.roles.cbegin(), p.roles.cend(), roleGone);
     });
     g.mappings.removeIf([&](int r) { return roleGone(r) || !g.server; });
+    g.named.removeIf(objectGone);
+    g.namedSchemas.removeIf([&](int sc) { return !g.schemas[sc].alive; });
+    for (FarTable &t : g.farTables) {
+        if (roleGone(t.owner))
+            t.owner = kSuperuser;
+        t.grantees.removeIf(roleGone);
+    }
+    g.farRights.removeIf([&](const FarRight &r) { return roleGone(r.grantee); });
+    if (roleGone(g.farOwner))
+        g.farOwner = kSuperuser;
+    g.settings.removeIf([&](const Setting &x) { return roleGone(x.role); });
+    g.defaults.removeIf([&](const Default &d) {
+        return roleGone(d.maker) || roleGone(d.grantee) || d.maker == kSuperuser
+            || (d.schema >= 0 && !g.schemas[d.schema].alive);
+    });
 }
 
 Graph randomGraph(Dice &dice)
@@ -347,6 +415,49 @@ Graph randomGraph(Dice &dice)
                 g.mappings.append(r);
         }
     }
+    // What the program names; their owners and their schemas' are its own.
+    for (int o = 0; o < g.objects.size(); ++o) {
+        if (isRelation(g.objects[o].kind) && dice.chance(25))
+            g.named.append(o);
+    }
+    for (int sc = 0; sc < schemaCount; ++sc) {
+        if (dice.chance(15))
+            g.namedSchemas.append(sc);
+    }
+    // The other database: tables with their owners and grants, rights on the database itself.
+    for (int i = dice.chance(50) ? 1 + dice.below(2) : 0; i > 0; --i) {
+        FarTable t{someOwner(), {}};
+        for (int r = 0; r < roleCount; ++r) {
+            if (dice.chance(25))
+                t.grantees.append(r);
+        }
+        g.farTables.append(t);
+    }
+    g.farClosed = dice.chance(40);
+    if (dice.chance(10))
+        g.farOwner = dice.below(roleCount);
+    for (int i = dice.below(3); i > 0; --i) {
+        static const char *const rights[] = {"CONNECT", "TEMPORARY", "CREATE"};
+        g.farRights.append({QLatin1String(rights[dice.below(3)]), dice.below(roleCount),
+                            dice.chance(25)});
+    }
+    // Settings of the roles' own, and seldom one of this database for every session.
+    for (int i = dice.chance(30) ? 1 + dice.below(2) : 0; i > 0; --i)
+        g.settings.append({dice.below(roleCount), Setting::Where(dice.below(3)), dice.chance(50)});
+    g.databaseSetting = dice.chance(5);
+    // Default rights of one role for another.
+    for (int i = dice.chance(40) ? 1 + dice.below(2) : 0; i > 0; --i) {
+        Default d;
+        d.maker = dice.below(roleCount);
+        d.schema = dice.chance(50) ? dice.below(schemaCount) : -1;
+        d.kind = dice.chance(50) ? Default::Tables : Default::Functions;
+        d.privilege = d.kind == Default::Functions ? QStringLiteral("EXECUTE")
+                      : dice.chance(50)            ? QStringLiteral("SELECT")
+                                                   : QStringLiteral("INSERT");
+        d.grantee = dice.below(roleCount);
+        d.option = dice.chance(25);
+        g.defaults.append(d);
+    }
     tidy(g);
     return g;
 }
@@ -364,6 +475,9 @@ public:
         return r == kEverybody ? QStringLiteral("PUBLIC") : m_prefix + QStringLiteral("r%1").arg(r);
     }
     QString probe() const { return m_prefix + QStringLiteral("probe"); }
+    /// The test's database, and the other one beside it.
+    QString here() const { return m_prefix.chopped(1); }
+    QString far() const { return m_prefix + QStringLiteral("far"); }
     static QString schema(int s) { return QStringLiteral("s%1").arg(s); }
     static QString object(const Graph &g, int o)
     {
@@ -536,7 +650,63 @@ QStringList statementsOf(const Graph &g, const Names &n)
     }
     for (int r : g.mappings)
         sql << QStringLiteral("CREATE USER MAPPING FOR %1 SERVER t_rnd_srv").arg(n.role(r));
+    // The other database's rights and owner, the settings and the default rights.
+    if (g.farClosed)
+        sql << QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC").arg(n.far());
+    if (g.farOwner != kSuperuser)
+        sql << QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(n.far(), n.role(g.farOwner));
+    for (const FarRight &r : g.farRights)
+        sql << QStringLiteral("GRANT %1 ON DATABASE %2 TO %3%4")
+                   .arg(r.privilege, n.far(), n.role(r.grantee),
+                        r.option ? QStringLiteral(" WITH GRANT OPTION") : QString());
+    for (const Setting &x : g.settings) {
+        const QString in = x.where == Setting::Here  ? QStringLiteral(" IN DATABASE ") + n.here()
+                           : x.where == Setting::Far ? QStringLiteral(" IN DATABASE ") + n.far()
+                                                     : QString();
+        sql << QStringLiteral("ALTER ROLE %1%2 SET %3")
+                   .arg(n.role(x.role), in,
+                        x.superuserOnly ? QStringLiteral("lo_compat_privileges = on")
+                                        : QStringLiteral("work_mem = '8MB'"));
+    }
+    if (g.databaseSetting)
+        sql << QStringLiteral("ALTER DATABASE %1 SET lo_compat_privileges = on").arg(n.here());
+    for (const Default &d : g.defaults)
+        sql << QStringLiteral("ALTER DEFAULT PRIVILEGES FOR ROLE %1%2 GRANT %3 ON %4 TO %5%6")
+                   .arg(n.role(d.maker),
+                        d.schema >= 0 ? QStringLiteral(" IN SCHEMA ") + Names::schema(d.schema)
+                                      : QString(),
+                        d.privilege,
+                        d.kind == Default::Tables ? QStringLiteral("TABLES")
+                                                  : QStringLiteral("FUNCTIONS"),
+                        n.role(d.grantee),
+                        d.option ? QStringLiteral(" WITH GRANT OPTION") : QString());
     return sql;
+}
+
+/// The statements that make @p g's tables in the other database, there, as the superuser.
+QStringList farStatementsOf(const Graph &g, const Names &n)
+{
+    QStringList sql;
+    for (int t = 0; t < g.farTables.size(); ++t) {
+        const FarTable &x = g.farTables[t];
+        sql << QStringLiteral("CREATE TABLE public.f%1 (a integer)").arg(t);
+        if (x.owner != kSuperuser)
+            sql << QStringLiteral("ALTER TABLE public.f%1 OWNER TO %2").arg(t).arg(n.role(x.owner));
+        for (int r : x.grantees)
+            sql << QStringLiteral("GRANT SELECT ON public.f%1 TO %2").arg(t).arg(n.role(r));
+    }
+    return sql;
+}
+
+/// What the program names of @p g, as the check takes it.
+ProgramObjects programOf(const Graph &g)
+{
+    ProgramObjects own;
+    for (int o : g.named)
+        own.relations << Names::schema(g.objects[o].schema) + QStringLiteral(".o%1").arg(o);
+    for (int sc : g.namedSchemas)
+        own.schemas << Names::schema(sc);
+    return own;
 }
 
 /// What the server answers about a graph that stands in the database.
@@ -640,6 +810,8 @@ Answers ask(Connection &admin, const Graph &g, const Names &n)
             question(r, QStringLiteral("fdw"), 'w', QStringLiteral("t_rnd_fdw"), {},
                      QStringLiteral("USAGE"));
         }
+        for (const char *privilege : {"CONNECT", "TEMPORARY", "CREATE"})
+            question(r, QStringLiteral("far"), 'd', n.far(), {}, QLatin1String(privilege));
     }
     if (questions.isEmpty())
         return a;
@@ -659,6 +831,7 @@ Answers ask(Connection &admin, const Graph &g, const Names &n)
         + QStringLiteral(" WHEN 's' THEN pg_catalog.has_server_privilege(") + asked + right
         + QStringLiteral(" WHEN 'w' THEN pg_catalog.has_foreign_data_wrapper_privilege(") + asked
         + right
+        + QStringLiteral(" WHEN 'd' THEN pg_catalog.has_database_privilege(") + asked + right
         + QStringLiteral(" WHEN 'l' THEN pg_temp.t_lo_may((%1 || v.r)::name,"
                          " v.o::pg_catalog.oid, v.p, v.g, '%2')"
                          " END FROM (SELECT u.*, CASE WHEN u.g THEN ' WITH GRANT OPTION' ELSE ''"
@@ -678,6 +851,9 @@ Answers ask(Connection &admin, const Graph &g, const Names &n)
 class Oracle
 {
 public:
+    /// Those whose rights are weighed together: a log-in alone, or the program's own.
+    using Who = QList<int>;
+
     Oracle(const Graph &g, const Answers &a)
         : m_g(g)
         , m_a(a)
@@ -711,41 +887,74 @@ public:
     /// Whether the check must refuse @p login, with why in @p why.
     bool refuses(int login, QString *why) const
     {
-        QList<int> planters;
-        for (int p : m_alive) {
-            if (p != login && m_g.roles[p].login && plants(p))
-                planters << p;
-        }
-        QSet<int> hidden;
-        for (int s = 0; s < m_g.schemas.size(); ++s) {
-            for (int p : planters) {
-                if (m_g.schemas[s].alive && !uses(p, s))
-                    hidden.insert(s);
-            }
-        }
-        for (int p : planters) {
-            const QString reason = lacks(login, p, hidden);
-            if (!reason.isEmpty()) {
-                *why = QStringLiteral("r%1 may %2, which the planter r%3 may not")
-                           .arg(login)
-                           .arg(reason)
-                           .arg(p);
+        // A setting only a superuser may make, of the log-in's own or of the database.
+        for (const Setting &x : m_g.settings) {
+            if (x.role == login && x.superuserOnly) {
+                *why = QStringLiteral("r%1 has a superuser's setting").arg(login);
                 return true;
             }
         }
+        if (m_g.databaseSetting) {
+            *why = QStringLiteral("the database gives every session a superuser's setting");
+            return true;
+        }
+        // Whom it is weighed against: each log-in that may plant as a role not of the
+        // program's own, on its own, and the program's own together.
+        const QSet<int> own = ownRoles();
+        const QSet<int> planting = plantingRoles();
+        QList<Who> weighers;
         QStringList names;
-        for (int p : planters)
-            names << QStringLiteral("r%1").arg(p);
-        *why = QStringLiteral("every planter (%1) may do what r%2 may")
+        for (int p : m_alive) {
+            if (p == login || !m_g.roles[p].login || own.contains(p))
+                continue;
+            if (std::any_of(planting.cbegin(), planting.cend(),
+                            [&](int r) { return !own.contains(r) && becomes(Who{p}, r); })) {
+                weighers << Who{p};
+                names << QStringLiteral("the planter r%1").arg(p);
+            }
+        }
+        if (!own.isEmpty()) {
+            Who together(own.cbegin(), own.cend());
+            std::sort(together.begin(), together.end());
+            weighers << together;
+            QStringList owners;
+            for (int r : together)
+                owners << QStringLiteral("r%1").arg(r);
+            names << QStringLiteral("the program's own (%1)")
+                         .arg(owners.join(QStringLiteral(", ")));
+        }
+        QSet<int> hidden;
+        for (int s = 0; s < m_g.schemas.size(); ++s) {
+            for (const Who &w : weighers) {
+                if (m_g.schemas[s].alive && !uses(w, s))
+                    hidden.insert(s);
+            }
+        }
+        for (int w = 0; w < weighers.size(); ++w) {
+            const QString reason = lacks(Who{login}, weighers[w], hidden);
+            if (!reason.isEmpty()) {
+                *why = QStringLiteral("r%1 may %2, which %3 may not")
+                           .arg(login)
+                           .arg(reason, names[w]);
+                return true;
+            }
+        }
+        *why = QStringLiteral("every one it is weighed against (%1) may do what r%2 may")
                    .arg(names.join(QStringLiteral(", ")))
                    .arg(login);
         return false;
     }
 
 private:
-    bool becomes(int who, int role) const { return role >= 0 && m_a.member.contains({who, role}); }
+    /// Whether one of @p who's roles may become @p role.
+    bool becomes(const Who &who, int role) const
+    {
+        return role >= 0 && std::any_of(who.cbegin(), who.cend(), [&](int w) {
+                   return m_a.member.contains({w, role});
+               });
+    }
     /// Whether @p who, as any role it may become, gets @p privilege on @p key from the server.
-    bool holds(int who, const QString &key, const QString &privilege, bool option) const
+    bool holds(const Who &who, const QString &key, const QString &privilege, bool option) const
     {
         for (int r : m_alive) {
             if (becomes(who, r) && m_a.has.contains(answerKey(r, key, privilege, option)))
@@ -753,33 +962,49 @@ private:
         }
         return false;
     }
-    bool owns(int who, int object) const { return becomes(who, m_g.objects[object].owner); }
-    bool uses(int who, int schema) const
+    bool owns(const Who &who, int object) const { return becomes(who, m_g.objects[object].owner); }
+    bool uses(const Who &who, int schema) const
     {
         return becomes(who, m_g.schemas[schema].owner)
             || holds(who, schemaKey(schema), QStringLiteral("USAGE"), false);
     }
-    /// Owns something, may create in a schema or put a trigger on a table.
-    bool plants(int who) const
+    /// The roles that own an object here but a large object, may create in a schema or put a
+    /// trigger on a table, as the catalogue records them.
+    QSet<int> plantingRoles() const
     {
-        for (int s = 0; s < m_g.schemas.size(); ++s) {
-            if (m_g.schemas[s].alive
-                && (becomes(who, m_g.schemas[s].owner)
-                    || holds(who, schemaKey(s), QStringLiteral("CREATE"), false)))
-                return true;
+        QSet<int> roles;
+        for (const Schema &sc : m_g.schemas) {
+            if (sc.alive && sc.owner != kSuperuser)
+                roles.insert(sc.owner);
         }
-        for (int o = 0; o < m_g.objects.size(); ++o) {
-            const Object &x = m_g.objects[o];
-            if (x.alive
-                && (owns(who, o)
-                    || (privilegesOf(x.kind).contains(QLatin1String("TRIGGER"))
-                        && holds(who, objectKey(o), QStringLiteral("TRIGGER"), false))))
-                return true;
+        for (const Object &x : m_g.objects) {
+            if (x.alive && x.owner != kSuperuser && x.kind != Kind::LargeObject)
+                roles.insert(x.owner);
         }
-        return false;
+        for (const Grant &x : m_g.grants) {
+            if (x.grantee != kEverybody
+                && ((x.on == Grant::OnSchema && x.privilege == QLatin1String("CREATE"))
+                    || (x.on == Grant::OnObject && x.privilege == QLatin1String("TRIGGER"))))
+                roles.insert(x.grantee);
+        }
+        return roles;
+    }
+    /// The program's own: the owners of the relations it names, of their schemas and of the
+    /// schemas it names (the database's owner is the superuser, who gains nothing).
+    QSet<int> ownRoles() const
+    {
+        QSet<int> own;
+        for (int o : m_g.named) {
+            own.insert(m_g.objects[o].owner);
+            own.insert(m_g.schemas[m_g.objects[o].schema].owner);
+        }
+        for (int sc : m_g.namedSchemas)
+            own.insert(m_g.schemas[sc].owner);
+        own.remove(kSuperuser);
+        return own;
     }
     /// Any right on @p object itself or on one of its columns.
-    bool anyRight(int who, int object) const
+    bool anyRight(const Who &who, int object) const
     {
         const Object &x = m_g.objects[object];
         if (owns(who, object))
@@ -800,7 +1025,7 @@ private:
     }
     /// What @p who reaches by what names an object, from what it owns or has a right on in a
     /// schema it may use.
-    QSet<int> reached(int who) const
+    QSet<int> reached(const Who &who) const
     {
         QSet<int> seen;
         QList<int> next;
@@ -822,18 +1047,18 @@ private:
         }
         return seen;
     }
-    /// Whether @p who reaches @p object as the check counts it: a large object or a sequence
-    /// (used by its number) and anything outside the schemas a planter may not use, in those
-    /// what it may use the schema of or reaches.
-    bool sees(int who, int object, const QSet<int> &hidden, const QSet<int> &reach) const
+    /// Whether @p who reaches @p object as the check counts it: a large object or a relation
+    /// (a sequence is used by its number, a table's statistics show) and anything outside the
+    /// schemas one it is weighed against may not use; in those, what it may use the schema of
+    /// or reaches.
+    bool sees(const Who &who, int object, const QSet<int> &hidden, const QSet<int> &reach) const
     {
         const Object &x = m_g.objects[object];
-        return x.kind == Kind::LargeObject || x.kind == Kind::Sequence
-            || !hidden.contains(x.schema) || uses(who, x.schema)
+        return x.kind != Kind::Function || !hidden.contains(x.schema) || uses(who, x.schema)
             || reach.contains(object);
     }
     /// The user mappings @p who would use, as each role it may become.
-    QSet<int> mappingsOf(int who) const
+    QSet<int> mappingsOf(const Who &who) const
     {
         QSet<int> used;
         for (int r : m_alive) {
@@ -848,7 +1073,7 @@ private:
     }
     /// Whether @p who may use the server: by its use, or by a right on one of its foreign
     /// tables or on a table that one is a partition or child of, in a schema it may use.
-    bool reachesServer(int who) const
+    bool reachesServer(const Who &who) const
     {
         if (holds(who, QStringLiteral("srv"), QStringLiteral("USAGE"), false))
             return true;
@@ -863,7 +1088,8 @@ private:
         return false;
     }
     /// Whether a policy lets @p who see rows, or spares it.
-    bool heldPolicy(int who, const Policy &q, const QSet<int> &hidden, const QSet<int> &reach) const
+    bool heldPolicy(const Who &who, const Policy &q, const QSet<int> &hidden,
+                    const QSet<int> &reach) const
     {
         if (owns(who, q.table))
             return true;
@@ -886,7 +1112,7 @@ private:
     }
 
     /// What @p login may do that @p planter may not, or nothing.
-    QString lacks(int login, int planter, const QSet<int> &hidden) const
+    QString lacks(const Who &login, const Who &planter, const QSet<int> &hidden) const
     {
         // Owning.
         for (int s = 0; s < m_g.schemas.size(); ++s) {
@@ -969,6 +1195,48 @@ private:
                                              : QStringLiteral("r%1").arg(m));
             }
         }
+        // The other database, where the log-in's password lets one in: owning it or a table
+        // there, its rights, and a right on a table there (which the shared catalogue names
+        // without saying which): held by whoever may become the table's owner or that role.
+        if (becomes(login, m_g.farOwner) && !becomes(planter, m_g.farOwner))
+            return QStringLiteral("become the owner of the other database");
+        for (const char *privilege : {"CONNECT", "TEMPORARY", "CREATE"}) {
+            for (bool option : {false, true}) {
+                if (holds(login, QStringLiteral("far"), QLatin1String(privilege), option)
+                    && !holds(planter, QStringLiteral("far"), QLatin1String(privilege), option))
+                    return QStringLiteral("%1 on the other database%2")
+                        .arg(QLatin1String(privilege),
+                             option ? QStringLiteral(" and pass it on") : QString());
+            }
+        }
+        for (int t = 0; t < m_g.farTables.size(); ++t) {
+            const FarTable &x = m_g.farTables[t];
+            if (becomes(login, x.owner) && !becomes(planter, x.owner))
+                return QStringLiteral("become the owner of f%1 of the other database").arg(t);
+            for (int r : x.grantees) {
+                if (becomes(login, r) && !becomes(planter, r) && !becomes(planter, x.owner))
+                    return QStringLiteral("use r%1's right on f%2 of the other database")
+                        .arg(r)
+                        .arg(t);
+            }
+        }
+        // Default rights, on what a role the log-in may not become makes later.
+        for (const Default &d : m_g.defaults) {
+            if (!becomes(login, d.grantee) || becomes(login, d.maker) || becomes(planter, d.maker))
+                continue;
+            const bool given = std::any_of(m_g.defaults.cbegin(), m_g.defaults.cend(),
+                                           [&](const Default &e) {
+                                               return e.maker == d.maker && e.kind == d.kind
+                                                   && (e.schema == d.schema || e.schema < 0)
+                                                   && e.privilege == d.privilege
+                                                   && (e.option || !d.option)
+                                                   && becomes(planter, e.grantee);
+                                           });
+            if (!given)
+                return QStringLiteral("get %1 on what r%2 makes later")
+                    .arg(d.privilege)
+                    .arg(d.maker);
+        }
         return {};
     }
 
@@ -978,8 +1246,8 @@ private:
     QList<QPair<int, int>> m_edges;
 };
 
-/// A database of the test's own with nothing in it but what each trial makes, and the
-/// superuser's session on it.
+/// A database of the test's own with nothing in it but what each trial makes, another one
+/// beside it, and the superuser's sessions on both.
 class RandomLogIns : public ::testing::Test
 {
 protected:
@@ -988,9 +1256,14 @@ protected:
         m_database = QStringLiteral("t_rnd_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
         m_names = Names(m_database + QLatin1Char('_'));
         onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(m_database));
+        onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(m_names.far()));
         ConnectionParams params = this->params();
         ASSERT_EQ(m_admin.open(params, QStringLiteral("postgres"), {}), OpenStatus::Opened)
             << m_admin.openError().toStdString();
+        params.database = m_names.far();
+        ASSERT_EQ(m_far.open(params, QStringLiteral("postgres"), {}), OpenStatus::Opened)
+            << m_far.openError().toStdString();
+        m_far.exec(QStringLiteral("SET client_min_messages = error"));
         m_admin.exec(QStringLiteral("SET client_min_messages = error"));
         m_admin.exec(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(m_names.probe()));
         // The server has no question for what a role may do with a large object: it is
@@ -1032,7 +1305,9 @@ protected:
             ADD_FAILURE() << e.message().toStdString();
         }
         m_admin.close();
+        m_far.close();
         onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_database));
+        onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_names.far()));
     }
 
     ConnectionParams params() const
@@ -1054,9 +1329,25 @@ protected:
         admin.exec(sql);
     }
 
-    /// Takes away whatever a trial made: its schemas, server, large objects and roles.
+    /// Takes away whatever a trial made: its schemas, server, large objects, what it made in the
+    /// other database and its roles.
     void clear()
     {
+        const QString dropOwned = QStringLiteral(
+            " FOR x IN SELECT r.rolname FROM pg_catalog.pg_roles r"
+            " WHERE pg_catalog.starts_with(r.rolname, '%1r') LOOP"
+            " EXECUTE pg_catalog.format('DROP OWNED BY %I CASCADE', x.rolname); END LOOP;")
+                                      .arg(m_names.prefix());
+        m_far.exec(QStringLiteral("DO $d$ DECLARE x record; BEGIN") + dropOwned
+                   + QStringLiteral(" FOR x IN SELECT c.relname FROM pg_catalog.pg_class c"
+                                    " WHERE c.relnamespace OPERATOR(pg_catalog.=) 2200"
+                                    " AND c.relkind OPERATOR(pg_catalog.=) 'r' LOOP"
+                                    " EXECUTE pg_catalog.format('DROP TABLE public.%I', x.relname);"
+                                    " END LOOP; END $d$"));
+        m_admin.exec(QStringLiteral("ALTER DATABASE %1 OWNER TO postgres;"
+                                    "GRANT CONNECT, TEMPORARY ON DATABASE %1 TO PUBLIC;"
+                                    "ALTER DATABASE %2 RESET ALL")
+                         .arg(m_names.far(), m_names.here()));
         m_admin.exec(
             QStringLiteral(
                 "DO $d$ DECLARE x record; BEGIN"
@@ -1091,6 +1382,9 @@ protected:
         } cleared{this};
         const QStringList sql = statementsOf(g, m_names);
         m_admin.exec(sql.join(QStringLiteral(";\n")));
+        const QStringList far = farStatementsOf(g, m_names);
+        if (!far.isEmpty())
+            m_far.exec(far.join(QStringLiteral(";\n")));
         const Answers answers = ask(m_admin, g, m_names);
         const Oracle oracle(g, answers);
         bool disagreeing = false;
@@ -1103,7 +1397,7 @@ protected:
             Connection cnn(QStringLiteral("login_random"));
             const OpenStatus status =
                 cnn.open(params(), m_names.role(r), QStringLiteral("Pw-rnd-5"), SearchPath::Server,
-                         LogIn::Ordinary);
+                         LogIn::Ordinary, programOf(g));
             cnn.close();
             const bool refused = status == OpenStatus::Privileged;
             if (status != OpenStatus::Opened && !refused)
@@ -1114,8 +1408,14 @@ protected:
                               refuse ? QStringLiteral("refuses") : QStringLiteral("lets in"), why);
             disagreeing = disagreeing || refuse != refused;
         }
-        if (report)
-            *report = QStringLiteral("%1;\n%2").arg(sql.join(QStringLiteral(";\n")), lines);
+        if (report) {
+            const ProgramObjects own = programOf(g);
+            *report = QStringLiteral("%1;\n-- in the other database:\n%2;\n-- the program names: %3"
+                                     " %4\n%5")
+                          .arg(sql.join(QStringLiteral(";\n")), far.join(QStringLiteral(";\n")),
+                               own.relations.join(QLatin1Char(' ')),
+                               own.schemas.join(QLatin1Char(' ')), lines);
+        }
         return disagreeing;
     }
 
@@ -1166,6 +1466,29 @@ protected:
             }
             if (from.server)
                 cuts << [](Graph &x) { x.server = false; };
+            for (int i = 0; i < from.named.size(); ++i)
+                cuts << [i](Graph &x) { x.named.removeAt(i); };
+            for (int i = 0; i < from.namedSchemas.size(); ++i)
+                cuts << [i](Graph &x) { x.namedSchemas.removeAt(i); };
+            for (int i = 0; i < from.farTables.size(); ++i) {
+                cuts << [i](Graph &x) { x.farTables.removeAt(i); };
+                for (int j = 0; j < from.farTables[i].grantees.size(); ++j)
+                    cuts << [i, j](Graph &x) { x.farTables[i].grantees.removeAt(j); };
+                if (from.farTables[i].owner != kSuperuser)
+                    cuts << [i](Graph &x) { x.farTables[i].owner = kSuperuser; };
+            }
+            for (int i = 0; i < from.farRights.size(); ++i)
+                cuts << [i](Graph &x) { x.farRights.removeAt(i); };
+            if (from.farClosed)
+                cuts << [](Graph &x) { x.farClosed = false; };
+            if (from.farOwner != kSuperuser)
+                cuts << [](Graph &x) { x.farOwner = kSuperuser; };
+            for (int i = 0; i < from.settings.size(); ++i)
+                cuts << [i](Graph &x) { x.settings.removeAt(i); };
+            if (from.databaseSetting)
+                cuts << [](Graph &x) { x.databaseSetting = false; };
+            for (int i = 0; i < from.defaults.size(); ++i)
+                cuts << [i](Graph &x) { x.defaults.removeAt(i); };
             return cuts;
         };
         for (bool shrunk = true; shrunk && clock.elapsed() < seconds * 1000;) {
@@ -1189,6 +1512,7 @@ protected:
     QString m_database;
     Names m_names{QString()};
     Connection m_admin{QStringLiteral("login_random_admin")};
+    Connection m_far{QStringLiteral("login_random_far")};
 };
 
 quint64 seedFromEnvironment()
@@ -1203,8 +1527,10 @@ quint64 seedFromEnvironment()
 // Random graphs of roles (log-ins or groups, inheriting or not, members with and without the
 // admin option), owners, schemas, tables with partitions and inheritance children (foreign
 // ones too, with user mappings), views, functions called by defaults, checks and policies,
-// sequences, large objects and grants with and without the grant option: for each log-in the
-// check answers as the model it stands for, with the server answering what each role may do.
+// sequences, large objects, grants with and without the grant option, what the program names,
+// owners, grants and rights of another database, the roles' settings and default rights: for
+// each log-in the check answers as the model it stands for, with the server answering what
+// each role may do.
 TEST_F(RandomLogIns, TheCheckAnswersAsTheServersOwnAnswersSay)
 {
     const quint64 seed = seedFromEnvironment();

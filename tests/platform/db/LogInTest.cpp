@@ -31,16 +31,31 @@ using qeb::test::TestDatabase;
 
 namespace {
 
+/// What the program names, as far as these tests go: tables of the program's role that the
+/// program's and the licence system's log-ins have rights on, and the licence schema. Their
+/// owners, their schemas' and the database's are the program's own.
+const ProgramObjects &program()
+{
+    static const ProgramObjects own{{QStringLiteral("print_head"), QStringLiteral("tpx_misc_cd"),
+                                     QStringLiteral("tpx_menu_master"),
+                                     QStringLiteral("tpx_cardfeesmaster"),
+                                     QStringLiteral("tpx_cardowner")},
+                                    {QStringLiteral("pelorin")}};
+    return own;
+}
+
 /// A set-up of a database of its own, and which log-ins it lets in.
 struct Reaching
 {
     const char *what;
     /// Run by the superuser: {login} the log-in, {other} and {third} two more log-ins made for
-    /// the case, {db} the database, {elsewhere} another database.
+    /// the case, {db} the database, {elsewhere} another database, {far} a third database made
+    /// for the case.
     QString setUp;
     bool kept;
     bool appKept = true;     ///< whether the program's own log-in is let in beside it
     bool licenceKept = true; ///< whether the licence system's log-in is let in beside it
+    QString far = {};        ///< run by the superuser on {far}, before the set-up
 };
 
 /// A server looping back to the database {db} as the superuser.
@@ -55,6 +70,19 @@ QString loopBack()
 /// server's, and other test programs run beside this one).
 class LogIns : public ::testing::Test
 {
+public:
+    /// Runs @p sql as the server's superuser on @p database.
+    static void onServer(const QString &sql, const QString &database = QStringLiteral("postgres"))
+    {
+        ConnectionParams params;
+        params.host = qeb::test::testServerHost();
+        params.database = database;
+        Connection admin(QStringLiteral("login_server_admin"));
+        ASSERT_EQ(admin.open(params, QStringLiteral("postgres"), {}), OpenStatus::Opened)
+            << admin.openError().toStdString();
+        admin.exec(sql);
+    }
+
 protected:
     void TearDown() override
     {
@@ -80,16 +108,23 @@ protected:
         return role;
     }
 
-    /// The refusal of @p user's log-in.
+    /// How the refusal of @p user's log-in begins.
     static QString refusalOf(const QString &user)
     {
-        return QStringLiteral("The log-in \"%1\" may do more than the program's own: it is the "
-                              "server's superuser, owns the database, may create roles or "
-                              "databases, bypasses row security, may replicate the server, "
-                              "is a member of one of the server's predefined roles or of such a "
-                              "role, or may do something that a log-in which may create or own "
-                              "objects in the database may not.")
-            .arg(user);
+        return QStringLiteral("The log-in \"%1\" may do more than the program's own:").arg(user);
+    }
+
+    /// That @p cnn refused @p user's log-in for what it may do, saying what decided it.
+    static void expectRefused(const Connection &cnn, const QString &user)
+    {
+        EXPECT_TRUE(cnn.openError().startsWith(refusalOf(user) + QLatin1String("\n- ")))
+            << cnn.openError().toStdString();
+        EXPECT_FALSE(cnn.refusals().isEmpty());
+        for (const RightsRefusal &refusal : cnn.refusals()) {
+            EXPECT_FALSE(refusal.decided.isEmpty());
+            EXPECT_FALSE(refusal.change.isEmpty());
+            EXPECT_TRUE(cnn.openError().contains(refusal.decided));
+        }
     }
 
     /// That @p user's log-in on @p cnn ended in @p status as @p kept says: opened, or refused
@@ -101,7 +136,7 @@ protected:
             EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
         } else {
             EXPECT_EQ(status, OpenStatus::Privileged);
-            EXPECT_EQ(cnn.openError(), refusalOf(user));
+            expectRefused(cnn, user);
         }
     }
 
@@ -130,15 +165,32 @@ protected:
                 "ALTER SEQUENCE public.t_planted OWNER TO qeb;"
                 "ALTER FUNCTION public.starts_with(name, text) OWNER TO qeb;"
                 "ALTER FUNCTION public.has_database_privilege(oid, name, text) OWNER TO qeb"));
-            db.adminExec(QString(c.setUp)
-                             .replace(QStringLiteral("{login}"), user)
-                             .replace(QStringLiteral("{other}"), other)
-                             .replace(QStringLiteral("{third}"), third)
-                             .replace(QStringLiteral("{db}"), db.name())
-                             .replace(QStringLiteral("{elsewhere}"), m_db.name()));
+            const QString far =
+                QStringLiteral("t_far_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+            const auto named = [&](const QString &sql) {
+                return QString(sql)
+                    .replace(QStringLiteral("{login}"), user)
+                    .replace(QStringLiteral("{other}"), other)
+                    .replace(QStringLiteral("{third}"), third)
+                    .replace(QStringLiteral("{db}"), db.name())
+                    .replace(QStringLiteral("{elsewhere}"), m_db.name())
+                    .replace(QStringLiteral("{far}"), far);
+            };
+            const bool farMade = !c.far.isEmpty() || c.setUp.contains(QStringLiteral("{far}"));
+            if (farMade)
+                onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(far));
+            const auto dropFar = qScopeGuard([&] {
+                if (farMade)
+                    onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(far));
+            });
+            if (!c.far.isEmpty())
+                onServer(named(c.far), far);
+            if (!c.setUp.isEmpty())
+                db.adminExec(named(c.setUp));
             Connection cnn(QStringLiteral("login_reaching"));
             const OpenStatus status =
-                cnn.open(db.params(), user, password, SearchPath::Server, LogIn::Ordinary);
+                cnn.open(db.params(), user, password,
+                         SearchPath::Server, LogIn::Ordinary, program());
             expectKeptOrRefused(c.kept, status, cnn, user);
             cnn.close();
             for (const auto &[login, pass] : {std::pair{TestDatabase::appUser(), TestDatabase::appPassword()},
@@ -147,7 +199,8 @@ protected:
                 SCOPED_TRACE(login.toStdString());
                 Connection own(QStringLiteral("login_reaching_own"));
                 const bool kept = login == TestDatabase::appUser() ? c.appKept : c.licenceKept;
-                EXPECT_EQ(own.open(db.params(), login, pass, SearchPath::Server, LogIn::Ordinary),
+                EXPECT_EQ(own.open(db.params(), login, pass,
+                                   SearchPath::Server, LogIn::Ordinary, program()),
                           kept ? OpenStatus::Opened : OpenStatus::Privileged)
                     << own.openError().toStdString();
             }
@@ -204,10 +257,11 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
         bool ownerOwnsIt = false; ///< the test's database belongs to the log-in "owner"
     } cases[] = {
         {"the program's own role", TestDatabase::appUser(), TestDatabase::appPassword(), true, {}},
-        // That log-in owns the schema public (as pg_database_owner) and may plant there what
-        // the program's role would run.
+        // The database's owner is one of the program's own: what it may plant there (as
+        // pg_database_owner, which is no more than the database's owner) the program's role is
+        // weighed against together with it.
         {"the program's own role, where a log-in owns the database", TestDatabase::appUser(),
-         TestDatabase::appPassword(), false, {}, true},
+         TestDatabase::appPassword(), true, {}, true},
         {"a plain role", makeRole({}, password), password, true, {}},
         {"a role that may log in no more than twice, until 2100",
          makeRole(QStringLiteral("CONNECTION LIMIT 2 VALID UNTIL '2100-01-01'"), password),
@@ -226,8 +280,8 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
          password, false, {}},
         {"a member of a role that may create roles, without its rights",
          makeRole({}, password, creator), password, false, {}},
-        {"the database's owner", owner, password, false, {}, true},
-        {"a member of the database's owner", makeRole({}, password, owner), password, false, {},
+        {"the database's owner", owner, password, true, {}, true},
+        {"a member of the database's owner", makeRole({}, password, owner), password, true, {},
          true},
         {"a role that may read every table", reader, password, false, {}},
         {"a role that may read every table, through another role",
@@ -262,7 +316,7 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
             params.database = c.database;
         Connection cnn(QStringLiteral("login_ordinary"));
         const OpenStatus status =
-            cnn.open(params, c.user, c.password, SearchPath::Server, LogIn::Ordinary);
+            cnn.open(params, c.user, c.password, SearchPath::Server, LogIn::Ordinary, program());
         if (c.kept) {
             EXPECT_EQ(status, OpenStatus::Opened) << cnn.openError().toStdString();
             EXPECT_EQ(cnn.scalar(QStringLiteral("SELECT current_user")).toString(), c.user);
@@ -270,7 +324,7 @@ TEST_F(LogIns, AnOrdinaryConnectionRefusesEveryLogInThatMayDoMore)
         }
         EXPECT_EQ(status, OpenStatus::Privileged);
         EXPECT_FALSE(cnn.isOpen());
-        EXPECT_EQ(cnn.openError(), refusalOf(c.user));
+        expectRefused(cnn, c.user);
         // Any log-in is kept where the caller asks for no check.
         Connection any(QStringLiteral("login_any"));
         EXPECT_EQ(any.open(params, c.user, c.password), OpenStatus::Opened)
@@ -487,7 +541,7 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
         Connection cnn(QStringLiteral("login_granted"));
         const OpenStatus status =
             cnn.open(m_db.params(), user, c.password.isEmpty() ? password : c.password,
-                     SearchPath::Server, LogIn::Ordinary);
+                     SearchPath::Server, LogIn::Ordinary, program());
         expectKeptOrRefused(c.kept, status, cnn, user);
         // What a log-in made for the case may do goes, so that it makes no planter that the
         // next cases meet.
@@ -501,9 +555,10 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
     // on a table may not list the server's folders.
     const QString trigger = granted(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1"));
     Connection listing(QStringLiteral("login_granted_lister"));
-    EXPECT_EQ(listing.open(m_db.params(), lister, password, SearchPath::Server, LogIn::Ordinary),
+    EXPECT_EQ(listing.open(m_db.params(), lister, password,
+                           SearchPath::Server, LogIn::Ordinary, program()),
               OpenStatus::Privileged);
-    EXPECT_EQ(listing.openError(), refusalOf(lister));
+    expectRefused(listing, lister);
     // A function counts together with the use of its schema, and the rights of the roles a
     // log-in may become combine (a statement read as one runs as another): that planter, as
     // one role it may become, may use the schema but not run the function there...
@@ -518,12 +573,14 @@ TEST_F(LogIns, ALogInHoldingARightThatAPlanterLacksIsRefusedOnEveryKindOfObject)
     const QString reaching =
         granted(QStringLiteral("GRANT USAGE ON SCHEMA t_adm TO %1;") + running);
     Connection reach(QStringLiteral("login_granted_reach"));
-    EXPECT_EQ(reach.open(m_db.params(), reaching, password, SearchPath::Server, LogIn::Ordinary),
+    EXPECT_EQ(reach.open(m_db.params(), reaching, password,
+                         SearchPath::Server, LogIn::Ordinary, program()),
               OpenStatus::Privileged);
-    EXPECT_EQ(reach.openError(), refusalOf(reaching));
+    expectRefused(reach, reaching);
     // ... and as another one it may run it: together it may do both.
     m_db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(group(running), trigger));
-    EXPECT_EQ(reach.open(m_db.params(), reaching, password, SearchPath::Server, LogIn::Ordinary),
+    EXPECT_EQ(reach.open(m_db.params(), reaching, password,
+                         SearchPath::Server, LogIn::Ordinary, program()),
               OpenStatus::Opened)
         << reach.openError().toStdString();
 
@@ -641,9 +698,6 @@ TEST_F(LogIns, ALogInThatReachesMoreThanAPlanterByAnyWayIsRefused)
         // Its owner may drop it or pass on its rights from any session.
         {"owns another database",
          QStringLiteral("ALTER DATABASE {elsewhere} OWNER TO {login}"), false},
-        {"may connect to, create and make temporary tables in another database",
-         QStringLiteral("GRANT CONNECT, CREATE, TEMPORARY ON DATABASE {elsewhere} TO {login}"),
-         true},
         {"a cashier's, as the role administration makes it, with rights on a desk's table",
          QStringLiteral("GRANT CONNECT ON DATABASE {db} TO {login};"
                         "GRANT SELECT, INSERT, UPDATE ON public.tpx_cardowner TO {login}"),
@@ -731,10 +785,16 @@ TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolic
                         "ALTER TABLE public.t_kept OWNER TO {other};"
                         "GRANT SELECT ON public.t_kept TO {login}"),
          false, false, false},
+        // A large object runs nothing: its owner plants nothing, but may do with it what the
+        // program's own may not.
         {"owns a large object",
          QStringLiteral("SELECT pg_catalog.lo_create(4242);"
                         "ALTER LARGE OBJECT 4242 OWNER TO {login}"),
-         false, false, false},
+         false},
+        {"beside another log-in that owns a large object",
+         QStringLiteral("SELECT pg_catalog.lo_create(4242);"
+                        "ALTER LARGE OBJECT 4242 OWNER TO {other}"),
+         true},
         {"may insert into a table open to everybody whose partition, in a schema closed to"
          " everybody, checks with that function",
          raising
@@ -861,9 +921,78 @@ TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolic
     expectEach(cases);
 }
 
+// Four more ways a planter could use a log-in, each counted as what the log-in may do. Code
+// running as the log-in may change its password (any role may change its own) and use the
+// log-in elsewhere: what it owns or is granted in another database, and connecting or making
+// temporary tables there where everybody may not. A right on a relation shows its statistics
+// (pg_stats) without the use of its schema. The server starts the log-in's sessions with the
+// settings of the role and of the database, also those only a superuser may make. Default rights
+// give the log-in rights on what another role makes later, while the log-in's session runs.
+TEST_F(LogIns, FourMoreWaysAPlanterCouldUseALogInAreWeighed)
+{
+    const QString far = QStringLiteral("CREATE TABLE public.t_far (a integer);");
+    const Reaching cases[] = {
+        {"may read a table of another database, granted to it alone", {}, false, true, true,
+         far + QStringLiteral("GRANT SELECT ON public.t_far TO {login}")},
+        {"owns a table of another database", {}, false, true, true,
+         far + QStringLiteral("ALTER TABLE public.t_far OWNER TO {login}")},
+        {"may connect to another database that everybody may not",
+         QStringLiteral("REVOKE CONNECT ON DATABASE {far} FROM PUBLIC;"
+                        "GRANT CONNECT ON DATABASE {far} TO {login}"),
+         false},
+        {"may make temporary tables in another database where everybody may not",
+         QStringLiteral("REVOKE TEMPORARY ON DATABASE {far} FROM PUBLIC;"
+                        "GRANT TEMPORARY ON DATABASE {far} TO {login}"),
+         false},
+        {"may create in another database",
+         QStringLiteral("GRANT CREATE ON DATABASE {far} TO {login}"), false},
+        {"may connect to and make temporary tables in another database, as everybody may",
+         QStringLiteral("GRANT CONNECT, TEMPORARY ON DATABASE {far} TO {login}"), true},
+        {"may read a table of the program's role in another database, as that role may", {}, true,
+         true, true,
+         far + QStringLiteral("ALTER TABLE public.t_far OWNER TO qeb;"
+                              "GRANT SELECT ON public.t_far TO {login}")},
+        {"may read a table in a schema closed to everybody, whose statistics it sees",
+         QStringLiteral("CREATE SCHEMA t_closed; REVOKE ALL ON SCHEMA t_closed FROM PUBLIC;"
+                        "CREATE TABLE t_closed.t_rows (a integer);"
+                        "GRANT SELECT ON t_closed.t_rows TO {login}"),
+         false},
+        {"has a setting of its own that only a superuser may make",
+         QStringLiteral("ALTER ROLE {login} SET lo_compat_privileges = on"), false},
+        {"has a setting of its own in this database that skips triggers",
+         QStringLiteral("ALTER ROLE {login} IN DATABASE {db}"
+                        " SET session_replication_role = replica"),
+         false},
+        {"has a setting of its own that its database does not know yet",
+         QStringLiteral("ALTER ROLE {login} SET t_module.t_switch = on"), false},
+        {"beside a setting of the database that only a superuser may make",
+         QStringLiteral("ALTER DATABASE {db} SET session_replication_role = replica"), false, false,
+         false},
+        {"has settings of its own that anybody may make",
+         QStringLiteral("ALTER ROLE {login} SET work_mem = '8MB';"
+                        "ALTER ROLE {login} IN DATABASE {db} SET search_path = public"),
+         true},
+        {"is given the functions that a role which may run programs on the server makes later",
+         QStringLiteral("GRANT pg_execute_server_program TO {other};"
+                        "ALTER DEFAULT PRIVILEGES FOR ROLE {other} GRANT EXECUTE ON FUNCTIONS"
+                        " TO {login}"),
+         false},
+        {"is given the tables the superuser makes later in a schema",
+         QStringLiteral("ALTER DEFAULT PRIVILEGES FOR ROLE postgres IN SCHEMA public"
+                        " GRANT SELECT ON TABLES TO {login}"),
+         false},
+        {"is given the tables the program's role makes later",
+         QStringLiteral("ALTER DEFAULT PRIVILEGES FOR ROLE qeb GRANT SELECT ON TABLES TO {login}"),
+         true},
+    };
+    expectEach(cases);
+}
+
 // Only a log-in that may plant something for another session counts against a right it
-// lacks: the temporary objects of a session are seen by no other one, whereas the database's
-// owner may grant itself the creating it was denied at any moment.
+// lacks: the temporary objects of a session, of every kind, are seen by no other one, and a
+// large object runs nothing, whereas an object in a schema may stand in the log-in's way. The
+// database's owner, which may grant itself the creating it was denied at any moment, is one
+// of the program's own, weighed with them.
 TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
 {
     const QString password = QStringLiteral("Pw-5a");
@@ -882,10 +1011,23 @@ TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
         {"a log-in holding a temporary function",
          QStringLiteral("CREATE FUNCTION pg_temp.t_kept() RETURNS int LANGUAGE sql AS 'SELECT 1'"),
          {}, true},
+        {"a log-in holding a temporary text search configuration",
+         QStringLiteral("CREATE TEXT SEARCH CONFIGURATION pg_temp.t_kept"
+                        " (COPY = pg_catalog.simple)"),
+         {}, true},
+        {"a log-in holding a temporary collation",
+         QStringLiteral("CREATE COLLATION pg_temp.t_kept FROM pg_catalog.\"C\""), {}, true},
+        {"a log-in that made a large object", QStringLiteral("SELECT pg_catalog.lo_create(0)"), {},
+         true},
         {"the database's owner, denied creating in it",
          {},
-         QStringLiteral("ALTER DATABASE %2 OWNER TO %1; ALTER SCHEMA public OWNER TO postgres;"
-                        "REVOKE CREATE ON DATABASE %2 FROM %1"),
+         QStringLiteral("ALTER DATABASE {db} OWNER TO {other};"
+                        "ALTER SCHEMA public OWNER TO postgres;"
+                        "REVOKE CREATE ON DATABASE {db} FROM {other}"),
+         true},
+        {"a log-in owning a domain", {},
+         QStringLiteral("CREATE DOMAIN public.t_kept_{other} AS integer;"
+                        "ALTER DOMAIN public.t_kept_{other} OWNER TO {other}"),
          false},
     };
     for (const auto &c : cases) {
@@ -898,10 +1040,13 @@ TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
             session.exec(c.inSession);
         }
         if (!c.byAdmin.isEmpty())
-            m_db.adminExec(c.byAdmin.arg(other, m_db.name()));
+            m_db.adminExec(QString(c.byAdmin)
+                               .replace(QStringLiteral("{other}"), other)
+                               .replace(QStringLiteral("{db}"), m_db.name()));
         Connection cnn(QStringLiteral("login_planter"));
         const OpenStatus status =
-            cnn.open(m_db.params(), lister, password, SearchPath::Server, LogIn::Ordinary);
+            cnn.open(m_db.params(), lister, password,
+                     SearchPath::Server, LogIn::Ordinary, program());
         expectKeptOrRefused(c.kept, status, cnn, lister);
         // Gone before the role goes, whenever the server ends the session.
         if (session.isOpen())
@@ -909,26 +1054,18 @@ TEST_F(LogIns, OnlyALogInThatMayPlantForAnotherSessionCountsAgainstAGrant)
     }
 }
 
-// A database made or loaded beside this one (the program's role may create in it while its
-// files load, and nobody else may connect yet) gives nothing that a statement here could use:
-// a log-in that may create there as the program's role may is let in, whoever else may plant
-// something here; so is the program's log-in, where that one may act as it.
-TEST_F(LogIns, ADatabaseBeingLoadedBesideThisOneRefusesNoLogIn)
+// A database made or loaded beside this one, where the program's role may create while its
+// files load and nobody else may connect yet: code running as a log-in here may change the
+// log-in's password and use it there, so what it may do there counts. A log-in that may create
+// there as the program's role may is let in, where every log-in that may plant here may do
+// that too; against one that may not (a log-in that may put triggers on a table here) it is
+// refused, until that one may act as the program's role.
+TEST_F(LogIns, WhatALogInMayDoInADatabaseBeingLoadedBesideCountsAgainstEachPlanter)
 {
     const QString password = QStringLiteral("Pw-2e");
-    const QString planter = makeRole({}, password);
-    m_db.adminExec(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1").arg(planter));
     const QString loader = makeRole({}, password);
     const QString loading =
         QStringLiteral("t_loading_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    const auto onServer = [](const QString &sql) {
-        ConnectionParams params;
-        params.host = qeb::test::testServerHost();
-        params.database = QStringLiteral("postgres");
-        Connection admin(QStringLiteral("login_loading_admin"));
-        ASSERT_EQ(admin.open(params, QStringLiteral("postgres"), {}), OpenStatus::Opened);
-        admin.exec(sql);
-    };
     ASSERT_NO_FATAL_FAILURE(
         onServer(QStringLiteral("CREATE DATABASE %1 ALLOW_CONNECTIONS false").arg(loading)));
     const auto drop = qScopeGuard(
@@ -937,18 +1074,33 @@ TEST_F(LogIns, ADatabaseBeingLoadedBesideThisOneRefusesNoLogIn)
         "REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC;"
         "GRANT CONNECT, CREATE, TEMPORARY ON DATABASE %1 TO %2, %3")
                                          .arg(loading, TestDatabase::appUser(), loader)));
+    const auto open = [&](const QString &user, const QString &pass) {
+        Connection cnn(QStringLiteral("login_loading"));
+        const OpenStatus status =
+            cnn.open(m_db.params(), user, pass, SearchPath::Server, LogIn::Ordinary, program());
+        return std::pair{status, cnn.openError()};
+    };
+    const auto [before, why] = open(loader, password);
+    EXPECT_EQ(before, OpenStatus::Opened) << why.toStdString();
 
-    Connection loaders(QStringLiteral("login_loading_loader"));
-    EXPECT_EQ(loaders.open(m_db.params(), loader, password, SearchPath::Server, LogIn::Ordinary),
-              OpenStatus::Opened)
-        << loaders.openError().toStdString();
-    // A planter that may not act as the program's role lacks its rights here.
+    const QString planter = makeRole({}, password);
+    m_db.adminExec(QStringLiteral("GRANT TRIGGER ON public.print_head TO %1").arg(planter));
+    const auto [status, error] = open(loader, password);
+    EXPECT_EQ(status, OpenStatus::Privileged);
+    EXPECT_TRUE(error.contains(QStringLiteral("on database %1, which \"%2\", a log-in that may"
+                                              " plant objects here (it may put triggers on table"
+                                              " print_head), does not.")
+                                   .arg(loading, planter)))
+        << error.toStdString();
+
     m_db.adminExec(QStringLiteral("GRANT %1 TO %2").arg(TestDatabase::appUser(), planter));
-    Connection own(QStringLiteral("login_loading_own"));
-    EXPECT_EQ(own.open(m_db.params(), TestDatabase::appUser(), TestDatabase::appPassword(),
-                       SearchPath::Server, LogIn::Ordinary),
-              OpenStatus::Opened)
-        << own.openError().toStdString();
+    const std::pair<QString, QString> logIns[] = {
+        {loader, password}, {TestDatabase::appUser(), TestDatabase::appPassword()}};
+    for (const auto &[user, pass] : logIns) {
+        SCOPED_TRACE(user.toStdString());
+        const auto [opened, why] = open(user, pass);
+        EXPECT_EQ(opened, OpenStatus::Opened) << why.toStdString();
+    }
 }
 
 // A setting of the database may start every session as the program's role: the session's
@@ -957,14 +1109,6 @@ TEST_F(LogIns, ADatabaseSettingThatStartsTheSessionAsTheProgramsRoleHidesNoLogIn
 {
     const QString password = QStringLiteral("Pw-4d");
     const QString superuser = makeRole(QStringLiteral("SUPERUSER"), password);
-    const auto onServer = [](const QString &sql) {
-        ConnectionParams params;
-        params.host = qeb::test::testServerHost();
-        params.database = QStringLiteral("postgres");
-        Connection admin(QStringLiteral("login_database_setting_admin"));
-        ASSERT_EQ(admin.open(params, QStringLiteral("postgres"), {}), OpenStatus::Opened);
-        admin.exec(sql);
-    };
     ASSERT_NO_FATAL_FAILURE(onServer(QStringLiteral("ALTER DATABASE %1 SET role = %2")
                                          .arg(m_db.name(), TestDatabase::appUser())));
     // Even the administrator's own sessions there now start as the program's role.
@@ -974,14 +1118,14 @@ TEST_F(LogIns, ADatabaseSettingThatStartsTheSessionAsTheProgramsRoleHidesNoLogIn
 
     Connection own(QStringLiteral("login_database_setting_own"));
     ASSERT_EQ(own.open(m_db.params(), TestDatabase::appUser(), TestDatabase::appPassword(),
-                       SearchPath::Server, LogIn::Ordinary),
+                       SearchPath::Server, LogIn::Ordinary, program()),
               OpenStatus::Opened)
         << own.openError().toStdString();
     Connection stronger(QStringLiteral("login_database_setting_superuser"));
     EXPECT_EQ(stronger.open(m_db.params(), superuser, password, SearchPath::Server,
-                            LogIn::Ordinary),
+                            LogIn::Ordinary, program()),
               OpenStatus::Privileged);
-    EXPECT_EQ(stronger.openError(), refusalOf(superuser));
+    expectRefused(stronger, superuser);
     // The setting does reach the session: without the check it runs as the program's role.
     ASSERT_EQ(stronger.open(m_db.params(), superuser, password), OpenStatus::Opened);
     EXPECT_EQ(stronger.scalar(QStringLiteral("SELECT session_user || ' ' || current_user"))
@@ -999,7 +1143,8 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     const QString refused = makeRole({}, password, QStringLiteral("pg_read_all_data"));
     StatementLog log;
     Connection cnn(QStringLiteral("login_logged"));
-    ASSERT_EQ(cnn.open(m_db.params(), role, password, SearchPath::Server, LogIn::Ordinary),
+    ASSERT_EQ(cnn.open(m_db.params(), role, password,
+                       SearchPath::Server, LogIn::Ordinary, program()),
               OpenStatus::Opened);
     EXPECT_EQ(cnn.statementCount(), 1);
     const int pid = cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
@@ -1032,15 +1177,28 @@ TEST_F(LogIns, TheCheckOfTheLogInIsSentAsEveryOtherStatement)
     EXPECT_FALSE(sent.last().failed);
     EXPECT_EQ(cnn.statementCount(), 2 + sent.size());
 
-    // A refused log-in sent the check, and nothing after it.
+    // A refused log-in sent the check and the statement that puts what decided in words, with
+    // the check's rows bound to it, and nothing after them; that one names only the catalogue's
+    // operators too.
     Connection stronger(QStringLiteral("login_logged_refused"));
     ASSERT_EQ(stronger.open(m_db.params(), refused, password, SearchPath::Server,
-                            LogIn::Ordinary),
+                            LogIn::Ordinary, program()),
               OpenStatus::Privileged);
     sent = log.take();
-    ASSERT_EQ(sent.size(), 1);
+    ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.at(0).sql, check);
     EXPECT_FALSE(sent.at(0).failed);
+    EXPECT_EQ(sent.at(1).sql, rightsDescription().sql());
+    EXPECT_FALSE(sent.at(1).failed);
+    ASSERT_EQ(sent.at(1).params.size(), 1);
+    EXPECT_TRUE(sent.at(1).params.at(0).toString().contains(QStringLiteral("\"rank\"")));
+    QString words = sent.at(1).sql;
+    words.remove(QRegularExpression(QStringLiteral("OPERATOR\\(pg_catalog\\.(=|<>)\\)")));
+    EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[=<>!~&|+-]"))))
+        << sent.at(1).sql.toStdString();
+    EXPECT_EQ(stronger.refusals().size(), 1);
+    EXPECT_EQ(stronger.refusals().value(0).change,
+              QStringLiteral("REVOKE pg_read_all_data FROM %1.").arg(refused));
     // Without the check nothing is sent before the caller's statements.
     Connection any(QStringLiteral("login_logged_any"));
     ASSERT_EQ(any.open(m_db.params(), role, password), OpenStatus::Opened);
@@ -1072,7 +1230,7 @@ TEST_F(LogIns, TheSessionKeepsItsOwnSettingsAfterTheCheck)
         ASSERT_EQ(unchecked.open(m_db.params(), role, password), OpenStatus::Opened);
         Connection checked(QStringLiteral("login_setting_checked"));
         ASSERT_EQ(checked.open(m_db.params(), role, password, SearchPath::Server,
-                               LogIn::Ordinary),
+                               LogIn::Ordinary, program()),
                   OpenStatus::Opened)
             << checked.openError().toStdString();
         const QString own = unchecked.scalar(QStringLiteral("SHOW jit")).toString();
@@ -1088,15 +1246,19 @@ TEST_F(LogIns, AnOrdinaryConnectionOpenedAgainIsCheckedAgain)
     const QString password = QStringLiteral("Pw-8e");
     const QString role = makeRole({}, password);
     Connection cnn(QStringLiteral("login_again"));
-    ASSERT_EQ(cnn.open(m_db.params(), role, password, SearchPath::Server, LogIn::Ordinary),
+    ASSERT_EQ(cnn.open(m_db.params(), role, password,
+                       SearchPath::Server, LogIn::Ordinary, program()),
               OpenStatus::Opened);
     const int pid = cnn.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
     m_db.adminExec(QStringLiteral("ALTER ROLE %1 CREATEROLE").arg(role));
     m_db.adminExec(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid));
-    EXPECT_EQ(nextStatementError(cnn),
-              QStringLiteral("The connection to the database server was lost and could not be "
-                             "opened again: ")
-                  + refusalOf(role));
+    const QString error = nextStatementError(cnn);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The connection to the database server was lost "
+                                                "and could not be opened again: ")
+                                 + refusalOf(role) + QStringLiteral("\n- The log-in has the role "
+                                                                  "attributes CREATEROLE")))
+        << error.toStdString();
+    EXPECT_EQ(cnn.refusals().size(), 1);
 }
 
 // The client library never quotes the password given beside the connection values, only a
