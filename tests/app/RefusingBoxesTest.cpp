@@ -330,6 +330,27 @@ QLineEdit *sixDigits(QWidget *parent)
     return box;
 }
 
+QLineEdit *sixHidden(QWidget *parent)
+{
+    QLineEdit *box = sixCharacters(parent);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+/// Pastes through @p box's own menu, as a right click opens it (the offscreen platform makes
+/// no menu event of a click).
+void pasteThroughMenu(QLineEdit *box)
+{
+    const QPoint at(4, box->height() / 2);
+    QContextMenuEvent opening(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &opening);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_P);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+}
+
 const CutPasteRow kCutPastes[] = {
     {"ctrl_v", sixCharacters, "AB", false, "CDEFGH", PasteWay::CtrlV, "ABCDEF",
      "This box holds at most 6 characters. \"GH\" was not taken."},
@@ -347,6 +368,13 @@ const CutPasteRow kCutPastes[] = {
      "This box holds at most 6 characters. \"7\" was not taken."},
     {"that_fits", sixCharacters, "AB", false, "CDEF", PasteWay::CtrlV, "ABCDEF", ""},
     {"a_line_break_left_out", sixCharacters, "", false, "123456\n", PasteWay::CtrlV, "123456", ""},
+    // A box that hides its text never shows it: it counts what it left out.
+    {"hidden", sixHidden, "", false, "secret12", PasteWay::CtrlV, "secret",
+     "This box holds at most 6 characters. 2 more characters were not taken."},
+    {"hidden_by_its_menu", sixHidden, "pass", false, "word", PasteWay::Menu, "passwo",
+     "This box holds at most 6 characters. 2 more characters were not taken."},
+    {"hidden_and_full", sixHidden, "secret", false, "\xF0\x9F\x94\x91", PasteWay::CtrlV, "secret",
+     "This box holds at most 6 characters. 1 more character was not taken."},
     // A character the box does not take refuses the paste whole, said as such.
     {"refused_by_its_characters", sixDigits, "1", false, "2A34567", PasteWay::CtrlV, "1",
      "Only the digits 0 to 9 are taken here. \"2A345\" was not taken: it holds \"A\"."},
@@ -377,18 +405,9 @@ TEST_P(CutPastes, KeepTheFirstCharactersAndSayTheRest)
     case PasteWay::ShiftInsert:
         QTest::keyClick(focused(), Qt::Key_Insert, Qt::ShiftModifier);
         break;
-    case PasteWay::Menu: {
-        // The menu a right click opens (the offscreen platform makes no menu event of a click).
-        const QPoint at(4, window.box->height() / 2);
-        QContextMenuEvent opening(QContextMenuEvent::Mouse, at, window.box->mapToGlobal(at));
-        QApplication::sendEvent(window.box, &opening);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, Qt::Key_P);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    case PasteWay::Menu:
+        pasteThroughMenu(window.box);
         break;
-    }
     case PasteWay::Drop: {
         QMimeData data;
         data.setText(offered);
@@ -409,6 +428,27 @@ TEST_P(CutPastes, KeepTheFirstCharactersAndSayTheRest)
         QTest::keyClick(focused(), Qt::Key_Backspace);
         EXPECT_EQ(refusalSaid(window.box), QString());
     }
+}
+
+// A paste its characters refused leaves nothing to say of its length: a later paste that fits,
+// through the box's menu, says nothing.
+TEST(CutPaste, RefusedByItsCharactersIsForgottenByTheNextPaste)
+{
+    BoxKind kind = kKinds[0];
+    kind.make = sixDigits;
+    BoxWindow window(kind);
+    ASSERT_TRUE(showActive(&window));
+    window.box->setFocus();
+    QTest::keyClicks(focused(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3A4567"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window.box->text(), QStringLiteral("12"));
+    ASSERT_EQ(refusalSaid(window.box),
+              QStringLiteral("Only the digits 0 to 9 are taken here. \"3A45\" was not taken: it holds \"A\"."));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3456"));
+    pasteThroughMenu(window.box);
+    EXPECT_EQ(window.box->text(), QStringLiteral("123456"));
+    EXPECT_EQ(refusalSaid(window.box), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CutPastes, ::testing::ValuesIn(kCutPastes),
