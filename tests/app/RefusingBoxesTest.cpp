@@ -479,16 +479,39 @@ const ImpossibleDigitRow kImpossibleDigits[] = {
      "Only a month from 01 to 12 is taken here. \"0\" was not taken."},
     {"thirteenth_month_by_name", true, QDate(2024, 4, 15), QDateTimeEdit::MonthSection, "13",
      "Only a month from 01 to 12 is taken here. \"3\" was not taken."},
-    {"31st_of_april", false, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "31",
-     "April 2024 has 30 days: only a day from 01 to 30 is taken here. \"1\" was not taken."},
-    {"29th_of_february_2023", false, QDate(2023, 2, 5), QDateTimeEdit::DaySection, "29",
-     "February 2023 has 28 days: only a day from 01 to 28 is taken here. \"9\" was not taken."},
+    {"day_32", false, QDate(2024, 5, 15), QDateTimeEdit::DaySection, "32",
+     "May 2024 has 31 days: only a day from 01 to 31 is taken here. \"2\" was not taken."},
     {"day_00", true, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "00",
      "April 2024 has 30 days: only a day from 01 to 30 is taken here. \"0\" was not taken."},
     {"year_before_the_first_date", false, QDate(2024, 4, 15), QDateTimeEdit::YearSection, "170",
      "Only a date from 14/09/1752 to 31/12/9999 is taken here. \"0\" was not taken."},
     {"a_possible_date", false, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "30", ""},
     {"a_possible_month", false, QDate(2024, 4, 15), QDateTimeEdit::MonthSection, "12", ""},
+};
+
+/// A window of a date picker and a box after it, the picker showing @p shown with the focus
+/// in @p section.
+class PickerWindow : public Form
+{
+public:
+    PickerWindow(bool byName, QDate shown, QDateTimeEdit::Section section)
+    {
+        auto *layout = new QVBoxLayout(this);
+        picker = new DatePicker(this);
+        layout->addWidget(picker);
+        layout->addWidget(new QLineEdit(this));
+        if (byName)
+            picker->showMonthName();
+        shownActive = showActive(this);
+        picker->setDate(shown);
+        picker->setFocus();
+        picker->setSelectedSection(section);
+        box = picker->findChild<QLineEdit *>();
+    }
+
+    DatePicker *picker;
+    QLineEdit *box;
+    bool shownActive;
 };
 
 class ImpossibleDigits : public ::testing::TestWithParam<ImpossibleDigitRow>
@@ -498,19 +521,11 @@ class ImpossibleDigits : public ::testing::TestWithParam<ImpossibleDigitRow>
 TEST_P(ImpossibleDigits, AreSaidAtThePicker)
 {
     const ImpossibleDigitRow &row = GetParam();
-    Form window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *picker = new DatePicker(&window);
-    layout->addWidget(picker);
-    layout->addWidget(new QLineEdit(&window));
-    if (row.byName)
-        picker->showMonthName();
-    ASSERT_TRUE(showActive(&window));
-    picker->setDate(row.shown);
-    picker->setFocus();
+    PickerWindow window(row.byName, row.shown, row.section);
+    ASSERT_TRUE(window.shownActive);
+    DatePicker *picker = window.picker;
     ASSERT_EQ(focused(), picker);
-    picker->setSelectedSection(row.section);
-    auto *box = picker->findChild<QLineEdit *>();
+    QLineEdit *box = window.box;
     ASSERT_NE(box, nullptr);
     const QString typed = QString::fromUtf8(row.typed);
     QTest::keyClicks(focused(), typed.chopped(1));
@@ -529,6 +544,66 @@ TEST_P(ImpossibleDigits, AreSaidAtThePicker)
 
 INSTANTIATE_TEST_SUITE_P(Digits, ImpossibleDigits, ::testing::ValuesIn(kImpossibleDigits),
                          [](const ::testing::TestParamInfo<ImpossibleDigitRow> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A date typed day first, with or without separators, is taken whatever month the picker shows
+// first; a day the month and year typed lack is said, and the month's last day shows.
+struct TypedDateRow
+{
+    const char *name;
+    bool byName;
+    QDate shown;
+    const char *typed;
+    QDate taken;
+    const char *said; ///< empty: nothing
+};
+
+void PrintTo(const TypedDateRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const TypedDateRow kTypedDates[] = {
+    {"31st_typed_while_april_shows", false, QDate(2024, 4, 15), "31052024", QDate(2024, 5, 31), ""},
+    {"with_separators", false, QDate(2024, 4, 15), "31/05/2024", QDate(2024, 5, 31), ""},
+    {"short_parts_with_separators", false, QDate(2024, 4, 15), "3/5/2024", QDate(2024, 5, 3), ""},
+    {"by_name", true, QDate(2024, 4, 15), "31-05-2024", QDate(2024, 5, 31), ""},
+    {"29th_of_february_typed_while_2023_shows", false, QDate(2023, 2, 15), "29/02/2024", QDate(2024, 2, 29), ""},
+    {"29th_of_february_through_january_2023", false, QDate(2023, 1, 15), "29022024", QDate(2024, 2, 29), ""},
+    {"31st_through_a_month_of_30", false, QDate(2024, 1, 31), "31/06/2024", QDate(2024, 6, 30),
+     "June 2024 has 30 days: only a day from 01 to 30 is taken here. \"31\" was not taken."},
+    {"31st_of_april", false, QDate(2024, 4, 15), "31/04/2024", QDate(2024, 4, 30),
+     "April 2024 has 30 days: only a day from 01 to 30 is taken here. \"31\" was not taken."},
+    {"29th_of_february_2023", false, QDate(2023, 2, 5), "29022023", QDate(2023, 2, 28),
+     "February 2023 has 28 days: only a day from 01 to 28 is taken here. \"29\" was not taken."},
+};
+
+class TypedDates : public ::testing::TestWithParam<TypedDateRow>
+{
+};
+
+TEST_P(TypedDates, AreTakenDayFirst)
+{
+    const TypedDateRow &row = GetParam();
+    PickerWindow window(row.byName, row.shown, QDateTimeEdit::DaySection);
+    ASSERT_TRUE(window.shownActive);
+    DatePicker *picker = window.picker;
+    QLineEdit *box = window.box;
+    ASSERT_NE(box, nullptr);
+    for (const QChar c : QString::fromUtf8(row.typed)) {
+        QTest::keyClick(focused(), c.toLatin1());
+        ASSERT_EQ(focused(), picker) << "after " << c.toLatin1();
+    }
+    EXPECT_EQ(picker->date(), row.taken);
+    EXPECT_EQ(refusalSaid(box), QString::fromUtf8(row.said));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(picker->date(), row.taken);
+    EXPECT_NE(focused(), picker);
+}
+
+INSTANTIATE_TEST_SUITE_P(DayFirst, TypedDates, ::testing::ValuesIn(kTypedDates),
+                         [](const ::testing::TestParamInfo<TypedDateRow> &info) {
                              return std::string(info.param.name);
                          });
 
