@@ -451,6 +451,27 @@ TEST(CutPaste, RefusedByItsCharactersIsForgottenByTheNextPaste)
     EXPECT_EQ(refusalSaid(window.box), QString());
 }
 
+// A box deleted while its tip shows takes nothing down with it: the tip goes or stays harmless,
+// and the next tip shows at another box.
+TEST(CutPaste, ABoxDeletedWhileItsTipShows)
+{
+    BoxKind kind = kKinds[0];
+    kind.make = sixCharacters;
+    BoxWindow window(kind);
+    ASSERT_TRUE(showActive(&window));
+    window.box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QToolTip::isVisible());
+    delete window.box;
+    QCoreApplication::processEvents();
+    QTest::mouseMove(window.next);
+    window.next->setMaxLength(2);
+    window.next->setFocus();
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(refusalSaid(window.next), QStringLiteral("This box holds at most 2 characters. \"34567\" was not taken."));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, CutPastes, ::testing::ValuesIn(kCutPastes),
                          [](const ::testing::TestParamInfo<CutPasteRow> &info) {
                              return std::string(info.param.name);
