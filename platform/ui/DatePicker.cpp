@@ -31,6 +31,7 @@ bool DatePicker::focusNextPrevChild(bool next)
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
     m_monthDigits.clear();
+    m_wantedDay = 0;
     QDateEdit::focusInEvent(event);
 }
 
@@ -94,6 +95,29 @@ QString DatePicker::impossibleDigit(QChar digit) const
     const Section section = currentSection();
     if (section != DaySection && section != MonthSection)
         return {};
+    const QString made = sectionDigits(digit);
+    if (made.size() != 2)
+        return {};
+    const int value = made.toInt();
+    if (section == MonthSection)
+        return value >= 1 && value <= 12 ? QString() : monthsText();
+    // A day some month has waits for the month (takeWantedDay()).
+    if (value >= 1 && value <= std::max(31, date().daysInMonth()))
+        return {};
+    return daysText();
+}
+
+QString DatePicker::daysText() const
+{
+    const int days = date().daysInMonth();
+    return QStringLiteral("%1 %2 has %3 days: only a day from 01 to %3 is taken here.")
+        .arg(QLocale::c().monthName(date().month()))
+        .arg(date().year())
+        .arg(days);
+}
+
+QString DatePicker::sectionDigits(QChar digit) const
+{
     // The digits of the section typed so far, just before the cursor (none when the digit
     // replaces the whole section, selected).
     const QLineEdit *edit = lineEdit();
@@ -101,19 +125,42 @@ QString DatePicker::impossibleDigit(QChar digit) const
     qsizetype start = before.size();
     while (start > 0 && before.at(start - 1).isDigit())
         --start;
-    const QString made = before.mid(start) + digit;
-    if (made.size() != 2)
-        return {};
-    const int value = made.toInt();
-    if (section == MonthSection)
-        return value >= 1 && value <= 12 ? QString() : monthsText();
-    const int days = date().daysInMonth();
-    if (value >= 1 && value <= days)
-        return {};
-    return QStringLiteral("%1 %2 has %3 days: only a day from 01 to %3 is taken here.")
-        .arg(QLocale::c().monthName(date().month()))
-        .arg(date().year())
-        .arg(days);
+    return before.mid(start) + digit;
+}
+
+int DatePicker::typedDay(QChar digit) const
+{
+    if (currentSection() != DaySection)
+        return 0;
+    const QString made = sectionDigits(digit);
+    return made.size() == 2 ? made.toInt() : 0;
+}
+
+void DatePicker::takeWantedDay(bool sayLacking)
+{
+    QLineEdit *edit = lineEdit();
+    // Halfway through a section: the date is not yet typed.
+    if (m_wantedDay == 0 || edit->text() != textFromDateTime(dateTime()))
+        return;
+    const QDate shown = date();
+    if (m_wantedDay > shown.daysInMonth()) {
+        // The month (and year) typed lack it: shown as their last day, and said.
+        if (sayLacking)
+            tellRefused(edit, QStringLiteral("%1 \"%2\" was not taken.").arg(daysText()).arg(m_wantedDay));
+        return;
+    }
+    if (shown.day() != m_wantedDay) {
+        const Section section = currentSection();
+        const bool selected = edit->hasSelectedText();
+        const int cursor = edit->cursorPosition();
+        setDate(QDate(shown.year(), shown.month(), m_wantedDay));
+        clearRefusal(edit);
+        if (selected)
+            setSelectedSection(section);
+        else
+            edit->setCursorPosition(cursor);
+    }
+    m_wantedDay = 0;
 }
 
 QString DatePicker::rangeText() const
@@ -133,6 +180,22 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     if (typed.size() != 1 || !typed.at(0).isDigit())
         m_monthDigits.clear();
+    if (!isReadOnly() && typed.size() == 1 && !typed.at(0).isLetterOrNumber() && takes(typed.at(0).unicode())
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        // A separator moves on to the next part, and stays in the year (the toolkit's own
+        // move would leave the picker, as Tab does here); a part the picker moved to itself,
+        // the one before it typed whole, takes it as already passed.
+        const QLineEdit *edit = lineEdit();
+        const bool movedTo = currentSectionIndex() > 0 && edit->hasSelectedText()
+                             && edit->selectedText() == sectionText(currentSection());
+        if (!movedTo && currentSectionIndex() < sectionCount() - 1)
+            QDateEdit::focusNextPrevChild(true);
+        takeWantedDay(false);
+        event->accept();
+        return;
+    }
+    if (typed.size() != 1 || !typed.at(0).isDigit())
+        m_wantedDay = 0;
     if (typed.size() == 1 && typed.at(0).isDigit()) {
         const QLineEdit *edit = lineEdit();
         if (edit->hasSelectedText() && edit->selectedText() == edit->text()) {
@@ -145,10 +208,27 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
             if (!selectedWhole && (edit->hasSelectedText() || sectionText(section).size() >= full))
                 setSelectedSection(section);
         }
-        if (typeMonthDigit(typed.at(0)))
+        // A month or year typed that lacks the day shown turns it into its last day: the day
+        // is kept for the date typed whole.
+        const int dayBefore = date().day();
+        const auto keepClampedDay = [this, dayBefore] {
+            if (m_wantedDay == 0 && date().day() < dayBefore && date().day() == date().daysInMonth())
+                m_wantedDay = dayBefore;
+        };
+        if (typeMonthDigit(typed.at(0))) {
+            keepClampedDay();
+            takeWantedDay(true);
             return;
+        }
         if (!isReadOnly()) {
             const QChar digit = typed.at(0);
+            const Section typedIn = currentSection();
+            // A day the shown month lacks (the 31st typed while April shows) is kept until the
+            // month and year are typed; meanwhile the month's last day shows.
+            if (currentSection() == DaySection)
+                m_wantedDay = 0;
+            if (const int day = typedDay(digit); day > date().daysInMonth() && day <= 31)
+                m_wantedDay = day;
             if (const QString impossible = impossibleDigit(digit); !impossible.isEmpty()) {
                 tellRefused(lineEdit(), refusalText(impossible, typed, digit.unicode()));
                 event->accept();
@@ -163,6 +243,12 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
             QDateEdit::keyPressEvent(event);
             if (edit->text() == text && edit->cursorPosition() == cursor && edit->selectionStart() == selected)
                 tellRefused(edit, refusalText(rangeText(), typed, digit.unicode()));
+            else if (typedIn != DaySection) {
+                keepClampedDay();
+                takeWantedDay(true);
+            } else {
+                takeWantedDay(false);
+            }
             return;
         }
     }

@@ -8,8 +8,9 @@ namespace qeb::ui {
 /// A date chosen from a calendar or typed, shown dd/MM/yyyy. It starts at the workstation's
 /// date; a window sets it from the server with app::startAtServerToday() when it loads. A key
 /// or a paste holding a character no date is made of is refused and said (ui::tellRefused), and
-/// so is a digit that makes no date: a 13th month, the 31st of a month of 30 days (the picker
-/// would take 30), a year before its first date.
+/// so is a digit that makes no date: a 13th month, a day 00, a year before its first date. A day
+/// the month shown lacks (the 31st while April shows) waits for the month and year typed after
+/// it, and is said when they lack it too.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -48,8 +49,19 @@ private:
     static QString monthsText();
     /// What the picker takes: a date between its first and its last.
     QString rangeText() const;
+    /// What the picker takes of a day in the shown month.
+    QString daysText() const;
+    /// The digits of the section at the cursor with @p digit typed there.
+    QString sectionDigits(QChar digit) const;
+    /// The day @p digit typed at the cursor makes with the digit before it; 0 when none.
+    int typedDay(QChar digit) const;
+    /// Once the date is typed whole: sets the day kept for it (m_wantedDay) when the month
+    /// and year have it, else (@p sayLacking: a digit of the month or year typed) says it was
+    /// not taken.
+    void takeWantedDay(bool sayLacking);
 
     QString m_monthDigits; ///< the digits of a month's number typed so far
+    int m_wantedDay = 0;   ///< a day typed that the month shown then lacked
 };
 
 } // namespace qeb::ui

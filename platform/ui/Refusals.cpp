@@ -191,13 +191,28 @@ QLineEdit *limitedBox(QObject *receiver)
     return box;
 }
 
+/// "This box holds at most 6 characters."
+QString holdsText(int maxLength)
+{
+    return maxLength == 1 ? QStringLiteral("This box holds at most 1 character.")
+                          : QStringLiteral("This box holds at most %1 characters.").arg(maxLength);
+}
+
 /// What @p box says when @p offered goes in with @p kept characters of its text staying;
-/// empty when it all fits, or only blanks and line breaks are left out.
+/// empty when it all fits, or only blanks and line breaks are left out. A box that hides its
+/// text (a password) counts what it left out and never shows it.
 QString leftOutOf(const QLineEdit *box, const QString &offered, qsizetype kept)
 {
     const qsizetype room = std::max<qsizetype>(box->maxLength() - kept, 0);
     if (offered.size() <= room || offered.mid(room).trimmed().isEmpty())
         return {};
+    if (box->echoMode() != QLineEdit::Normal) {
+        const qsizetype more = offered.mid(room).toUcs4().size();
+        return QStringLiteral("%1 %2 more %3 not taken.")
+            .arg(holdsText(box->maxLength()))
+            .arg(more)
+            .arg(more == 1 ? QStringLiteral("character was") : QStringLiteral("characters were"));
+    }
     return leftOutText(box->maxLength(), offered.mid(room));
 }
 
@@ -239,6 +254,11 @@ public:
             if (auto *menu = qobject_cast<QMenu *>(watched))
                 watchMenu(menu);
             break;
+        case QEvent::InputMethod:
+            // Typed through an input method: no paste.
+            if (QLineEdit *box = limitedBox(watched))
+                forget(box);
+            break;
         default:
             break;
         }
@@ -270,6 +290,9 @@ private:
     static void watchMenu(QMenu *menu)
     {
         QLineEdit *box = limitedBox(menu->parentWidget());
+        // A paste its validator refused before leaves nothing to say after the menu's edits.
+        if (box)
+            forget(box);
         QAction *paste = box ? standardPasteAction(menu) : nullptr;
         if (!paste || paste->property("qebSaysLeftOut").isValid())
             return;
@@ -435,9 +458,7 @@ void RefusingValidator::adjust(QString &) const {}
 
 QString leftOutText(int maxLength, const QString &leftOut)
 {
-    const QString holds = maxLength == 1 ? QStringLiteral("This box holds at most 1 character.")
-                                         : QStringLiteral("This box holds at most %1 characters.").arg(maxLength);
-    return QStringLiteral("%1 \"%2\" was not taken.").arg(holds, quotable(leftOut));
+    return QStringLiteral("%1 \"%2\" was not taken.").arg(holdsText(maxLength), quotable(leftOut));
 }
 
 void sayWhatPastesLeaveOut()

@@ -103,7 +103,8 @@ QString leftOutText(int maxLength, const QString &leftOut);
 
 /**
  * @brief Every text box says what a paste cut to its length left out (leftOutText()): Ctrl+V,
- * Shift+Insert, its menu's Paste, a drop or a middle click. A box with an input mask keeps its
+ * Shift+Insert, its menu's Paste, a drop or a middle click; a box that hides its text (a
+ * password) says how many characters it left out, never which. A box with an input mask keeps its
  * own rules. Installed on the application as it is made; calling it again does nothing.
  */
 void sayWhatPastesLeaveOut();

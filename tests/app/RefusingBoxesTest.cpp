@@ -330,6 +330,27 @@ QLineEdit *sixDigits(QWidget *parent)
     return box;
 }
 
+QLineEdit *sixHidden(QWidget *parent)
+{
+    QLineEdit *box = sixCharacters(parent);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+/// Pastes through @p box's own menu, as a right click opens it (the offscreen platform makes
+/// no menu event of a click).
+void pasteThroughMenu(QLineEdit *box)
+{
+    const QPoint at(4, box->height() / 2);
+    QContextMenuEvent opening(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &opening);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_P);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+}
+
 const CutPasteRow kCutPastes[] = {
     {"ctrl_v", sixCharacters, "AB", false, "CDEFGH", PasteWay::CtrlV, "ABCDEF",
      "This box holds at most 6 characters. \"GH\" was not taken."},
@@ -347,6 +368,13 @@ const CutPasteRow kCutPastes[] = {
      "This box holds at most 6 characters. \"7\" was not taken."},
     {"that_fits", sixCharacters, "AB", false, "CDEF", PasteWay::CtrlV, "ABCDEF", ""},
     {"a_line_break_left_out", sixCharacters, "", false, "123456\n", PasteWay::CtrlV, "123456", ""},
+    // A box that hides its text never shows it: it counts what it left out.
+    {"hidden", sixHidden, "", false, "secret12", PasteWay::CtrlV, "secret",
+     "This box holds at most 6 characters. 2 more characters were not taken."},
+    {"hidden_by_its_menu", sixHidden, "pass", false, "word", PasteWay::Menu, "passwo",
+     "This box holds at most 6 characters. 2 more characters were not taken."},
+    {"hidden_and_full", sixHidden, "secret", false, "\xF0\x9F\x94\x91", PasteWay::CtrlV, "secret",
+     "This box holds at most 6 characters. 1 more character was not taken."},
     // A character the box does not take refuses the paste whole, said as such.
     {"refused_by_its_characters", sixDigits, "1", false, "2A34567", PasteWay::CtrlV, "1",
      "Only the digits 0 to 9 are taken here. \"2A345\" was not taken: it holds \"A\"."},
@@ -377,18 +405,9 @@ TEST_P(CutPastes, KeepTheFirstCharactersAndSayTheRest)
     case PasteWay::ShiftInsert:
         QTest::keyClick(focused(), Qt::Key_Insert, Qt::ShiftModifier);
         break;
-    case PasteWay::Menu: {
-        // The menu a right click opens (the offscreen platform makes no menu event of a click).
-        const QPoint at(4, window.box->height() / 2);
-        QContextMenuEvent opening(QContextMenuEvent::Mouse, at, window.box->mapToGlobal(at));
-        QApplication::sendEvent(window.box, &opening);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, Qt::Key_P);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    case PasteWay::Menu:
+        pasteThroughMenu(window.box);
         break;
-    }
     case PasteWay::Drop: {
         QMimeData data;
         data.setText(offered);
@@ -409,6 +428,48 @@ TEST_P(CutPastes, KeepTheFirstCharactersAndSayTheRest)
         QTest::keyClick(focused(), Qt::Key_Backspace);
         EXPECT_EQ(refusalSaid(window.box), QString());
     }
+}
+
+// A paste its characters refused leaves nothing to say of its length: a later paste that fits,
+// through the box's menu, says nothing.
+TEST(CutPaste, RefusedByItsCharactersIsForgottenByTheNextPaste)
+{
+    BoxKind kind = kKinds[0];
+    kind.make = sixDigits;
+    BoxWindow window(kind);
+    ASSERT_TRUE(showActive(&window));
+    window.box->setFocus();
+    QTest::keyClicks(focused(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3A4567"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window.box->text(), QStringLiteral("12"));
+    ASSERT_EQ(refusalSaid(window.box),
+              QStringLiteral("Only the digits 0 to 9 are taken here. \"3A45\" was not taken: it holds \"A\"."));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3456"));
+    pasteThroughMenu(window.box);
+    EXPECT_EQ(window.box->text(), QStringLiteral("123456"));
+    EXPECT_EQ(refusalSaid(window.box), QString());
+}
+
+// A box deleted while its tip shows takes nothing down with it: the tip goes or stays harmless,
+// and the next tip shows at another box.
+TEST(CutPaste, ABoxDeletedWhileItsTipShows)
+{
+    BoxKind kind = kKinds[0];
+    kind.make = sixCharacters;
+    BoxWindow window(kind);
+    ASSERT_TRUE(showActive(&window));
+    window.box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567"));
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QToolTip::isVisible());
+    delete window.box;
+    QCoreApplication::processEvents();
+    QTest::mouseMove(window.next);
+    window.next->setMaxLength(2);
+    window.next->setFocus();
+    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(refusalSaid(window.next), QStringLiteral("This box holds at most 2 characters. \"34567\" was not taken."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CutPastes, ::testing::ValuesIn(kCutPastes),
@@ -439,16 +500,39 @@ const ImpossibleDigitRow kImpossibleDigits[] = {
      "Only a month from 01 to 12 is taken here. \"0\" was not taken."},
     {"thirteenth_month_by_name", true, QDate(2024, 4, 15), QDateTimeEdit::MonthSection, "13",
      "Only a month from 01 to 12 is taken here. \"3\" was not taken."},
-    {"31st_of_april", false, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "31",
-     "April 2024 has 30 days: only a day from 01 to 30 is taken here. \"1\" was not taken."},
-    {"29th_of_february_2023", false, QDate(2023, 2, 5), QDateTimeEdit::DaySection, "29",
-     "February 2023 has 28 days: only a day from 01 to 28 is taken here. \"9\" was not taken."},
+    {"day_32", false, QDate(2024, 5, 15), QDateTimeEdit::DaySection, "32",
+     "May 2024 has 31 days: only a day from 01 to 31 is taken here. \"2\" was not taken."},
     {"day_00", true, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "00",
      "April 2024 has 30 days: only a day from 01 to 30 is taken here. \"0\" was not taken."},
     {"year_before_the_first_date", false, QDate(2024, 4, 15), QDateTimeEdit::YearSection, "170",
      "Only a date from 14/09/1752 to 31/12/9999 is taken here. \"0\" was not taken."},
     {"a_possible_date", false, QDate(2024, 4, 15), QDateTimeEdit::DaySection, "30", ""},
     {"a_possible_month", false, QDate(2024, 4, 15), QDateTimeEdit::MonthSection, "12", ""},
+};
+
+/// A window of a date picker and a box after it, the picker showing @p shown with the focus
+/// in @p section.
+class PickerWindow : public Form
+{
+public:
+    PickerWindow(bool byName, QDate shown, QDateTimeEdit::Section section)
+    {
+        auto *layout = new QVBoxLayout(this);
+        picker = new DatePicker(this);
+        layout->addWidget(picker);
+        layout->addWidget(new QLineEdit(this));
+        if (byName)
+            picker->showMonthName();
+        shownActive = showActive(this);
+        picker->setDate(shown);
+        picker->setFocus();
+        picker->setSelectedSection(section);
+        box = picker->findChild<QLineEdit *>();
+    }
+
+    DatePicker *picker;
+    QLineEdit *box;
+    bool shownActive;
 };
 
 class ImpossibleDigits : public ::testing::TestWithParam<ImpossibleDigitRow>
@@ -458,19 +542,11 @@ class ImpossibleDigits : public ::testing::TestWithParam<ImpossibleDigitRow>
 TEST_P(ImpossibleDigits, AreSaidAtThePicker)
 {
     const ImpossibleDigitRow &row = GetParam();
-    Form window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *picker = new DatePicker(&window);
-    layout->addWidget(picker);
-    layout->addWidget(new QLineEdit(&window));
-    if (row.byName)
-        picker->showMonthName();
-    ASSERT_TRUE(showActive(&window));
-    picker->setDate(row.shown);
-    picker->setFocus();
+    PickerWindow window(row.byName, row.shown, row.section);
+    ASSERT_TRUE(window.shownActive);
+    DatePicker *picker = window.picker;
     ASSERT_EQ(focused(), picker);
-    picker->setSelectedSection(row.section);
-    auto *box = picker->findChild<QLineEdit *>();
+    QLineEdit *box = window.box;
     ASSERT_NE(box, nullptr);
     const QString typed = QString::fromUtf8(row.typed);
     QTest::keyClicks(focused(), typed.chopped(1));
@@ -489,6 +565,66 @@ TEST_P(ImpossibleDigits, AreSaidAtThePicker)
 
 INSTANTIATE_TEST_SUITE_P(Digits, ImpossibleDigits, ::testing::ValuesIn(kImpossibleDigits),
                          [](const ::testing::TestParamInfo<ImpossibleDigitRow> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A date typed day first, with or without separators, is taken whatever month the picker shows
+// first; a day the month and year typed lack is said, and the month's last day shows.
+struct TypedDateRow
+{
+    const char *name;
+    bool byName;
+    QDate shown;
+    const char *typed;
+    QDate taken;
+    const char *said; ///< empty: nothing
+};
+
+void PrintTo(const TypedDateRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const TypedDateRow kTypedDates[] = {
+    {"31st_typed_while_april_shows", false, QDate(2024, 4, 15), "31052024", QDate(2024, 5, 31), ""},
+    {"with_separators", false, QDate(2024, 4, 15), "31/05/2024", QDate(2024, 5, 31), ""},
+    {"short_parts_with_separators", false, QDate(2024, 4, 15), "3/5/2024", QDate(2024, 5, 3), ""},
+    {"by_name", true, QDate(2024, 4, 15), "31-05-2024", QDate(2024, 5, 31), ""},
+    {"29th_of_february_typed_while_2023_shows", false, QDate(2023, 2, 15), "29/02/2024", QDate(2024, 2, 29), ""},
+    {"29th_of_february_through_january_2023", false, QDate(2023, 1, 15), "29022024", QDate(2024, 2, 29), ""},
+    {"31st_through_a_month_of_30", false, QDate(2024, 1, 31), "31/06/2024", QDate(2024, 6, 30),
+     "June 2024 has 30 days: only a day from 01 to 30 is taken here. \"31\" was not taken."},
+    {"31st_of_april", false, QDate(2024, 4, 15), "31/04/2024", QDate(2024, 4, 30),
+     "April 2024 has 30 days: only a day from 01 to 30 is taken here. \"31\" was not taken."},
+    {"29th_of_february_2023", false, QDate(2023, 2, 5), "29022023", QDate(2023, 2, 28),
+     "February 2023 has 28 days: only a day from 01 to 28 is taken here. \"29\" was not taken."},
+};
+
+class TypedDates : public ::testing::TestWithParam<TypedDateRow>
+{
+};
+
+TEST_P(TypedDates, AreTakenDayFirst)
+{
+    const TypedDateRow &row = GetParam();
+    PickerWindow window(row.byName, row.shown, QDateTimeEdit::DaySection);
+    ASSERT_TRUE(window.shownActive);
+    DatePicker *picker = window.picker;
+    QLineEdit *box = window.box;
+    ASSERT_NE(box, nullptr);
+    for (const QChar c : QString::fromUtf8(row.typed)) {
+        QTest::keyClick(focused(), c.toLatin1());
+        ASSERT_EQ(focused(), picker) << "after " << c.toLatin1();
+    }
+    EXPECT_EQ(picker->date(), row.taken);
+    EXPECT_EQ(refusalSaid(box), QString::fromUtf8(row.said));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(picker->date(), row.taken);
+    EXPECT_NE(focused(), picker);
+}
+
+INSTANTIATE_TEST_SUITE_P(DayFirst, TypedDates, ::testing::ValuesIn(kTypedDates),
+                         [](const ::testing::TestParamInfo<TypedDateRow> &info) {
                              return std::string(info.param.name);
                          });
 
