@@ -64,16 +64,23 @@ QString keptIndexComment(const KeptReceipts &kept)
 
 /// What the indexes of @p kept that earlier programs made hold, for one that has lost the
 /// comment it was made with: a card or licence book's texts without the server's blanks and in
-/// its capitals, the arrear paper's mark kept and then dropped; a registration book's trimmed
-/// of plain blanks.
+/// its capitals, the arrear paper's mark kept and then dropped, or without the program's blanks
+/// and a to z in capitals by translate(), the mark dropped; a registration book's trimmed of
+/// plain blanks.
 QStringList earlierKeptIndexColumns(const KeptReceipts &kept)
 {
     const QString compact = QStringLiteral("upper(regexp_replace(%1, '\\s', '', 'g'))").arg(kept.column);
-    const QStringList texts =
-        kept.books == Books::Registration
-            ? QStringList{QStringLiteral("btrim(%1)").arg(kept.column)}
-            : QStringList{compact, QStringLiteral("regexp_replace(%1, '^%2(.)', '\\1')")
-                                       .arg(compact, QLatin1String(ReceiptText::kArrearMark))};
+    const QString mark = QLatin1String(ReceiptText::kArrearMark);
+    const QString translated =
+        QStringLiteral("translate(regexp_replace(%1, '%2+', '', 'g'), 'abcdefghijklmnopqrstuvwxyz',"
+                       " 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')")
+            .arg(kept.column, ReceiptText::blanksInSql());
+    const auto markDropped = [&](const QString &text) {
+        return QStringLiteral("regexp_replace(%1, '^%2(.)', '\\1')").arg(text, mark);
+    };
+    const QStringList texts = kept.books == Books::Registration
+                                  ? QStringList{QStringLiteral("btrim(%1)").arg(kept.column)}
+                                  : QStringList{compact, markDropped(compact), markDropped(translated)};
     QStringList columns;
     for (const QString &text : texts)
         columns << QStringLiteral("length(%1), (%1 COLLATE \"C\")").arg(text);
@@ -478,6 +485,19 @@ QString listed(QStringList names)
     return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+/// Whether the session may keep in kKeptIndexNoticeTable what it tells: write it and read back
+/// what it wrote, or make the table where there is none yet.
+bool mayKeepTheNotices(db::Connection &cnn)
+{
+    return cnn
+        .scalar(QStringLiteral("SELECT coalesce(pg_catalog.has_table_privilege(t, 'INSERT')"
+                               " AND pg_catalog.has_column_privilege(t, 'table_name', 'SELECT'),"
+                               " pg_catalog.has_schema_privilege(pg_catalog.current_schema(), 'CREATE'), false)"
+                               " FROM pg_catalog.to_regclass(?) t"),
+                {QLatin1String(kKeptIndexNoticeTable)})
+        .toBool();
+}
+
 void sayTheNoticeFailed(const std::exception &e)
 {
     std::fprintf(stderr, "QEB: the indexes the owners of the receipts' tables should make could not be told: %s\n",
@@ -512,7 +532,9 @@ KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const SchemaCatalogue
             if (standing == Standing::Missing || standing == Standing::Outdated)
                 toTell << ToTell{one.kept, keptIndexStatements(one.kept, standing)};
         }
-        if (toTell.isEmpty())
+        // A log-in that may not keep what it tells (the licence-only logon's) leaves the telling
+        // to one that may, and says nothing of it at each of its logons.
+        if (toTell.isEmpty() || !mayKeepTheNotices(cnn))
             return {};
 
         if (!catalogue.hasTable({}, QLatin1String(kKeptIndexNoticeTable))) {

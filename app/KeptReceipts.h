@@ -142,8 +142,9 @@ struct KeptIndexNotice
  * as its own. What was told is kept in kKeptIndexNoticeTable (made here the first time), by
  * the table and what its index holds, so a later logon tells nothing of it again, and an
  * index the program compares otherwise after an upgrade is told anew. A logon that may not
- * keep what it tells (a log-in without rights on that table) tells nothing. Told on standard
- * error too. Never throws: a failure goes to standard error.
+ * keep what it tells (a log-in without rights on that table, or on its schema before it is
+ * made) tells nothing and says nothing of it. Told on standard error too. Never throws: a
+ * failure goes to standard error.
  * @param catalogue covers keptReceiptTables() of the current schema and @p dlSchema
  */
 KeptIndexNotice tellKeptIndexesToMake(db::Connection &cnn, const SchemaCatalogue &catalogue,

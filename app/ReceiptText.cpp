@@ -44,9 +44,9 @@ bool isBlank(QChar c)
                        [&](const BlankRun &run) { return c.unicode() >= run.first && c.unicode() <= run.last; });
 }
 
-/// The blanks as a bracket expression of the server's regular expressions, each character by
-/// its code, so the statement holds no character beyond ASCII.
-QString blanksInSql()
+} // namespace
+
+QString ReceiptText::blanksInSql()
 {
     QString runs;
     const auto code = [](char16_t c) { return QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')); };
@@ -54,6 +54,8 @@ QString blanksInSql()
         runs += run.first == run.last ? code(run.first) : code(run.first) + QLatin1Char('-') + code(run.last);
     return QLatin1Char('[') + runs + QLatin1Char(']');
 }
+
+namespace {
 
 QString withoutBlanks(const QString &text)
 {
@@ -77,7 +79,7 @@ QString trimmedOfBlanks(const QString &text)
 }
 
 /// The small letters a to z as capitals; no other character changes, as on the server
-/// (comparedInSql), whose upper() of other letters follows its locale.
+/// (comparedInSql: upper() in the collation "C"; in another collation its locale decides).
 QString inCapitals(QString text)
 {
     for (QChar &c : text) {
@@ -281,16 +283,19 @@ QString ReceiptText::compared(const QString &text, Books books)
 
 QString ReceiptText::comparedInSql(const QString &column, Books books)
 {
-    // Neither the server's upper() nor its \s nor btrim(): each follows the server's locale or
-    // reads other characters than compared() does.
+    // Neither the server's \s nor btrim() nor upper() in the database's collation: each follows
+    // the server's locale or reads other characters than compared() does. upper() in the
+    // collation "C" changes a to z alone, whatever the locale, at a fraction of the cost of
+    // translate(), which the server walks character by character; the text then takes the
+    // database's collation again, so that a statement or an index that wants the texts in the
+    // collation "C" says so itself.
     const QString blanks = blanksInSql();
     if (books == Books::Registration)
         return QStringLiteral("regexp_replace(%1, '^%2+|%2+$', '', 'g')").arg(column, blanks);
     // As programCompared(): blanks out, capitals, the mark off the front where more follows.
-    return QStringLiteral("regexp_replace(translate(regexp_replace(%1, '%2+', '', 'g'), '%3', '%4'),"
-                          " '^%5(.)', '\\1')")
-        .arg(column, blanks, QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
-             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QLatin1String(kArrearMark));
+    return QStringLiteral("regexp_replace(upper(regexp_replace(%1, '%2+', '', 'g') COLLATE \"C\") COLLATE \"default\","
+                          " '^%3(.)', '\\1')")
+        .arg(column, blanks, QLatin1String(kArrearMark));
 }
 
 QString ReceiptText::withPlainBlanks(const QString &typed)

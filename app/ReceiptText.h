@@ -77,6 +77,9 @@ public:
     /// and for the index that serves it: the same characters dropped, trimmed and read in
     /// capitals, each named by its code, never by the server's locale.
     static QString comparedInSql(const QString &column, Books books);
+    /// The blanks of compared() as a bracket expression of the server's regular expressions, each
+    /// character by its code, so a statement holds no character beyond ASCII.
+    static QString blanksInSql();
     /// Whether @p a and @p b are one receipt's text: compared() gives one text of both.
     static bool same(const QString &a, const QString &b, Books books)
     {

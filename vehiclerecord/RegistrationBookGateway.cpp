@@ -3,6 +3,7 @@
 #include "vehiclerecord/RegistrationBookGateway.h"
 
 #include "vehiclerecord/common/RegistrationSql.h"
+#include "vehiclerecord/common/MloReceiptBookService.h"
 #include "app/KeptReceipts.h"
 #include "app/ReceiptBookService.h"
 #include "app/Today.h"
@@ -36,12 +37,25 @@ struct BookRows
     qint64 current = 0;
 };
 
-/// Locks and returns the rows of the book of @p prefix, first and last numbers and user.
+/// Locks the book rows @p where selects (with @p values; every row when empty) until the
+/// transaction ends, in the order the draws take the books, and reads their @p columns. A desk
+/// drawing from two books holds the first while it waits for the second: a master that held
+/// the second while it waited for the first would wait for ever.
+db::Recordset lockInDrawOrder(db::Connection &cnn, const QString &columns, const QString &where = {},
+                              const db::Params &values = {})
+{
+    return cnn.query(QStringLiteral("SELECT %1 FROM rcptno_mast%2 ORDER BY %3, ctid FOR UPDATE")
+                         .arg(columns, where, MloReceiptBookService::drawOrder()),
+                     values);
+}
+
+/// Locks and returns the rows of the book of @p prefix, first and last numbers and user. The
+/// other books of those numbers and user are locked with them.
 BookRows lockBook(db::Connection &cnn, const QString &prefix, double fromBook, double toBook, const QString &user)
 {
-    const db::Recordset rs = cnn.query(QStringLiteral("SELECT ctid::text AS row_id, prefix, current_no FROM rcptno_mast"
-                                                      " WHERE number_no = ? AND u_no = ? AND user_id = ? FOR UPDATE"),
-                                       {fromBook, toBook, user});
+    const db::Recordset rs = lockInDrawOrder(cnn, QStringLiteral("ctid::text AS row_id, prefix, current_no"),
+                                             QStringLiteral(" WHERE number_no = ? AND u_no = ? AND user_id = ?"),
+                                             {fromBook, toBook, user});
     BookRows book;
     for (const db::Recordset::Row &row : rs.rows()) {
         if (!namesBook(row.at(1).toString(), prefix))
@@ -214,6 +228,10 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
         db::Transaction tx(m_cnn);
         lockBooks(m_cnn);
         if (toExpire) {
+            // The books of every user listed are locked first, at once, in the order the draws
+            // take them.
+            lockInDrawOrder(m_cnn, QStringLiteral("1"), QStringLiteral(" WHERE user_id = ANY (?::text[])"),
+                            {textArray(usersExp.mid(0, booksExp.size()))});
             for (qsizetype i = 0; i < booksExp.size(); ++i) {
                 if (i >= usersExp.size())
                     throw std::runtime_error("Subscript out of range");
@@ -251,8 +269,10 @@ Outcome RegistrationBookGateway::updateReceiptMaster(const QStringList &booksExp
                     return refusal;
             }
             // A common book replaces every book in use, the users' own ones included.
-            if (user == QLatin1String("-All-"))
+            if (user == QLatin1String("-All-")) {
+                lockInDrawOrder(m_cnn, QStringLiteral("1"));
                 m_cnn.exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
+            }
             // Issued on the workstation's day, under the prefix that names it.
             m_cnn.exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt)"
                                       " VALUES (?, ?, ?, ?, ?, ?)"),

@@ -49,10 +49,7 @@ bool showBox(MessageKind kind, const QString &title, const QString &text, const 
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    const std::unique_ptr<QMessageBox> box = Messages::makeBox(kind, text, title, parent);
-    if (!details.isEmpty())
-        box->setDetailedText(details);
-    return box->exec() == QMessageBox::Yes;
+    return Messages::makeBox(kind, text, title, parent, details)->exec() == QMessageBox::Yes;
 }
 
 /// A message box at least as wide as a window manager needs to show its title whole: the box
@@ -80,7 +77,8 @@ protected:
 } // namespace
 
 std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &text,
-                                               const QString &title, QWidget *parent)
+                                               const QString &title, QWidget *parent,
+                                               const QString &details)
 {
     const bool isQuestion = isYesNo(kind);
     auto box = std::make_unique<TitledBox>(
@@ -88,6 +86,8 @@ std::unique_ptr<QMessageBox> Messages::makeBox(MessageKind kind, const QString &
         isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(isQuestion ? QMessageBox::Yes : QMessageBox::Ok);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
     return box;
 }
 

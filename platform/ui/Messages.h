@@ -56,13 +56,15 @@ public:
     static int shownCount();
 
     /**
-     * @brief The box show() puts up when no sink is set, not yet shown. Its text is plain
-     * text: a value from outside (a plate from an uploaded list, a schema name, a server's
-     * error) shows as it stands even when it holds a tag.
+     * @brief The box show() and detailed() put up when no sink is set, not yet shown. Its text
+     * is plain text: a value from outside (a plate from an uploaded list, a schema name, a
+     * server's error) shows as it stands even when it holds a tag. @p details, where given,
+     * are under the box's button for them.
      */
     static std::unique_ptr<QMessageBox> makeBox(MessageKind kind, const QString &text,
                                                 const QString &title,
-                                                QWidget *parent = nullptr);
+                                                QWidget *parent = nullptr,
+                                                const QString &details = {});
 };
 
 } // namespace qeb::ui

@@ -225,6 +225,11 @@ TEST_F(KeptReceiptIndexes, AnIndexOfTheNameIsMadeAgainOnlyWhereItIsTheProgramsAn
     const QString cardPrevious = QStringLiteral("regexp_replace(upper(regexp_replace(card_rcpt_no, '\\s', '', 'g')),"
                                                 " '^GA(.)', '\\1')");
     const QString cardBefore = QStringLiteral("upper(regexp_replace(card_rcpt_no, '\\s', '', 'g'))");
+    // The program's blanks dropped and a to z in capitals by translate(), the mark dropped.
+    const QString cardTranslated = QStringLiteral(
+        "regexp_replace(translate(regexp_replace(card_rcpt_no, '[\\u0009-\\u000d\\u0020\\u0085\\u00a0\\u1680"
+        "\\u2000-\\u200a\\u2028-\\u2029\\u202f\\u205f\\u3000]+', '', 'g'), 'abcdefghijklmnopqrstuvwxyz',"
+        " 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'), '^GA(.)', '\\1')");
     const auto lengthAndText = [](const QString &text) {
         return QStringLiteral("(length(%1), (%1 COLLATE \"C\"))").arg(text);
     };
@@ -254,6 +259,9 @@ TEST_F(KeptReceiptIndexes, AnIndexOfTheNameIsMadeAgainOnlyWhereItIsTheProgramsAn
          {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardPrevious),
           QStringLiteral("COMMENT ON INDEX tpx_cardowner_kept_receipt_idx IS 'receipt texts as compared: %1'")
               .arg(lengthAndText(cardPrevious).mid(1).chopped(1).replace(QLatin1Char('\''), QStringLiteral("''")))},
+         false, After::MadeAgain},
+        {"of the texts in capitals by translate(), as a program since compared them, without a word", kCardIndex,
+         {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardTranslated)},
          false, After::MadeAgain},
         {"of the texts as compared now, without a word", kCardIndex,
          {QStringLiteral("CREATE INDEX tpx_cardowner_kept_receipt_idx ON tpx_cardowner ") + lengthAndText(cardNow)},

@@ -4,6 +4,7 @@
 #include "app/FeeHeads.h"
 #include "app/KeptReceipts.h"
 #include "app/MenuMasterRows.h"
+#include "tests/support/AnotherOwner.h"
 
 using namespace qeb;
 using namespace qeb::app;
@@ -90,6 +91,41 @@ TEST_F(Upkeep, FirstConnectCreatesEverythingAndTheSecondChangesNothing)
     // the check of the log-in, one look-up of the tables, fee heads, begin, card fee, menu
     // catalogue, commit
     EXPECT_LE(m_statements, 7);
+}
+
+// Where another role owns a table that keeps receipts, the connect makes the program's table of
+// what it told that owner, once, beside the desks' work; a later connect adds nothing to it,
+// runs no DDL and writes nothing, a statement or two more than on a database of its own.
+TEST_F(Upkeep, TheNoticeOfAnothersTablesIsMadeOnceAndKeptAsItIs)
+{
+    ASSERT_EQ(connect(), clsDBConnect::Connected);
+    test::AnotherOwner owner(m_db);
+    m_db.adminExec(QStringLiteral("DROP INDEX account_kept_receipt_idx"));
+    owner.take(QStringLiteral("account"));
+    int mark = lastDdl();
+    ASSERT_EQ(connect(), clsDBConnect::Connected);
+    EXPECT_EQ(ddlSince(mark), QStringList{QStringLiteral("CREATE TABLE")});
+    const auto told = [this] {
+        return scalar(QStringLiteral("SELECT string_agg(table_name || ctid::text || xmin::text, ',')"
+                                     " FROM public.tpx_kept_index_notice"))
+            .toString();
+    };
+    const QString first = told();
+    EXPECT_TRUE(first.startsWith(QLatin1String("public.account("))) << first.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT pg_get_userbyid(relowner) FROM pg_class"
+                                    " WHERE oid = 'public.tpx_kept_index_notice'::regclass"))
+                  .toString(),
+              test::TestDatabase::appUser());
+
+    const QString before = rowVersions();
+    mark = lastDdl();
+    ASSERT_EQ(connect(), clsDBConnect::Connected);
+    EXPECT_EQ(ddlSince(mark), QStringList());
+    EXPECT_EQ(rowVersions(), before);
+    EXPECT_EQ(told(), first);
+    // as on the program's own database, then whether it may keep what it tells, and the
+    // notice kept already
+    EXPECT_LE(m_statements, 9);
 }
 
 TEST_F(Upkeep, FeeHeadsAreExactlyTheFiftyFour)

@@ -893,6 +893,45 @@ TEST_F(LicenceLogon, TheDemosLicenceLogInIsEnough)
     EXPECT_FALSE(app::globals().strOfficeHead.isEmpty());
 }
 
+// Where another role owns a table that keeps receipts and it has no index, the demo's licence
+// log-in, which may neither make the program's notice table nor write it, tells nothing and
+// says nothing at any of its logons, before the program's own logon has told it and after;
+// the program's own logon tells, once.
+TEST_F(LicenceLogon, ALogInThatMayNotKeepTheIndexNoticeSaysNothingOfIt)
+{
+    writeSettings();
+    delete loadedLogon();
+    AnotherOwner owner(db);
+    db.adminExec(QStringLiteral("DROP INDEX IF EXISTS account_kept_receipt_idx"));
+    owner.take(QStringLiteral("account"));
+    app::writeDlSettings({db.params().toString(), QStringLiteral("PostgreSQL"),
+                          QStringLiteral("pelorin"), QStringLiteral("pelorin"), {}});
+    const auto licenceLogon = [this](const char *when) {
+        SCOPED_TRACE(when);
+        shell::releaseSingleInstance();
+        std::unique_ptr<shell::frmLogonPelorin> logon(new shell::frmLogonPelorin);
+        testing::internal::CaptureStderr();
+        const bool loaded = logon->load();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(said, std::string());
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.last().text.toStdString();
+    };
+    messages.clear();
+    licenceLogon("before the program's own logon");
+    EXPECT_TRUE(db::cnnMain().scalar(QStringLiteral("SELECT to_regclass('tpx_kept_index_notice')")).isNull());
+
+    shell::releaseSingleInstance();
+    delete loadedLogon();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains(QStringLiteral("\nACCOUNT (of the role %1)\n").arg(owner.role())))
+        << messages.last().text.toStdString();
+    messages.clear();
+
+    licenceLogon("after it");
+    licenceLogon("again");
+}
+
 TEST_F(LicenceLogon, RefusedConnectionEnds)
 {
     app::writeDlSettings({QStringLiteral("host=%1 port=5432 dbname=qeb")

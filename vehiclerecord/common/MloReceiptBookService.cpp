@@ -20,8 +20,13 @@ QString MloReceiptBookService::nextBookStatement(const QString &columns)
     return QStringLiteral("SELECT %1 FROM rcptno_mast"
                           " WHERE expired IS NULL AND current_no <= u_no AND issue_dt IS NOT NULL"
                           " AND (user_id = '-All-' OR user_id = ?)"
-                          " ORDER BY issue_dt, user_id = '-All-', prefix, number_no LIMIT 1")
-        .arg(columns);
+                          " ORDER BY %2 LIMIT 1")
+        .arg(columns, drawOrder());
+}
+
+QString MloReceiptBookService::drawOrder()
+{
+    return QStringLiteral("issue_dt, user_id = '-All-', prefix, number_no");
 }
 
 std::optional<QString> MloReceiptBookService::getNewMloRcpt(const QString &user)

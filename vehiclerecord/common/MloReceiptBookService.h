@@ -28,6 +28,10 @@ public:
     /// The statement that reads @p columns of the book the next number of a user (its one
     /// value) comes from: no row when none is open.
     static QString nextBookStatement(const QString &columns);
+    /// The order in which the draws take the open books (oldest issue first, a user's own
+    /// before a common one of the same day), as an ORDER BY list: a path that locks the rows of
+    /// several books locks them in this order.
+    static QString drawOrder();
 
     /**
      * @brief Draws the next number: the book's trimmed prefix followed by its current number,
@@ -40,7 +44,9 @@ public:
      * holds: the registration books (app::lockRegistrationBooks: a book issued or changed, a
      * receipt number of another office weighed), then the vehicles whose road tax it posts
      * (TaxSlabReceiptGateway::lockVehicles), then a book's row, which this draw locks. A path
-     * that posts road tax and draws takes the vehicle before it draws.
+     * that posts road tax and draws takes the vehicle before it draws. A desk drawing twice
+     * takes a second book's row after the first one's, in drawOrder(); a master changing
+     * several books locks their rows in that order too.
      */
     std::optional<QString> getNewMloRcpt(const QString &user);
 

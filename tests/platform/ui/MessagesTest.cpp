@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,50 @@ TEST(MessagesTest, ABoxIsAsWideAsItsTitle)
         EXPECT_GE(waiting, titleBarWidth(title));
         EXPECT_GE(waiting, metrics.horizontalAdvance(title) + metrics.height());
         EXPECT_GE(laidOutAgain, titleBarWidth(title));
+    }
+}
+
+// A box with details (statements for an administrator) shows its text alone, keeps the details
+// under their button, and is left with Enter or Esc as any box is, its details opened or not.
+TEST(MessagesTest, ABoxWithDetailsKeepsThemApartAndClosesWithEnterOrEsc)
+{
+    const QString details = QStringLiteral("CREATE INDEX CONCURRENTLY x ON t (c);\nCOMMENT ON INDEX x IS '<b>';");
+    const struct
+    {
+        const char *name;
+        bool opened; ///< the details opened from the keyboard first
+        Qt::Key key;
+    } cases[] = {
+        {"Enter", false, Qt::Key_Return},
+        {"Esc", false, Qt::Key_Escape},
+        {"Esc after the details were opened", true, Qt::Key_Escape},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QMessageBox> box =
+            Messages::makeBox(MessageKind::Information, QStringLiteral("Told once."), kApplicationTitle, nullptr, details);
+        EXPECT_EQ(box->text(), QStringLiteral("Told once."));
+        EXPECT_EQ(box->detailedText(), details);
+        bool shownWithDetails = false;
+        // Left open, the test would wait for ever.
+        QTimer::singleShot(2000, box.get(), [&] {
+            if (box->isVisible())
+                box->done(-1);
+        });
+        QTimer::singleShot(0, box.get(), [&] {
+            box->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+            if (c.opened) {
+                // From OK, the one button beside it.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                auto *shown = box->findChild<QTextEdit *>();
+                shownWithDetails = shown && shown->isVisible() && shown->toPlainText() == details;
+            }
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+        });
+        EXPECT_EQ(box->exec(), QMessageBox::Ok);
+        EXPECT_EQ(shownWithDetails, c.opened);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QSet>
 
+#include <functional>
 #include <mutex>
 
 using namespace qeb;
@@ -405,4 +406,83 @@ TEST_F(RegistrationAtOnce, ANewRegistrationAndARoadTaxPostingOfOneVehicleBothGoT
     EXPECT_TRUE(test::doneWith(registration.result, QStringLiteral("LK3")));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rd_tax WHERE r_reg_no = ?"), {vehicle}), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT current_no FROM rcptno_mast WHERE prefix = 'LK'")), 4);
+}
+
+// A road-tax posting of two vehicles draws the last number of one book, then the first of the
+// next one; meanwhile the master changes both books at once: the expiry list naming the common
+// book first, or the expiry of the first book, whose numbers and user the next book shares (the
+// book's rows are found by those, then by their prefix). The master takes the rows in the order
+// the draws take them: it waits for the book the posting holds before it holds the one the
+// posting draws next, so neither holds what the other waits for, and both are written.
+TEST_F(RegistrationAtOnce, AMasterChangingTwoBooksAndAPostingDrawingFromBothGoThrough)
+{
+    const QString cashier = QStringLiteral("LKCASH1");
+    const struct
+    {
+        const char *name;
+        const char *books; ///< the two books, the one drawn first last in the table's rows
+        QStringList drawn;
+        std::function<Outcome(db::Connection &)> master;
+    } rows[] = {
+        {"the_expiry_list_naming_the_common_book_first",
+         "('LC', 1, 1, 999, '-All-', current_date), ('LA', 1, 1, 1, 'LKCASH1', current_date)",
+         {QStringLiteral("LA1"), QStringLiteral("LC1")},
+         [&](db::Connection &cnn) {
+             return clsRegistration(cnn).updateReceiptMaster({QStringLiteral("LC"), QStringLiteral("LA")},
+                                                             {QStringLiteral("-All-"), cashier}, {}, 0, {}, 0, true);
+         }},
+        {"the_expiry_of_the_first_book_sharing_its_numbers_with_the_next",
+         "('LF', 1, 1, 1, 'LKCASH1', current_date), ('LE', 1, 1, 1, 'LKCASH1', current_date)",
+         {QStringLiteral("LE1"), QStringLiteral("LF1")},
+         [&](db::Connection &cnn) {
+             return clsRegistration(cnn).updateBook(BookAction::Expire, QStringLiteral("LE"), 1, 1, cashier);
+         }},
+    };
+    const QString first = QStringLiteral("LB01  0001");
+    const QStringList lines{first + QStringLiteral("=>58=>B=>01-Jan-2023=>31-Mar-2023=>0=>100=>0=>0=>0=>0=>False=>0=>0=>0"),
+                            QStringLiteral("LB02  0001=>58=>Q=>01-Jan-2023=>31-Mar-2023=>0=>300=>0=>0=>0=>0=>False=>0=>0=>0")};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        exec(QStringLiteral("DELETE FROM rcptno_mast WHERE prefix LIKE 'L_'"));
+        exec(QStringLiteral("DELETE FROM rd_tax WHERE r_reg_no LIKE 'LB0%'"));
+        exec(QStringLiteral("DELETE FROM rd_taxpaid WHERE regn_no LIKE 'LB0%'"));
+        exec(QStringLiteral("DELETE FROM tax_clear WHERE regn_no LIKE 'LB0%'"));
+        exec(QStringLiteral("DELETE FROM tax_balance WHERE regn_no = ?"), {first});
+        exec(QStringLiteral("UPDATE rcptno_mast SET expired = 'Y'"));
+        // Packed, the table keeps the two books in the order they are written, so a master that
+        // took rows as the table keeps them would take the book drawn second first.
+        exec(QStringLiteral("VACUUM FULL rcptno_mast"));
+        exec(QStringLiteral("INSERT INTO rcptno_mast (prefix, number_no, current_no, u_no, user_id, issue_dt) VALUES %1")
+                 .arg(QLatin1String(row.books)));
+        ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM rcptno_mast a JOIN rcptno_mast b ON a.ctid < b.ctid"
+                                       " WHERE a.prefix = ? AND b.prefix = ?"),
+                        {row.drawn.at(1).left(2), row.drawn.at(0).left(2)}),
+                  1);
+        // The first vehicle's line pays an open balance: the posting waits there, holding its draw.
+        exec(QStringLiteral("INSERT INTO tax_balance (regn_no, pur_cd, bal_tax, bal_fine) VALUES (?, 58, 100, 0)"), {first});
+
+        TaxPosting posting;
+        Outcome changed;
+        {
+            test::Desks desks(m_db);
+            db::Transaction held(db::cnnMain());
+            db::cnnMain().query(QStringLiteral("SELECT 1 FROM tax_balance WHERE regn_no = ? FOR UPDATE"), {first});
+            desks.start([&](db::Connection &cnn, int) {
+                QString day = QStringLiteral("10-Apr-2024");
+                posting = ClsTaxSlab(cnn).UpdateRoadTax(lines, day, cashier, QStringLiteral("C"), {}, {});
+            });
+            ASSERT_TRUE(desks.waitForLock(db::cnnMain(), 0, test::Desks::Blocker::Watcher));
+            desks.start([&](db::Connection &cnn, int) { changed = row.master(cnn); });
+            // The master waits for the book the posting drew from.
+            ASSERT_TRUE(desks.waitForLock(db::cnnMain(), 1));
+            held.commit();
+            desks.join();
+        }
+        EXPECT_TRUE(posting.done()) << posting.text().toStdString();
+        EXPECT_EQ(posting.receipts, row.drawn);
+        EXPECT_TRUE(changed.done()) << changed.detail.toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rcptno_mast WHERE prefix = ? AND expired = 'Y'"),
+                        {row.drawn.at(0).left(2)}),
+                  1);
+    }
 }
