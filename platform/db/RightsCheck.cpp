@@ -86,7 +86,8 @@ QString arrayOf(const QStringList &names, bool qualified, const char *type)
 /// types, languages, foreign-data wrappers and servers, tablespaces, large objects and
 /// parameters; the rights default rights give the log-in on what another role makes later;
 /// a right on an object of another database, which the shared catalogue names without saying
-/// which (held by whoever may become its owner or the role it names); the row security
+/// which (held by whoever may become its owner or the role it names), and a user mapping of
+/// the log-in's there (held by whoever may become its role); the row security
 /// policies of a table that applies them (one that lets a role it names see rows, one that
 /// keeps rows from the roles it names); the user mapping one would use on a foreign server
 /// (its own, else the public one). Code running as the log-in may change the log-in's
@@ -389,13 +390,17 @@ Statement rightsCheck(const ProgramObjects &own)
         // The rights that default rights give a role the log-in may become on what another role
         // makes later, and those that give them to anybody; the rights the log-in is named for in
         // another database (the shared catalogue tells what it owns there and on which objects it
-        // holds rights, not which rights), and the owners of those objects.
+        // holds rights, not which rights), and the owners of those objects; and its user mappings
+        // there, which the catalogue records as owned by it (whether it may use their server
+        // there, the catalogue does not tell).
         " defaults AS MATERIALIZED (SELECT d.oid, d.defaclrole AS maker, d.defaclnamespace AS nsp,"
         " d.defaclobjtype AS kind, a.grantee, a.privilege_type AS privilege, a.is_grantable AS"
         " grantable FROM pg_catalog.pg_default_acl d, pg_catalog.aclexplode(d.defaclacl) a),"
         " elsewhere AS MATERIALIZED (SELECT s.dbid, s.classid, s.objid, s.refobjid AS grantee FROM"
         " me, k, pg_catalog.pg_shdepend s WHERE s.refclassid == k.aut AND s.refobjid == ANY"
-        " (me.roles) AND s.deptype == 'a' AND s.dbid <> k.here AND s.dbid <> 0::pg_catalog.oid),"
+        " (me.roles) AND (s.deptype == 'a' OR s.deptype == 'o' AND s.classid =="
+        " 'pg_catalog.pg_user_mapping'::pg_catalog.regclass) AND s.dbid <> k.here AND s.dbid <>"
+        " 0::pg_catalog.oid),"
         // The settings the server gives the log-in's sessions, of its own and of this database, but
         // those anybody may set (and role, which only starts the session as a role it may become).
         " settings AS (SELECT s.setrole, s.setdatabase, c.setting FROM me, k,"
@@ -697,14 +702,21 @@ RightsRefusal rightsRefusal(const QStringList &row, const QString &login)
                                  "not give %4.")
                       .arg(row.value(Object), inQuotes(via), right, weighedAgainst(row));
         break;
-    default:
-        decided = QStringLiteral("%1 holds a right on the object %2 of the database %3, which %4 "
-                                 "may not become the owner of.")
+    default: {
+        // A user mapping of the log-in's there, or a right it is named for.
+        const bool mapping = row.value(Object).startsWith(QLatin1String("pg_user_mapping "));
+        decided = (mapping ? QStringLiteral("%1 has a user mapping of its own (%2) in the database "
+                                            "%3, which %4 would not use.")
+                           : QStringLiteral("%1 holds a right on the object %2 of the database %3, "
+                                            "which %4 may not become the owner of."))
                       .arg(subject, row.value(Object), inQuotes(place), weighedAgainst(row));
-        change = QStringLiteral("In the database %1, revoke the rights of %2 there, or give the "
-                                "object to one of the program's own.")
+        change = (mapping ? QStringLiteral("In the database %1, drop the user mappings for %2 "
+                                           "(DROP USER MAPPING FOR %2 SERVER ...).")
+                          : QStringLiteral("In the database %1, revoke the rights of %2 there, or "
+                                           "give the object to one of the program's own."))
                      .arg(inQuotes(place), inQuotes(via));
         break;
+    }
     }
     if (change.isEmpty())
         change = QStringLiteral("Revoke it, or let the log-in not become %1.").arg(inQuotes(via));

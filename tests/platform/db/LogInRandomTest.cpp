@@ -2,9 +2,10 @@
 // The check of a log-in's rights set against an oracle of the server's own answers
 // (has_*_privilege, pg_has_role, what a large object lets a role do) on random graphs of roles,
 // memberships, owners, grants, partitions, row security policies, user mappings, the relations
-// and schemas the program names, grants and owners in another database, settings of roles and
-// default rights, on a database of the test's own and another one beside it. A disagreement
-// fails with the smallest graph found within two minutes, and the seed and trial that show it.
+// and schemas the program names, grants, owners and user mappings in another database,
+// settings of roles and default rights, on a database of the test's own and another one beside
+// it. A disagreement fails with the smallest graph found within two minutes, and the seed and
+// trial that show it.
 // QEB_LOGIN_SEED picks the seed (it is printed), QEB_LOGIN_TRIAL one trial of it, and
 // QEB_LOGIN_SECONDS how long the trials may run (90 by default): a program of its own, so that
 // its time, however loaded the machine, adds to no other test's under CTest's limit.
@@ -156,6 +157,9 @@ struct Graph
     QList<int> namedSchemas; ///< the schemas it names
     QList<FarTable> farTables;
     QList<FarRight> farRights;
+    /// The roles with a user mapping of their own on a server of the other database that
+    /// everybody may use there.
+    QList<int> farMappings;
     bool farClosed = false;    ///< everybody may neither connect to the other database nor make
                                ///< temporary tables there
     int farOwner = kSuperuser; ///< the other database's owner
@@ -263,6 +267,7 @@ void tidy(Graph &g)
         t.grantees.removeIf(roleGone);
     }
     g.farRights.removeIf([&](const FarRight &r) { return roleGone(r.grantee); });
+    g.farMappings.removeIf(roleGone);
     if (roleGone(g.farOwner))
         g.farOwner = kSuperuser;
     g.settings.removeIf([&](const Setting &x) { return roleGone(x.role); });
@@ -457,6 +462,11 @@ Graph randomGraph(Dice &dice)
         d.grantee = dice.below(roleCount);
         d.option = dice.chance(25);
         g.defaults.append(d);
+    }
+    // User mappings in the other database.
+    for (int r = 0; r < roleCount; ++r) {
+        if (dice.chance(10))
+            g.farMappings.append(r);
     }
     tidy(g);
     return g;
@@ -695,6 +705,12 @@ QStringList farStatementsOf(const Graph &g, const Names &n)
         for (int r : x.grantees)
             sql << QStringLiteral("GRANT SELECT ON public.f%1 TO %2").arg(t).arg(n.role(r));
     }
+    if (!g.farMappings.isEmpty())
+        sql << QStringLiteral("CREATE FOREIGN DATA WRAPPER t_far_fdw")
+            << QStringLiteral("CREATE SERVER t_far_srv FOREIGN DATA WRAPPER t_far_fdw")
+            << QStringLiteral("GRANT USAGE ON FOREIGN SERVER t_far_srv TO PUBLIC");
+    for (int r : g.farMappings)
+        sql << QStringLiteral("CREATE USER MAPPING FOR %1 SERVER t_far_srv").arg(n.role(r));
     return sql;
 }
 
@@ -1220,6 +1236,11 @@ private:
                         .arg(t);
             }
         }
+        // A user mapping there: the catalogue tells whose it is, not what it leads to.
+        for (int r : m_g.farMappings) {
+            if (becomes(login, r) && !becomes(planter, r))
+                return QStringLiteral("use r%1's user mapping in the other database").arg(r);
+        }
         // Default rights, on what a role the log-in may not become makes later.
         for (const Default &d : m_g.defaults) {
             if (!becomes(login, d.grantee) || becomes(login, d.maker) || becomes(planter, d.maker))
@@ -1343,7 +1364,8 @@ protected:
                                     " WHERE c.relnamespace OPERATOR(pg_catalog.=) 2200"
                                     " AND c.relkind OPERATOR(pg_catalog.=) 'r' LOOP"
                                     " EXECUTE pg_catalog.format('DROP TABLE public.%I', x.relname);"
-                                    " END LOOP; END $d$"));
+                                    " END LOOP; END $d$;"
+                                    "DROP FOREIGN DATA WRAPPER IF EXISTS t_far_fdw CASCADE"));
         m_admin.exec(QStringLiteral("ALTER DATABASE %1 OWNER TO postgres;"
                                     "GRANT CONNECT, TEMPORARY ON DATABASE %1 TO PUBLIC;"
                                     "ALTER DATABASE %2 RESET ALL")
@@ -1479,6 +1501,8 @@ protected:
             }
             for (int i = 0; i < from.farRights.size(); ++i)
                 cuts << [i](Graph &x) { x.farRights.removeAt(i); };
+            for (int i = 0; i < from.farMappings.size(); ++i)
+                cuts << [i](Graph &x) { x.farMappings.removeAt(i); };
             if (from.farClosed)
                 cuts << [](Graph &x) { x.farClosed = false; };
             if (from.farOwner != kSuperuser)
@@ -1528,9 +1552,9 @@ quint64 seedFromEnvironment()
 // admin option), owners, schemas, tables with partitions and inheritance children (foreign
 // ones too, with user mappings), views, functions called by defaults, checks and policies,
 // sequences, large objects, grants with and without the grant option, what the program names,
-// owners, grants and rights of another database, the roles' settings and default rights: for
-// each log-in the check answers as the model it stands for, with the server answering what
-// each role may do.
+// owners, grants, rights and user mappings of another database, the roles' settings and
+// default rights: for each log-in the check answers as the model it stands for, with the
+// server answering what each role may do.
 TEST_F(RandomLogIns, TheCheckAnswersAsTheServersOwnAnswersSay)
 {
     const quint64 seed = seedFromEnvironment();

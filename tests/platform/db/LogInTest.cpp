@@ -923,14 +923,19 @@ TEST_F(LogIns, EachPlanterIsWeighedOnItsOwnAndATableReachesItsPartitionsAndPolic
 
 // Four more ways a planter could use a log-in, each counted as what the log-in may do. Code
 // running as the log-in may change its password (any role may change its own) and use the
-// log-in elsewhere: what it owns or is granted in another database, and connecting or making
-// temporary tables there where everybody may not. A right on a relation shows its statistics
+// log-in elsewhere: what it owns or is granted in another database, a user mapping of its own
+// there, and connecting or making temporary tables there where everybody may not. A right on a relation shows its statistics
 // (pg_stats) without the use of its schema. The server starts the log-in's sessions with the
 // settings of the role and of the database, also those only a superuser may make. Default rights
 // give the log-in rights on what another role makes later, while the log-in's session runs.
 TEST_F(LogIns, FourMoreWaysAPlanterCouldUseALogInAreWeighed)
 {
     const QString far = QStringLiteral("CREATE TABLE public.t_far (a integer);");
+    // A server there looping back to it as whoever a mapping names, that everybody may use.
+    const QString farLoop = QStringLiteral(
+        "CREATE EXTENSION postgres_fdw;"
+        "CREATE SERVER t_far_loop FOREIGN DATA WRAPPER postgres_fdw OPTIONS (dbname '{far}');"
+        "GRANT USAGE ON FOREIGN SERVER t_far_loop TO PUBLIC;");
     const Reaching cases[] = {
         {"may read a table of another database, granted to it alone", {}, false, true, true,
          far + QStringLiteral("GRANT SELECT ON public.t_far TO {login}")},
@@ -948,6 +953,13 @@ TEST_F(LogIns, FourMoreWaysAPlanterCouldUseALogInAreWeighed)
          QStringLiteral("GRANT CREATE ON DATABASE {far} TO {login}"), false},
         {"may connect to and make temporary tables in another database, as everybody may",
          QStringLiteral("GRANT CONNECT, TEMPORARY ON DATABASE {far} TO {login}"), true},
+        // The server's use is everybody's there, so only the mapping names the log-in.
+        {"has a mapping of its own to the superuser on a server of another database", {}, false,
+         true, true, farLoop + QStringLiteral("CREATE USER MAPPING FOR {login} SERVER t_far_loop"
+                                              " OPTIONS (user 'postgres')")},
+        {"beside a mapping for everybody on a server of another database", {}, true, true, true,
+         farLoop + QStringLiteral("CREATE USER MAPPING FOR PUBLIC SERVER t_far_loop"
+                                  " OPTIONS (user 'postgres')")},
         {"may read a table of the program's role in another database, as that role may", {}, true,
          true, true,
          far + QStringLiteral("ALTER TABLE public.t_far OWNER TO qeb;"
