@@ -182,7 +182,7 @@ Statement rightsCheck(const ProgramObjects &own)
         " pg_catalog.pg_namespace n, pg_catalog.aclexplode(n.nspacl) a WHERE NOT"
         " pg_catalog.pg_is_other_temp_schema(n.oid) AND a.privilege_type == 'CREATE'"
         " UNION ALL SELECT k.rel, c.oid, a.grantee, a.privilege_type FROM k, pg_catalog.pg_class c,"
-        " pg_catalog.aclexplode(c.relacl) a WHERE NOT"
+        " pg_catalog.aclexplode(c.relacl) a WHERE c.relacl IS NOT NULL AND NOT"
         " pg_catalog.pg_is_other_temp_schema(c.relnamespace) AND a.privilege_type == 'TRIGGER'),"
         // The roles that own an object here, or may create here or in a schema here, or put a
         // trigger on a table here (0: everybody).
@@ -309,8 +309,9 @@ Statement rightsCheck(const ProgramObjects &own)
         " UNION ALL SELECT k.rel, c.oid, a.attnum, c.relnamespace, c.relowner,"
         " pg_catalog.array_cat( a.attacl, COALESCE(c.relacl, pg_catalog.acldefault('r',"
         " c.relowner))) FROM pg_catalog.pg_class c, pg_catalog.pg_attribute a WHERE o.classid =="
-        " k.rel AND c.oid == o.objid AND a.attrelid == c.oid AND a.attacl IS NOT NULL AND (a.attnum"
-        " == o.objsubid OR o.objsubid IS NULL)"
+        // A grant on the whole relation (0) names no column: its columns are not read for it.
+        " k.rel AND (o.objsubid <> 0 OR o.objsubid IS NULL) AND c.oid == o.objid AND a.attrelid =="
+        " c.oid AND a.attacl IS NOT NULL AND (a.attnum == o.objsubid OR o.objsubid IS NULL)"
         " UNION ALL SELECT k.fun, f.oid, 0, f.pronamespace, f.proowner, COALESCE(f.proacl,"
         " pg_catalog.acldefault('f', f.proowner)) FROM pg_catalog.pg_proc f WHERE o.classid =="
         " k.fun AND f.oid == o.objid"
